@@ -17,6 +17,7 @@
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/k_joint_shares.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 
 int Get_Plate_Table(const JointGeometryRecord* g) {
@@ -232,16 +233,23 @@ GapPlates Get_Gap_Section_Plates(const JointRecord* joint, const JointResultReco
   if (!g->chordPlate && !g->sidePlates) return plates;  // most chords: nothing to count, nothing to say
   if (g->jointType != JOINT_KN || Get_Braces_In_Use(g) < 2 || Is_Overlap_Gap(g->gap) || !Is_Reinforced_Chord_Joint(g))
     return plates;
+  plates.chordPlate = g->chordPlate != 0;
+  plates.sidePlates = g->sidePlates != 0;
   // The load-case driver's rules, whether or not it runs: the sign rule
-  // of K joints first, then the split of a wide one.
+  // of K joints first, then the share no brace balances and the split of
+  // a wide one, which verify a brace as a T joint as well.  Both braces
+  // are held to both tables there, though a share leaves only one brace
+  // a T joint: the gap section then leaves out a plate the joint may
+  // count, on the safe side.  The tables name what a plate falls short
+  // of: a chord without plates needs no more than the sign rule.
   if (Are_K_Braces_Verified_As_T_Joints(row->value[RESULT_N_ED], row->value[RESULT_N_ED + 1])) {
     plates.tables = PLATE_TABLE_717;
   } else {
     plates.tables = PLATE_TABLE_718;
-    if (Is_Wide_K_Joint(g, Calc_Joint_Beta(g, nullptr))) plates.tables |= PLATE_TABLE_717;
+    if ((plates.chordPlate || plates.sidePlates) &&
+        (Get_Row_K_Joint_Shares(g, row).split || Is_Wide_K_Joint(g, Calc_Joint_Beta(g, nullptr))))
+      plates.tables |= PLATE_TABLE_717;
   }
-  plates.chordPlate = g->chordPlate != 0;
-  plates.sidePlates = g->sidePlates != 0;
   for (const int table : {PLATE_TABLE_717, PLATE_TABLE_718}) {
     if (!(plates.tables & table)) continue;
     for (int i = 0; i < 2; ++i) {

@@ -79,10 +79,11 @@ bool Are_Side_Plates_Counted(const JointGeometryRecord* g, int i);
 // every table it verifies them with in that combination (tables): Table
 // 7.17 where the sign rule of K joints makes its braces T joints (their
 // forces of one sign, or one of them without), else Table 7.18, and 7.17
-// as well where a wide gap or a large eccentricity verifies them as T
-// joints too.  The same whether the joint is checked or not.  Neither
-// plate where the joint is no such joint on an RHS chord under tube
-// braces.
+// as well where a wide gap or a large eccentricity, or a share of a brace
+// that the other does not balance across the chord, verifies them as T
+// joints too (7.17 named only where the joint has a plate).  The same
+// whether the joint is checked or not.  Neither plate where the joint is
+// no such joint on an RHS chord under tube braces.
 struct GapPlates {
   bool chordPlate, sidePlates;  // counted in the gap
   int tables;                   // PLATE_TABLE bits the joint's braces are verified with

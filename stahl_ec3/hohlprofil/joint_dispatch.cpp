@@ -59,9 +59,12 @@ static void Transform_K_Joint(JointRecord* joint, JointResultRecord* row, OLIFil
 // brace and brace 2 as the tension brace, whose forces balance across the
 // chord.  Braces that pull or push together, and a brace whose force no
 // other brace balances, pass their forces through the chord as T and Y
-// joints do: they are verified one by one as T joints.  A gap joint whose
-// forces are the wrong way round is exchanged.  Forces within ±0.001 N
-// count as none.
+// joints do: they are verified one by one as T joints.  Of braces of
+// opposite signs the share one carries beyond what the other balances
+// does so too: the load-case driver hands the K joint its balanced shares
+// alone and verifies the rest as a T joint (k_joint_shares.h).  A gap
+// joint whose forces are the wrong way round is exchanged.  Forces within
+// ±0.001 N count as none.
 bool Are_K_Braces_Verified_As_T_Joints(double N1, double N2) {
   const bool with1 = std::fabs(N1) > 0.001, with2 = std::fabs(N2) > 0.001;
   if (!with1 && !with2) return false;

@@ -1,7 +1,9 @@
 // The hand-over of one joint and one load combination to the joint family
 // that verifies it: the sign rules of K joints (braces in compression
 // together are verified as T joints; a tension brace 1 beside a
-// compression brace 2 is exchanged for the check and put back), the
+// compression brace 2 is exchanged for the check and put back; the shares
+// of braces of opposite signs that do not balance across the chord are
+// the load-case driver's, which hands a K joint its balanced shares), the
 // families tried in their order by the chord kind, and the refusal of a
 // joint that no family takes or whose enforced range of validity was
 // violated.

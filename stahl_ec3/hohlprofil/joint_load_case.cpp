@@ -20,7 +20,9 @@
 #include "stahl_ec3/hohlprofil/joint_case_copy.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
+#include "stahl_ec3/hohlprofil/joint_load_case_intern.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
+#include "stahl_ec3/hohlprofil/k_joint_shares.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/result_modes.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
@@ -40,7 +42,7 @@ static int Brace_Positions(int count) { return count < 0 ? 0 : count > JOINT_BRA
 
 static bool Failed(const JointResultRecord* row) { return row->value[RESULT_U_TOTAL] < -0.001; }
 
-static void Print_Purple_Line(OLIFile* file, const char* text) {
+void Print_Purple_Line(OLIFile* file, const char* text) {
   Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix, Mark_Text_Purple(text));
 }
 
@@ -110,7 +112,7 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
 // chord carries all of them.  Without a print list, over a fixed
 // geometry, the case copy takes the forces the working joint's row i holds
 // of the same load row and chord.
-static void Set_Case_Design_Forces(JointProofRun* run, int i, OLIFile* file) {
+void Set_Case_Design_Forces(JointProofRun* run, int i, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   const JointRecord* W = &run->work;
   const JointGeometryRecord* w = &W->geometry;
@@ -119,33 +121,33 @@ static void Set_Case_Design_Forces(JointProofRun* run, int i, OLIFile* file) {
   if (!taken) Set_Part_Design_Forces(P, w, 0, file, file ? P->print.resultMode : 0);
 }
 
-// Runs the case copy through the dispatcher and folds its results into
-// row i of the working joint: all its braces in their own positions
-// (position -1), or its brace 1 into brace position k.  A joint no family
-// verifies makes the total -1.  Returns 1 when the working row's total is
-// -1 afterwards.
-static int Run_Case_Copy(JointProofRun* run, int i, OLIFile* file, int position) {
+int Run_Case_Copy_Into(JointProofRun* run, int i, OLIFile* file, int position, JointResultRecord* into) {
   JointRecord* P = &run->caseCopy;
   JointResultRecord* rW = &run->work.results[i];
   JointResultRecord* rP = &P->results[0];
   const int checked = Dispatch_Joint_Check(P, 0, file);
   if (rP->validityViolated) rW->validityViolated = 1;
   if (!checked) {
-    rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
+    into->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
   } else if (position < 0) {
     Fold_Joint_Utilisations(P->geometry.braceCount, rP);
-    Merge_Joint_Results_Max(P->geometry.braceCount, rP, rW);
+    Merge_Joint_Results_Max(P->geometry.braceCount, rP, into);
   } else {
     Fold_Joint_Utilisations(1, rP);
-    Merge_Brace_Results_Max(rP, position, rW);
+    Merge_Brace_Results_Max(rP, position, into);
   }
-  return Failed(rW) ? 1 : 0;
+  return Failed(into) ? 1 : 0;
+}
+
+// The same into row i of the working joint.
+static int Run_Case_Copy(JointProofRun* run, int i, OLIFile* file, int position) {
+  return Run_Case_Copy_Into(run, i, file, position, &run->work.results[i]);
 }
 
 // A partial computation of one brace alone takes that brace's width ratio
 // (EN 1993-1-8 1.5: β = d1/d0 or b1/b0 of a T, Y or X joint) in place of
 // the mean of the joint's braces that the proof gave the working joint.
-static void Set_Single_Brace_Beta(JointRecord* P) {
+void Set_Single_Brace_Beta(JointRecord* P) {
   JointGeometryRecord* g = &P->geometry;
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
   if (!(b0 > 0.0)) return;  // the proof has refused such a chord
@@ -167,7 +169,7 @@ static void Make_Plane_Joint(JointRecord* P) {
 // as a plane K joint under the chord's full forces: EN 1993-1-8 checks
 // each plane of a multiplanar joint with the stresses the chord has and
 // lets µ take the other plane into account.
-static void Start_Case_Copy(JointProofRun* run, int i) {
+void Start_Case_Copy(JointProofRun* run, int i) {
   const JointRecord* W = &run->work;
   Fill_Joint_Case_Copy(run, i);
   if (W->geometry.spatial && W->geometry.jointType == JOINT_KN) Make_Plane_Joint(&run->caseCopy);
@@ -245,10 +247,25 @@ static bool Is_Split_K_Joint(JointProofRun* run, char* reason) {
 // keeps the share of brace 3.  Brace 3 stays in the record: the families
 // add its force to the compression brace's on the chord face and check
 // it in the K joint's other modes.
-static void Make_K_Joint(JointRecord* P) {
+void Make_K_Joint(JointRecord* P) {
   if (P->geometry.jointType != JOINT_KT) return;
   P->geometry.jointType = JOINT_KN;
   P->geometry.braceCount = 3;
+}
+
+// The K joint's formulas on the case copy (prepared for the combination;
+// a DK joint's as the K joint of each face): braces whose components
+// across the chord balance are verified by them with their whole forces;
+// braces whose components differ with the shares the other brace
+// balances, and the rest as T joints (X joints of a DK joint's braces),
+// the utilisations added (k_joint_shares.h).
+static int Check_K_Computation(JointProofRun* run, int i, OLIFile* file, bool dk) {
+  const JointRecord* W = &run->work;
+  const KJointShares shares = Get_Row_K_Joint_Shares(&W->geometry, &W->results[i]);
+  if (shares.split) return Check_K_Joint_By_Shares(run, i, file, &shares, dk);
+  Set_Case_Design_Forces(run, i, file);
+  Make_K_Joint(&run->caseCopy);
+  return Run_Case_Copy(run, i, file, -1);
 }
 
 // The K joint of the case copy (prepared for the combination): with a
@@ -260,11 +277,7 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
   const int mode = W->print.resultMode;
   const bool told = file && mode >= 1;
   char reason[TEXT_SIZE];
-  if (!Is_Split_K_Joint(run, told ? reason : nullptr)) {
-    Set_Case_Design_Forces(run, i, file);
-    Make_K_Joint(P);
-    return Run_Case_Copy(run, i, file, -1);
-  }
+  if (!Is_Split_K_Joint(run, told ? reason : nullptr)) return Check_K_Computation(run, i, file, false);
   if (told) {
     char line[TEXT_SIZE + 40];
     std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als T-Knoten"_cp, reason);
@@ -284,11 +297,8 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
     Print_Purple_Line(file, "  " OLI_ARROW "  Berechnung als K-Knoten"_cp);
   }
   Start_Case_Copy(run, i);
-  int result = Failed(&W->results[i]) ? 1 : 0;
-  Set_Case_Design_Forces(run, i, file);
-  Make_K_Joint(P);
-  result |= Run_Case_Copy(run, i, file, -1);
-  return result;
+  const int result = Failed(&W->results[i]) ? 1 : 0;
+  return result | Check_K_Computation(run, i, file, false);
 }
 
 // Brace 3 of a KT joint as a T joint, its results in brace position 3.
@@ -399,7 +409,7 @@ static int Check_DK_Braces_As_X(JointProofRun* run, int i, OLIFile* file, DkBrac
 
 // The case copy of a DK joint as the K joint of each face, with the width
 // ratio of K joints.
-static void Make_DK_K_Joint(JointRecord* P) {
+void Make_DK_K_Joint(JointRecord* P) {
   JointGeometryRecord* g = &P->geometry;
   g->jointType = JOINT_KN;
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
@@ -431,8 +441,7 @@ static int Check_DK_Opposite_Signs(JointProofRun* run, int i, OLIFile* file) {
     Start_Case_Copy(run, i);
     Make_DK_K_Joint(P);
   }
-  Set_Case_Design_Forces(run, i, file);
-  result |= Run_Case_Copy(run, i, file, -1);
+  result |= Check_K_Computation(run, i, file, true);
   if (!result && !W->validityOnly) Check_DK_Gap_Section(W, i, &P->geometry, file);
   return result;
 }

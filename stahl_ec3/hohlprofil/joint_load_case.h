@@ -5,8 +5,10 @@
 // joint, the second plane, brace 3 of a KT joint as a T joint, the braces
 // of a K joint with a wide gap or a large eccentricity as T joints, the
 // braces of a DK joint as X joints or as a K joint by the signs of their
-// forces), each on the case copy through the family dispatcher, the
-// checks of DK joints (dk_joint.h), the folding of their
+// forces, the shares of a K joint's brace forces that the other brace
+// balances as the K joint and the rest as a T or X joint of its brace
+// alone (k_joint_shares.h)), each on the case copy through the family
+// dispatcher, the checks of DK joints (dk_joint.h), the folding of their
 // results into the combination's row, the chord in the gap of a spatial K
 // joint, the division of the joint's utilisations by µ and the total line
 // of the combination.

@@ -291,10 +291,21 @@ TEST_F(DkJoint, TubesOfOppositeSignsAsKJointWithTheChordInTheGap) {
   //   1.226569 = 0.916629 (one face only would give -556.07 kN, 0.875748)
   //   k_g = 8.415^0.2·(1 + 0.024·8.415^1.2/(1 + exp(0.5·2.594 - 1.33)))
   //       = 1.531126·(1 + 0.309226/1.967539) = 1.771763
+  //   The braces' components across the chord do not balance: 150·sin 45°
+  //     = 106.066 > 100·sin 60° = 86.603 kN.  Brace 1's share that brace 2
+  //     balances, 86.603/sin 45° = 122.474 kN, is verified as the K joint,
+  //     the rest, 150 - 122.474 = 27.526 kN, as the X joint of brace 1 and
+  //     its mirror; brace 2 whole as the K joint.
   //   K joint (Table 7.2): N1,Rd = 1.771763·0.916629·35500/sin 45°·
   //     (1.8 + 10.2·0.528223) = 586061.9 N, N2,Rd = N1,Rd·sin 45°/sin 60°
-  //     = 478517.5 N; U = 150/586.0619 = 0.255946, 100/478.5175 = 0.208979;
-  //     punching 977192.3 and 609577.0 N: 0.153501, 0.164048
+  //     = 478517.5 N; U = 122.474/586.0619 = 0.208979, 100/478.5175 =
+  //     0.208979; punching 977192.3 and 609577.0 N: 0.125332, 0.164048
+  //   X joint of brace 1 (Table 7.2): N1,Rd = 0.916629·35500/sin 45°·5.2/
+  //     (1 - 0.81·0.528223) = 418252.7 N, U = 27.526/418.2527 = 0.065811;
+  //     punching 27.526/977.1923 = 0.028168
+  //   Brace 1: U1 = 0.208979 + 0.065811 = 0.274790 (the chord face of
+  //     both, 122.474/586.0619 + 27.526/418.2527 as well; punching
+  //     0.125332 + 0.028168 = 0.153501 = 150/977.1923)
   //   Chord in the gap: N = -400 + 2·(-150)·cos 45° = -712.13 + 2·100·cos 60°
   //     = -612.13 kN, V = 30 kN; N_pl,0,Rd = 4973.1412·355 = 1765.465 kN
   //     (printed 4973.141·355.0/1.00: 4973.1·355 = 1765.45 would not give it),
@@ -305,12 +316,14 @@ TEST_F(DkJoint, TubesOfOppositeSignsAsKJointWithTheChordInTheGap) {
   Loads(-150, 100, -400, N0r, 30, 30);
   std::string printed;
   EXPECT_EQ(Run(&printed), 0);
-  Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 150.0 / 586.0619, 1e-5},
+  const double K1 = 100.0 * std::sin(M_PI / 3) / kCos45, X1 = 150.0 - K1;  // sin 45° = cos 45°
+  Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, K1 / 586.0619 + X1 / 418.2527, 1e-5},
                        {RESULT_U_CHORD_FACE + 1, 100.0 / 478.5175, 1e-5},
                        {RESULT_U_PUNCHING, 150.0 / 977.1923, 1e-5},
                        {RESULT_U_PUNCHING + 1, 100.0 / 609.5770, 1e-5},
+                       {RESULT_U_BRACE_TOTAL, 0.274790, 1e-5},
                        {RESULT_U_JOINT, 0.122356, 1e-5},
-                       {RESULT_U_TOTAL, 150.0 / 586.0619, 1e-5}});
+                       {RESULT_U_TOTAL, 0.274790, 1e-5}});
   EXPECT_NEAR(Row().node.gapSection.N, -612132.0, 1e-5 * 612132.0);
   EXPECT_NEAR(Row().node.gapSection.Vz, 30e3, 1e-5 * 30e3);
   EXPECT_TRUE(Has_Lines(printed, Rule("Strebe 1 auf Druck, Strebe 2 auf Zug  \x88  Nachweis mit "
@@ -341,8 +354,15 @@ TEST_F(DkJoint, BoxesOfOppositeSignsWhoseChordInTheGapGoverns) {
   //   β = (100 + 90 + 100 + 90)/800 = 0.475, n = -1500000/7600/355
   //   = -0.555967, k_n = 1.3 - 0.4·0.555967/0.475 = 0.831817
   //   chord face: 8.9·0.831817·35500·√10/sin θ·0.475:
-  //     brace 1 614146.9 N, U = 150/614.1469 = 0.244241;
-  //     brace 2 558283.4 N, U = 130/558.2834 = 0.232857
+  //     brace 1 614146.9 N, brace 2 558283.4 N, U2 = 130/558.2834 = 0.232857
+  //   The components across the chord: 150·sin 40° = 96.418 > 130·sin 45°
+  //     = 91.924 kN.  Brace 1's share that brace 2 balances, 91.924/sin 40°
+  //     = 143.008 kN, is verified as the K joint, U = 143.008/614.1469 =
+  //     0.232857; the rest, 6.992 kN, as the X joint of brace 1 and its
+  //     mirror (Table 7.10, β = 100/200 = 0.5): k_n = 1.3 - 0.4·0.555967/0.5
+  //     = 0.855226, N1,Rd = 0.855226·35500/(0.5·sin 40°)·(2·0.5/sin 40°
+  //     + 4·0.5^0.5) = 94465.2·4.384151 = 414149.6 N, U = 6.992/414.1496 =
+  //     0.016882; U1 = 0.232857 + 0.016882 = 0.249739
   //   Chord in the gap: N = -1500 + 2·150·cos 40° = -1270.187 kN, V = 150 kN;
   //     N_pl,0,Rd = 7600·355 = 2698 kN; α = (1/(1 + 4·77.75²/(3·10²)))^0.5
   //     = 0.110701, A_v = (2·200 + 0.110701·200)·10 = 4221.40 mm²,
@@ -357,7 +377,8 @@ TEST_F(DkJoint, BoxesOfOppositeSignsWhoseChordInTheGapGoverns) {
   EXPECT_TRUE(Has_Lines(printed, Rule("Strebe 1 auf Zug, Strebe 2 auf Druck  \x88  Nachweis mit "
                                       "K-Knoten-Tragf\x84higkeit und Gurtstab im Spalt")))
       << printed;
-  Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 150.0 / 614.1469, 1e-5},
+  Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 0.249739, 1e-5},
+                       {RESULT_U_BRACE_TOTAL, 0.249739, 1e-5},
                        {RESULT_U_CHORD_FACE + 1, 130.0 / 558.2834, 1e-5},
                        {RESULT_U_JOINT, 0.251698, 1e-5},
                        {RESULT_U_TOTAL, 0.251698, 1e-5}});

@@ -141,18 +141,29 @@ std::string Verdict_Lines(const std::string& printed) {
 //   N_p = -400 (a's end), σ_p = 400000/4973.141 = 80.432 N/mm²,
 //   n_p = 0.226569, k_p = 1 - 0.3·0.226569·1.226569 = 0.916629;
 //   N_a,Rd = 1.747784·0.916629·35500/sin 45°·(1.8 + 10.2·0.528223)
-//          = 578129.9 N, U_a = 0.345943; N_b,Rd = N_a,Rd·sin 45°/sin 60°
-//          = 472041.1 N, U_b = 0.338954;
+//          = 578129.9 N; N_b,Rd = N_a,Rd·sin 45°/sin 60° = 472041.1 N,
+//          U_b = 160/472.0411 = 0.338954;
 //   punching 355/√3·10·π·d·(1 + sin θ)/(2 sin² θ): a 977192.3 N (0.204668),
-//   b 915567.0 N (0.174755).
+//   b 915567.0 N (0.174755);
+//   across the chord a pushes 200·sin 45° = 141.421 kN, b pulls 160·sin 60°
+//   = 138.564 kN: a's share that b balances, 138.564/sin 45° = 195.959 kN,
+//   U_a,K = 195.959/578.1299 = 0.338954; the rest, 4.041 kN, as a T joint
+//   of a alone: 1.531121·0.916629·35500/sin 45°·(2.8 + 14.2·0.528223²)
+//   = 476462.1 N, U_a,T = 4.041/476.4621 = 0.008481 (punching 0.004);
+//   U_a = 0.338954 + 0.008481 = 0.347434.
 // The tube gap by the CIDECT formulas: β = (88.9 + 114.3)/336.6 = 0.603684,
 //   Q_u = 1.65·(1 + 8·β^1.6)·γ^0.3·(1 + 1/(1.2 + 3^0.8)) = 18.23625;
 //   e = (62.861 + 65.991 + 30)·sin 45°·sin 60°/sin 105° - 84.15 = 16.559 mm,
 //   b's end the most compressed with -621.421 and H·e/2 = 221.421·0.016559/2
 //   = 1.833 kNm: n = -621.421/1765.465 - 1.833/89.077 = -0.372567,
 //   Q_f = (1 - 0.372567)^0.25 = 0.890004;
-//   N_a,Rd = 18.23625·0.890004·35500/sin 45° = 814836.7 N, U_a = 0.245448;
-//   N_b,Rd at 60° = 665311.4 N, U_b = 0.240489; punching as above.
+//   N_a,Rd = 18.23625·0.890004·35500/sin 45° = 814836.7 N, U_a,K =
+//   195.959/814.8367 = 0.240489; N_b,Rd at 60° = 665311.4 N, U_b = 0.240489;
+//   punching as above; a's rest as a T joint, Q_u = 2.6·(1 + 6.8·β²)·γ^0.2
+//   = 2.6·2.897336·1.531121 = 11.534081, C1 = 0.45 - 0.25·β = 0.317944,
+//   Q_f = (1 - 0.372567)^0.317944 = 0.862259, N_a,Rd = 11.534081·0.862259·
+//   35500/sin 45° = 499302.9 N, U_a,T = 4.041/499.3029 = 0.008093;
+//   U_a = 0.240489 + 0.008093 = 0.248582.
 // Box gap: chord 200 (in the plane) × 150 × 8, brace a 80 × 80 × 5 at 45°
 // with -300, brace b 100 (in the plane) × 60 × 4 at 60° with +300, the gap
 // that puts the braces' axes through the chord's, g = 43.431, N0 = +600 at
@@ -162,13 +173,34 @@ std::string Verdict_Lines(const std::string& printed) {
 //   (0.642427), b 381.29 (0.786809); chord walls a 982.33 (0.305), b
 //   802.07 (0.374); brace failure a 511.67 (0.586), b 431.68 (0.695);
 //   punching a 809.14 (0.371), b 611.43 (0.491); the chord in the gap
-//   387.868/1809.79 = 0.214.
+//   387.868/1809.79 = 0.214.  Across the chord b pulls 300·sin 60° =
+//   259.808 kN, a pushes 212.132: b's share that a balances, 212.132/sin
+//   60° = 244.949 kN, takes the K joint's resistances, U_b,K = 244.949/
+//   381.29 = 0.642427 (its other modes 0.305, 0.567, 0.401); the rest,
+//   55.051 kN, as a T joint of b alone (Table 7.11, β = 60/150 = 0.4, η =
+//   100/150): 22720/(0.6·sin 60°)·(2·0.66667/sin 60° + 4·0.6^0.5) =
+//   43724.7·4.637987 = 202.794 kN, U_b,T = 55.051/202.794 = 0.271462;
+//   U_b = 0.642427 + 0.271462 = 0.913889.
 // Box overlap: chord 160 × 160 × 8, brace a 100 × 100 × 6 at 45° with
 // +200 (overlapped), brace b 90 × 90 × 5 at 45° with -200 (overlapping),
 // q = 40, λov = 31.427 %, N0 = 0 at a's end and 282.84 at b's:
 //   b_eff = 72, b_e,ov = 64.8, N_b,Rd = 355·5·(72 + 64.8 + 180·0.628539
 //   - 20) = 408138.3 N, U_b = 0.490030; N_a,Rd = N_b,Rd·2256/1700
 //   = 541623.6 N, U_a = 0.369260.
+// The same with b at -250 kN (N0 = 0 at a's end, 318.20 kN at b's): b's
+//   share that a balances, 200 kN, as above, U_b,K = 0.490030; the rest,
+//   50 kN, as a T joint of b alone on the square chord (Table 7.10, β =
+//   90/160 = 0.5625, k_n 1): 22720/(0.4375·sin 45°)·(2·0.5625/sin 45°
+//   + 4·0.4375^0.5) = 73442.1·4.236741 = 311.155 kN, U_b,T = 50/311.155 =
+//   0.160692; U_b = 0.490030 + 0.160692 = 0.650722 (the K formula with b's
+//   whole force gave 250/408.1383 = 0.612537), U_a = 0.369260.
+// The tube overlap within the range with a at +300 kN (N0 = -200 at a's
+//   end, 273.76 kN at b's, the end N_p takes: k_p = 1): b's share that a
+//   balances, 300 kN, U_b,K = 300/361.1048 = 0.830784 = U_a; the rest, 70
+//   kN, as a T joint of b alone: 1.770331·355·6.3²/sin 45°·(2.8 + 14.2·
+//   0.405751²) = 1.770331·19926.20·5.137799 = 181240.8 N, U_b,T =
+//   70/181.2408 = 0.386227 (punching 355/√3·6.3·π·88.9·(1 + sin 45°)/
+//   (2·sin²45°) = 615.63 kN, 0.114); U_b = 0.830784 + 0.386227 = 1.217010.
 enum Verdict { PASSED, FAILED, OUTSIDE_FAILED };
 
 struct OrderCase {
@@ -203,16 +235,22 @@ TEST_F(KJointBraceOrder, EitherOrderOfTheBracesGivesTheSameUtilisationsAndVerdic
        1.024633, 1.024633, FAILED},
       {{"tube overlap, CIDECT", MEMBER_CHS, chs_chord, tube_a, tube_b, -30, true, -200e3, 1}, 0.921425, 1.494488,
        1.494488, OUTSIDE_FAILED},
-      {{"tube gap", MEMBER_CHS, gap_chord, gap_a, gap_b, 30, false, -400e3, 0}, 0.345943, 0.338954, 0.345943,
+      {{"tube gap", MEMBER_CHS, gap_chord, gap_a, gap_b, 30, false, -400e3, 0}, 0.347434, 0.338954, 0.347434,
        PASSED},
-      {{"tube gap, CIDECT", MEMBER_CHS, gap_chord, gap_a, gap_b, 30, false, -400e3, 1}, 0.245448, 0.240489,
-       0.245448, PASSED},
+      {{"tube gap, CIDECT", MEMBER_CHS, gap_chord, gap_a, gap_b, 30, false, -400e3, 1}, 0.248582, 0.240489,
+       0.248582, PASSED},
       {{"box gap", MEMBER_RHS, Box(200, 150, 8, GRADE_S355), {Box(80, 80, 5, GRADE_S355), 45, -300e3},
         {Box(100, 60, 4, GRADE_S355), 60, 300e3}, 43.431, false, 600e3, 0},
-       0.642427, 0.786809, 0.786809, PASSED},
+       0.642427, 0.913889, 0.913889, PASSED},
       {{"box overlap", MEMBER_RHS, Box(160, 160, 8, GRADE_S355), {Box(100, 100, 6, GRADE_S355), 45, 200e3},
         {Box(90, 90, 5, GRADE_S355), 45, -200e3}, -40, true, 0, 0},
        0.369260, 0.490030, 0.490030, PASSED},
+      {{"box overlap, b not balanced", MEMBER_RHS, Box(160, 160, 8, GRADE_S355),
+        {Box(100, 100, 6, GRADE_S355), 45, 200e3}, {Box(90, 90, 5, GRADE_S355), 45, -250e3}, -40, true, 0, 0},
+       0.369260, 0.650722, 0.650722, PASSED},
+      {{"tube overlap, b not balanced", MEMBER_CHS, chs_chord, {Tube(114.3, 6.3, GRADE_S355), 45, 300e3}, tube_b,
+        -32, true, -200e3, 0},
+       0.830784, 1.217010, 1.217010, FAILED},
   };
   for (const OrderCase& c : cases) {
     SCOPED_TRACE(c.joint.what);

@@ -129,15 +129,16 @@ const std::string kG = "\xC0" + Sub("M5");  // γM5
 std::string Index(int n) { return std::to_string(n); }
 std::string Rd(int n) { return "N" + Sub(Index(n) + ",Rd"); }
 
-// |N_1,Ed| = |N_2,Ed| of the example below (kN), in either order of its
-// forces.
-const std::string kNEd = "300.00";
-// "Ausnutzung: U_n = |N_n,Ed|/N_n,Rd = 300.00/<kN> = U  <  1  ok" with the
-// resistance kN of brace n, in minimal output the check's name in place of
-// "Ausnutzung".
+// The forces |N_n,Ed| (kN) the K joint of the example below verifies, in
+// either order of its forces: brace 1 whole, brace 2 its share that brace
+// 1 balances across the chord.
+std::string K_Force(int n) { return n == 1 ? "300.00" : "244.95"; }
+// "Ausnutzung: U_n = |N_n,Ed|/N_n,Rd = <N>/<kN> = U  <  1  ok" with brace
+// n's force in the K joint and its resistance kN, in minimal output the
+// check's name in place of "Ausnutzung".
 std::string Verdict(int n, const std::string& kN, const std::string& U,
                     const std::string& label = "Ausnutzung") {
-  return label + ": U" + Sub(Index(n)) + " = |N" + Sub(Index(n) + ",Ed") + "|/" + Rd(n) + " = " + kNEd + "/" +
+  return label + ": U" + Sub(Index(n)) + " = |N" + Sub(Index(n) + ",Ed") + "|/" + Rd(n) + " = " + K_Force(n) + "/" +
          kN + " = " + U + "  <  1  " + kOk + "\n";
 }
 std::string Heading(int n) { return "\xCE_Strebe " + Index(n) + ":\n"; }
@@ -181,9 +182,9 @@ std::string Brace_Failure_Lines(int n, const std::string& beff, const std::strin
          kG + " = " + kN + " kN\n" + Verdict(n, kN, U);
 }
 // Brace 2's lines of the example below: b_eff limited to b2, 431.68 kN,
-// U 0.695.
+// U 0.567.
 const std::string kBrace2FailureLines =
-    Brace_Failure_Lines(2, "64.00 mm > b" + Sub("2") + "  \x88  b" + Sub("eff") + " = 60.0 mm", "431.68", "0.695");
+    Brace_Failure_Lines(2, "64.00 mm > b" + Sub("2") + "  \x88  b" + Sub("eff") + " = 60.0 mm", "431.68", "0.567");
 std::string Punching_Lines(int n, const std::string& kN, const std::string& U) {
   const std::string i = Index(n), theta = "sin\xB0" + Sub(i);
   return "Tragf\x84higkeit: " + Rd(n) + " = f" + Sub("y0") + kDot + "t" + Sub("0") + "/(3\xCE/1/2\xCEr" + kDot +
@@ -191,17 +192,19 @@ std::string Punching_Lines(int n, const std::string& kN, const std::string& U) {
          kG + " = " + kN + " kN\n" + Verdict(n, kN, U);
 }
 
-// The text lines of the first block under "Strebe n:", up to the next
-// heading or directive.
+// The text lines of the first block under "Strebe n:" in the K joint's
+// computation, up to the next heading, directive or line of the load-case
+// driver ("  →  ...", the sums of the shares after the last brace).
 std::string Brace_Block(const std::string& printed, int n) {
   const std::string heading = " " + Heading(n);
-  size_t at = printed.find(heading);
+  size_t at = printed.find(heading, printed.find("Berechnung als K-Knoten"));
   if (at == std::string::npos) return "";
   std::string block;
   for (at += heading.size(); at < printed.size();) {
     const size_t end = printed.find('\n', at);
     const std::string line = printed.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
     if (line.empty() || line[0] != ' ' || line.find("\xCE_") != std::string::npos) break;
+    if (line.rfind(" " + kPurpleOn + "  \x88  ", 0) == 0) break;
     block += line;
     at += line.size();
   }
@@ -220,27 +223,37 @@ std::string Brace_Block(const std::string& printed, int n) {
 //   g = h0/2·sin 105°/(sin 45°·sin 60°) - 80/(2 sin 45°) - 100/(2 sin 60°)
 //     = 157.735 - 56.569 - 57.735 = 43.431 mm
 //   β = (80 + 60 + 80 + 100)/(4·150) = 0.53333, γ = 150/16 = 9.375
+//   across the chord brace 2 carries 300·sin 60° = 259.81 kN, brace 1
+//     300·sin 45° = 212.13 kN: brace 2's share that brace 1 balances,
+//     212.132/sin 60° = 244.949 kN, is verified by the K joint's formulas
+//     (brace 1 whole), the rest, 55.051 kN, as a T joint of brace 2 alone
+//     (Table 7.11, β = 60/150 = 0.4, η = 100/150, k_n 1): 22720/(0.6·
+//     sin 60°)·(2·0.66667/sin 60° + 4·0.6^0.5) = 202.79 kN, U = 0.271462
 //   chord face 8.9·k_n·f_y0·t0²·√γ·β/sin θi = 8.9·22720·3.061862·0.53333
 //     = 330204.4 N/sin θi: brace 1 466.98 kN (U 300/466.98 = 0.642),
-//     brace 2 381.29 kN (U 0.787)
+//     brace 2 381.29 kN (U 244.95/381.29 = 0.642; with its T joint U2 =
+//     0.642427 + 0.271462 = 0.913889)
 //   chord walls α = (1 + 4·43.431²/(3·8²))^-1/2 = 0.157529,
 //     A_v = (2·200 + 0.157529·150)·8 = 3389.03 mm²,
 //     f_y0·A_v/(√3·sin θi) = 694614.3 N/sin θi: brace 1 982.33 kN (0.305),
-//     brace 2 802.07 kN (0.374); each line names A_v = 3389.03 mm², as
+//     brace 2 802.07 kN (0.305); each line names A_v = 3389.03 mm², as
 //     3389.0 would give 982.32 and 802.06 kN
 //   brace failure b_eff = 10/18.75·(355·8)/(f_yi·t_i)·b_i:
 //     brace 1 0.53333·1.6·80 = 68.2667 mm, 355·5·(160 - 20 + 80 + 68.267)
 //       = 511.67 kN (0.586); b_eff prints 68.267 mm, as 355·5·288.27
 //       = 511.68 kN would not recompute;
 //     brace 2 0.53333·2·60 = 64.00 mm > 60 mm, 355·4·(200 - 16 + 60 + 60)
-//       = 431.68 kN (0.695)
+//       = 431.68 kN (0.567)
 //   punching b_e,p = 0.53333·b_i, f_y0·t0/(√3·sin θi)·(2h_i/sin θi + b_i
 //     + b_e,p): brace 1 2318.83·(226.274 + 80 + 42.667) = 809.14 kN
-//     (0.371); brace 2 1893.33·(230.940 + 60 + 32) = 611.43 kN (0.491)
+//     (0.371); brace 2 1893.33·(230.940 + 60 + 32) = 611.43 kN (0.401)
 //   CIDECT: n = 524.264/(5344·0.355) = 0.27635 (tension: C1 = 0.1),
 //     Q_f = 0.72365^0.1 = 0.968173, Q_u = 14·β·γ^0.3 = 14.6123,
 //     Q_u·Q_f·f_y0·t0² = 321424.4 N/sin θi: brace 1 454.56 kN (0.660),
-//     brace 2 371.15 kN (0.808)
+//     brace 2 371.15 kN (244.949/371.15 = 0.659974); brace 2's T joint
+//     Q_u = 2·η/((1-β)·sin θ) + 4/(1-β)^0.5 = 7.729979, 7.729979·0.968173·
+//     22720/sin 60° = 196.34 kN, U = 55.051/196.34 = 0.280386 (punching
+//     0.099): U2 = 0.659974 + 0.280386 = 0.940360
 class ExchangedKJointProof : public JointTest {
  protected:
   void SetUp() override {
@@ -293,12 +306,12 @@ class ExchangedKJointProof : public JointTest {
 const int kModes[] = {0, 1, 2, PRINT_RESULTS_TABULAR};
 
 // Brace n of the example in minimal output: its heading and the verdicts of
-// chord face, chord walls, brace failure and punching, each with its own
-// resistance and utilisation (kN and U worked out above).
+// chord face, chord walls, brace failure and punching of the K joint, each
+// with its own resistance and utilisation (kN and U worked out above).
 std::string Minimal_Lines(int n) {
   static const char* const kNumbers[2][8] = {
       {"466.98", "0.642", "982.33", "0.305", "511.67", "0.586", "809.14", "0.371"},
-      {"381.29", "0.787", "802.07", "0.374", "431.68", "0.695", "611.43", "0.491"}};
+      {"381.29", "0.642", "802.07", "0.305", "431.68", "0.567", "611.43", "0.401"}};
   const char* const* v = kNumbers[n - 1];
   return Heading(n) + Verdict(n, v[0], v[1], kFace) + Verdict(n, v[2], v[3], kWalls) +
          Verdict(n, v[4], v[5], kBraceFailure) + Verdict(n, v[6], v[7], kPunching);
@@ -316,15 +329,16 @@ TEST_F(ExchangedKJointProof, EveryCheckNamesTheBraceAsEntered) {
     const std::string printed = Proof(mode);
     EXPECT_EQ(joint_.results[0].kTransformed, 0);
     EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.642427, 1e-5);
-    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.786809, 1e-5);
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.913889, 1e-5);
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_BRACE_TOTAL + 1], 0.913889, 1e-5);
     if (mode == 0) {
       for (int n : {2, 1}) EXPECT_TRUE(Has_Lines(printed, Minimal_Lines(n))) << printed;
       continue;
     }
-    EXPECT_TRUE(Has_Lines(printed, Heading(2) + Face_Lines(2, "381.29", "0.787"))) << printed;
-    EXPECT_TRUE(Has_Lines(printed, Wall_Lines(2, "802.07", "0.374")));
+    EXPECT_TRUE(Has_Lines(printed, Heading(2) + Face_Lines(2, "381.29", "0.642"))) << printed;
+    EXPECT_TRUE(Has_Lines(printed, Wall_Lines(2, "802.07", "0.305")));
     EXPECT_TRUE(Has_Lines(printed, kBrace2FailureLines));
-    EXPECT_TRUE(Has_Lines(printed, Punching_Lines(2, "611.43", "0.491")));
+    EXPECT_TRUE(Has_Lines(printed, Punching_Lines(2, "611.43", "0.401")));
     EXPECT_TRUE(Has_Lines(printed, Heading(1) + Face_Lines(1, "466.98", "0.642"))) << printed;
     EXPECT_TRUE(Has_Lines(printed, Wall_Lines(1, "982.33", "0.305")));
     EXPECT_TRUE(Has_Lines(printed, Brace_Failure_Lines(1, "68.267 mm", "511.67", "0.586")));
@@ -362,8 +376,9 @@ TEST_F(ExchangedKJointProof, TheDetailedExchangeKeepsTheNumbersOfTheInputEcho) {
   ASSERT_NE(forth, std::string::npos) << printed;
   const size_t second = printed.find(" Strebe 2:  Anschlusswinkel \xB0 = 60.00\xF8,  ", forth);
   const size_t first = printed.find(" Strebe 1:  Anschlusswinkel \xB0 = 45.00\xF8,  ", forth);
+  // The exchanged K joint's forces: brace 2's share that brace 1 balances.
   const std::string forces = "Bemessungsgr\x94\xE1" "en: N" + Sub("0,Ed") + " = 524.26 kN,  N" + Sub("2,Ed") +
-                             " = -300.00 kN,  N" + Sub("1,Ed") + " = 300.00 kN\n";
+                             " = -244.95 kN,  N" + Sub("1,Ed") + " = 300.00 kN\n";
   const size_t exchanged = printed.find(forces, forth);
   ASSERT_NE(second, std::string::npos) << printed.substr(forth);
   ASSERT_NE(first, std::string::npos);
@@ -399,7 +414,7 @@ TEST_F(ExchangedKJointProof, TheJointAsEnteredPrintsAsBefore) {
     }
     EXPECT_TRUE(Has_Lines(printed, Heading(1) + Face_Lines(1, "466.98", "0.642"))) << printed;
     EXPECT_TRUE(Has_Lines(printed, Punching_Lines(1, "809.14", "0.371") + Heading(2) +
-                                       Face_Lines(2, "381.29", "0.787")))
+                                       Face_Lines(2, "381.29", "0.642")))
         << printed;
     EXPECT_TRUE(Has_Lines(printed, kBrace2FailureLines));
     if (mode == 2) {
@@ -427,16 +442,15 @@ TEST_F(ExchangedKJointProof, TheCidectDetailIsCompleteForTheExchangedBraces) {
     Read_Example(true, 1, "45.000000", true);
     const std::string swapped = Proof(mode);
     for (const std::string* printed : {&entered, &swapped}) {
-      EXPECT_TRUE(Has_Lines(*printed, Heading(2) + Cidect_Face_Lines(2, "371.15", "0.808"))) << *printed;
+      EXPECT_TRUE(Has_Lines(*printed, Heading(2) + Cidect_Face_Lines(2, "371.15", "0.660"))) << *printed;
       EXPECT_TRUE(Has_Lines(*printed, Heading(1) + Cidect_Face_Lines(1, "454.56", "0.660")));
-      EXPECT_TRUE(Has_Lines(*printed, Punching_Lines(2, "611.43", "0.491")));
+      EXPECT_TRUE(Has_Lines(*printed, Punching_Lines(2, "611.43", "0.401")));
       EXPECT_TRUE(Has_Lines(*printed, Punching_Lines(1, "809.14", "0.371")));
-      EXPECT_NE(printed->find(" \xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = 0.808  <  1  "), std::string::npos);
+      EXPECT_NE(printed->find(" \xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = 0.940  <  1  "), std::string::npos);
     }
     for (int n : {1, 2}) {
       const std::string block = Brace_Block(swapped, n);
-      EXPECT_TRUE(Has_Lines(block, Wall_Lines(n, n == 1 ? "982.33" : "802.07", n == 1 ? "0.305" : "0.374")))
-          << block;
+      EXPECT_TRUE(Has_Lines(block, Wall_Lines(n, n == 1 ? "982.33" : "802.07", "0.305"))) << block;
       EXPECT_EQ(block, Brace_Block(entered, n));
     }
   }

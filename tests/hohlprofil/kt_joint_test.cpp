@@ -90,14 +90,22 @@ TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
   //   k_g = 1.53113·(1 + 0.024·12.88442/(1 + e^(1 - 1.33))) = 1.80657,
   //   (d1+d2+d3)/(3·d0) = 88.9/168.3 = 0.52822, 1.8 + 10.2·0.52822 = 7.18788,
   //   N1,Rd·sin θ1 = 1.80657·355·10²·7.18788 = 460.98 kN (N1,Rd 651.93 kN).
-  // Row 1, N1 -150, N2 +200, N3 -60 kN:
+  // Row 1, N1 -150, N2 +200, N3 -60 kN.  Braces 1 and 2 do not balance
+  //   across the chord (200·0.70711 = 141.421 > 106.066 kN): brace 2's share
+  //   that brace 1 balances, 150 kN, is verified in the K joint, the rest,
+  //   50 kN, as a T joint of brace 2 alone (brace 3 whole in both, as
+  //   before: on the safe side its balancing share is not counted):
   //   U1 = (150·0.70711 + 60)/460.98 = 166.066/460.98 = 0.360,
-  //   U2 = 200·0.70711/460.98 = 0.307;
+  //   U2,K = 150·0.70711/460.98 = 0.230087;
+  //   brace 2 as a T joint at 45°: 1.53113·35500/0.70711·(2.8 + 14.2·
+  //   0.52822²) = 519.80 kN, U2,T = 50/519.80 = 0.096191 (punching 50/977.19
+  //   = 0.051); U2 = 0.230087 + 0.096191 = 0.326279;
   //   brace 3 as a T joint: 1.53113·35500·(2.8 + 14.2·0.52822²) = 367.55 kN,
   //   U = 0.163; punching of brace 3 355/√3·10·π·88.9 = 572.43 kN, U = 0.105;
   //   the face of brace 1 governs: total 0.360.
-  // Row 2, N3 +60 kN pulls with brace 2: U2 = (141.421 + 60)/460.98 = 0.437
-  //   and U1 stays 0.360 as brace 3 counts with brace 1 as well.
+  // Row 2, N3 +60 kN pulls with brace 2: U2,K = (106.066 + 60)/460.98 =
+  //   0.360245, U2 = 0.360245 + 0.096191 = 0.456436, which governs; U1
+  //   stays 0.360 as brace 3 counts with brace 1 as well.
   Test_Proof_Run.work = Joint(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS, 2);
   JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   g->chord = Computed(Tube(168.3, 10, GRADE_S355));
@@ -106,12 +114,13 @@ TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
   g->gap = 20;
   Set_Loads({{-150e3, 200e3, -60e3}, {-150e3, 200e3, 60e3}});
 
-  const double R = 1.80657 * 35500 * 7.18788;
+  const double R = 1.80657 * 35500 * 7.18788, T2 = 50e3 / 519.80e3;
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 0);
   EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE), 166.066e3 / R, 2e-5);
   EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE), 0.3602, 1e-4);
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 1), 141.421e3 / R, 2e-5);
+  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 1), 106.066e3 / R + T2, 2e-5);
+  EXPECT_NEAR(Value(0, RESULT_U_BRACE_TOTAL + 1), 0.326279, 2e-5);
   EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 2), 60e3 / 367.55e3, 1e-4);
   EXPECT_NEAR(Value(0, RESULT_U_PUNCHING + 2), 60e3 / 572.43e3, 1e-4);
   EXPECT_NEAR(Value(0, RESULT_U_TOTAL), 0.3602, 1e-4);
@@ -125,8 +134,11 @@ TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
                                      ") = (150.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(651.93" +
                                      kDot + "0.7071) = 0.360  <  1  " + kOk + "\n" +
                                      "Ausnutzung: U" + Sub("2") + " = " + Term(2) + "/(" + kRd1 +
-                                     ") = 200.00" + kDot + "0.7071/(651.93" + kDot +
-                                     "0.7071) = 0.307  <  1  " + kOk + "\n"))
+                                     ") = 150.00" + kDot + "0.7071/(651.93" + kDot +
+                                     "0.7071) = 0.230  <  1  " + kOk + "\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Strebe 2:  U" + Sub("2") + " = U" + Sub("2,K") + " + U" + Sub("2,T") +
+                                     " = 0.230 + 0.096 = 0.326  <  1  " + kOk + "\n"))
       << printed;
   // Brace 3 is still verified as a T joint after the K joint.
   EXPECT_LT(printed.find("im KT-Knoten"), printed.find("Strebe 3: Berechnung als T-Knoten"));
@@ -135,11 +147,11 @@ TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
 
   EXPECT_EQ(Run(1, &printed), 0);
   EXPECT_NEAR(Value(1, RESULT_U_CHORD_FACE), 166.066e3 / R, 2e-5);
-  EXPECT_NEAR(Value(1, RESULT_U_CHORD_FACE + 1), 201.421e3 / R, 2e-5);
-  EXPECT_NEAR(Value(1, RESULT_U_TOTAL), 0.4369, 1e-4);
+  EXPECT_NEAR(Value(1, RESULT_U_CHORD_FACE + 1), 166.066e3 / R + T2, 2e-5);
+  EXPECT_NEAR(Value(1, RESULT_U_TOTAL), 0.456436, 2e-5);
   EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("2") + " = (" + Sum(2, 3) + ")/(" + kRd1 +
-                                     ") = (200.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(651.93" +
-                                     kDot + "0.7071) = 0.437  <  1  " + kOk + "\n"))
+                                     ") = (150.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(651.93" +
+                                     kDot + "0.7071) = 0.360  <  1  " + kOk + "\n"))
       << printed;
 }
 
@@ -308,9 +320,17 @@ TEST_F(KtJoint, ARectangularChordTakesAllSixBraceDimensionsOnItsFace) {
   //   β = (80+80+60+80+80+60)/(6·150) = 440/900 = 0.48889,
   //   N1,Rd·sin θ1 = 8.9·1·355·8²·3.06186·0.48889 = 302.69 kN
   //   (N1,Rd = 428.06 kN); the plain K joint's 320/600 gives 466.98 kN.
-  // N1 -150, N2 +200, N3 -60 kN:
+  // N1 -150, N2 +200, N3 -60 kN; brace 2's share that brace 1 balances
+  // across the chord, 150 kN, in the K joint, the rest, 50 kN, as a T
+  // joint of brace 2 alone:
   //   U1 = (106.066 + 60)/302.69 = 0.549 (plain K: 150/466.98 = 0.321),
-  //   U2 = 141.421/302.69 = 0.467 (plain K: 200/466.98 = 0.428).
+  //   U2,K = 106.066/302.69 = 0.350414 (plain K: 150/466.98 = 0.321);
+  //   brace 2 as a T joint (Table 7.11, β = η = 80/150 = 0.53333, k_n 1):
+  //   355·64/(0.46667·sin 45°)·(2·0.53333/sin 45° + 4·0.46667^0.5) =
+  //   68852.0·4.241015 = 292.00 kN, U2,T = 50/292.00 = 0.171232;
+  //   U2 = 0.350414 + 0.171232 = 0.521646 (its K modes beside the face
+  //   smaller: chord shear 150/1041.39 = 0.144, brace failure 150/511.67 =
+  //   0.293, punching 150/809.14 = 0.185).
   // Brace 3 in the K joint's other modes (α = 1/√(1 + 4·20²/(3·8²)) =
   // 0.32733, A_v = (2·200 + 0.32733·150)·8 = 3592.8 mm²):
   //   chord shear 355·3592.8/√3 = 736.38 kN, U = 0.081;
@@ -335,7 +355,8 @@ TEST_F(KtJoint, ARectangularChordTakesAllSixBraceDimensionsOnItsFace) {
   EXPECT_EQ(Run(0, &printed), 0);
   EXPECT_NEAR(R, 302.69e3, 10);
   EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE), 166.066e3 / R, 2e-5);
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 1), 141.421e3 / R, 2e-5);
+  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 1), 106.066e3 / R + 50e3 / 292.00e3, 2e-5);
+  EXPECT_NEAR(Value(0, RESULT_U_BRACE_TOTAL + 1), 0.521646, 2e-5);
   EXPECT_NEAR(Value(0, RESULT_U_SIDE_WALL + 2), 60e3 / 736.38e3, 1e-4);
   EXPECT_NEAR(Value(0, RESULT_U_BRACE + 2), 60e3 / 318.08e3, 1e-5);
   EXPECT_NEAR(Value(0, RESULT_U_PUNCHING + 2), 60e3 / 347.61e3, 1e-5);

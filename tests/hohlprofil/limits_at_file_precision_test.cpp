@@ -159,7 +159,16 @@ TEST(LimitsAtFilePrecision, AValueOnItsLimitPrintsAsTheLimitAndOneOffItShowsItsS
 //   b_e,ov = 10/(b1/t1)·(f_y1·t1)/(f_y2·t2)·b2 = 10/16·(355·6)/(355·5)·80 = 60 mm
 //   N2,Rd  = f_y2·t2·(b_eff + b_e,ov + 2·h2 - 4·t2)/γM5
 //          = 355·5·(64 + 60 + 200 - 20) = 1775·304 = 539600 N = 539.60 kN
-//   U2     = 330/539.60 = 0.6116
+// taken by brace 2's share that brace 1 balances across the chord (250 of
+// its 330 kN at equal angles): U2,K = 250/539.60 = 0.463306.  The rest,
+// 80 kN, as a T joint of brace 2 alone (EN 1993-1-8 Table 7.11, β = 80/160
+// = 0.5, η = 100/160 = 0.625; k_n = 1: the eccentricity moment of e =
+// (96/(2·sin 45°) + 100/(2·sin 45°) - 84.853)·sin²45°/sin 90° - 80 =
+// -53.13 mm, 410.12·0.05313/2 = 10.90 kNm at each end, compresses the face
+// by 10.90e6/234769 = 46.4 N/mm², n = 0.131 < 0.75·β):
+//   N2,Rd  = 355·8²/((1 - 0.5)·sin 45°)·(2·0.625/sin 45° + 4·0.5^0.5)
+//          = 64261.9·4.596194 = 295.36 kN, U2,T = 80/295.36 = 0.270856
+//   U2     = 0.463306 + 0.270856 = 0.734162
 TEST_F(FilePrecision, ASixtyPercentOverlapReadFromTheDataFileKeepsItsLimit) {
   Overlap_Joint();
   Through_The_Data_File();
@@ -177,14 +186,14 @@ TEST_F(FilePrecision, ASixtyPercentOverlapReadFromTheDataFileKeepsItsLimit) {
                                Sub("e,ov") + "+2" + kDot + "h" + Sub("2") + "-4" + kDot + "t" + Sub("2") +
                                ") / \xC0" + Sub("M5") + " = 539.60 kN\n"))
       << p;
-  EXPECT_NE(p.find("U" + Sub("2") + " = |N" + Sub("2,Ed") + "|/N" + Sub("2,Rd") + " = 330.00/539.60 = 0.612  <  1  " +
+  EXPECT_NE(p.find("U" + Sub("2") + " = |N" + Sub("2,Ed") + "|/N" + Sub("2,Rd") + " = 250.00/539.60 = 0.463  <  1  " +
                    kOk),
             std::string::npos)
       << p;
   EXPECT_NE(p.find("Nachweis erbracht"), std::string::npos);
   ASSERT_EQ(read_.resultCount, 1);
-  EXPECT_NEAR(read_.results[0].value[RESULT_U_BRACE + 1], 330.0 / 539.6, 1e-6);
-  EXPECT_NEAR(read_.maxUtilisation, 330.0 / 539.6, 1e-6);
+  EXPECT_NEAR(read_.results[0].value[RESULT_U_BRACE + 1], 250.0 / 539.6, 1e-6);
+  EXPECT_NEAR(read_.maxUtilisation, 0.734162, 2e-6);
 }
 
 // µ of spatial TT and KK joints on circular chords holds for 60° <= φ <=

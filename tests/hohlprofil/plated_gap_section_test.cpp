@@ -590,13 +590,18 @@ TEST_F(GapSectionPlates, TheGapCountsThePlatesOfTheTableTheBracesAreVerifiedWith
 //     chord: β = 4·100/(4·150) = 0.667, g/b0 = 0.667 > 1.5·(1 - 0.667) =
 //     0.5 and g > 6 + 6, the K joint is verified as T joints as well, by
 //     both tables (Table 7.18: l ≥ 1.5·(282.84 + 100) = 574.26 mm);
+//   - under braces of opposite signs that do not balance across the chord
+//     (-200 and +150 kN at 45°): the share of brace 1 that brace 2 does
+//     not balance, 50 kN, is verified as a T joint by Table 7.17, the
+//     rest as the K joint by Table 7.18, and the gap holds the plates to
+//     both;
 // and a chord plate 16 × 150 × 200 shorter than the footprints with their
 // gap, 141.42 + 58.58 + 141.42 = 341.42 mm, on which the braces do not
 // stand.
 TEST_F(GapSectionPlates, TheGapSaysWhichPlateItLeavesOutAndWhy) {
   const struct {
     const char* what;
-    double gap;  // 0: the one of centred axes
+    double gap;  // 0: the one of centred axes; -1: that one, and brace 2 at +150 kN
     bool chord_plate;
     std::string line;
   } cases[] = {
@@ -606,13 +611,16 @@ TEST_F(GapSectionPlates, TheGapSaysWhichPlateItLeavesOutAndWhy) {
       {"a wide gap", 100, false,
        "Die Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße nach den Tabellen 7.17 und "
        "7.18 nicht für beide Streben\n"_cp},
+      {"braces of opposite signs that do not balance", -1, false,
+       "Die Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße nach den Tabellen 7.17 und "
+       "7.18 nicht für beide Streben\n"_cp},
       {"a chord plate not under the braces", 0, true,
        "Die Gurtlamelle wird im Spalt nicht angesetzt: sie liegt nicht unter den Streben\n"_cp},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Fresh_Start();
-    Start_Joint(-200e3, 200e3, 12, c.chord_plate ? 0 : 500);
+    Start_Joint(-200e3, c.gap < 0 ? 150e3 : 200e3, 12, c.chord_plate ? 0 : 500);
     if (c.gap > 0) joint_.geometry.avoidEccentricity = 0, joint_.geometry.gap = c.gap;
     if (c.chord_plate) {
       joint_.geometry.chordPlate = 1;

@@ -429,17 +429,23 @@ TEST_F(ProofVerdict, ACombinationsTotalIsPrintedOnceItsCrossSectionsHaveRaisedIt
 //   (355·5)/(355·5)·100 = 50 mm, N2,Rd = 355·5·(100 + 50 + 2·100·0.43301 −
 //   4·5)/1.0 = 1775·303.205 = 538.19 kN; the overlapped brace's
 //   N1,Rd = 538.19·(A1·f_y1)/(A2·f_y2) = 538.19 kN.
-//   N2 = +525 kN: U2 = 525/538.19 = 0.975; N1 = -450 kN: U1 = 0.836.
+//   N1 = -450 kN: U1 = 450/538.19 = 0.836.  N2 = +525 kN does not balance
+//   brace 1 across the chord (525·sin 60° = 454.66 > 450 kN): its share
+//   450/sin 60° = 519.615 kN by the overlap's formula, U2,K = 519.615/
+//   538.19 = 0.965489, the rest, 5.385 kN, as a T joint of brace 2 alone
+//   (Table 7.10, β = 0.5, k_n 1 with the chord in tension): 355·10²/(0.5·
+//   sin 60°)·(2·0.5/sin 60° + 4·0.5^0.5) = 81983.7·3.983128 = 326.55 kN,
+//   U2,T = 5.385/326.55 = 0.016490; U2 = 0.965489 + 0.016490 = 0.982.
 //   Welds: ΣA_w = 4·100·5 = 2000 mm², f_1w,d = 490/(0.9·1.25) = 435.556:
 //   brace 2, σ_w = 262.5 N/mm², its toe on brace 1 at 180° − 90° − 60° =
 //   30°: U_w,2 = (2 + cos 30°)^½·262.5/435.556 = 1.692934·0.602679 = 1.020
 //   > 1 (at the heel's 60°, which it took before, 1.581139·0.602679 = 0.953
-//   below the joint's 0.975: "Nachweis erbracht"); brace 1 upright,
+//   below the joint's 0.982: "Nachweis erbracht"); brace 1 upright,
 //   σ_w = 225, U_w,1 = √2·225/435.556 = 0.731 < 0.836.
 //   erf a: brace 2 at its toe 0.9·1.692934·355/490·1.25/1.0·5 = 6.90 mm,
 //   brace 1 0.9·√2·355/490·1.25·5 = 5.76 mm.
 // The final result names 1.020 > 1, the failed rotation (1.020 above the
-// joint's 0.975) and the advice with the toe's throat.
+// joint's 0.982) and the advice with the toe's throat.
 TEST_F(ProofVerdict, AnOverlappingBracesWeldFailsAtItsToeOnTheOverlappedBrace) {
   JointRecord& j = joint_;
   j.commonMaterial = Steel(GRADE_S355);
@@ -466,7 +472,7 @@ TEST_F(ProofVerdict, AnOverlappingBracesWeldFailsAtItsToeOnTheOverlappedBrace) {
                 Rotation_Advice("2", "5.0", "6.90", "5.0", " an der Zehe auf der \x81" "berlappten Strebe, \xDA = 30.0\xF8,")}))
       << p;
   EXPECT_TRUE(Has_Lines(p, "Strebe 2: U" + Sub("w,2") + " = 1.020  " + kRedGreaterSign + "  U" + Sub("Lk1,2") +
-                               " = 0.975  " + kNotOk + "\n"))
+                               " = 0.982  " + kNotOk + "\n"))
       << p;
   EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
   EXPECT_NEAR(joint_.maxUtilisation, 1.692934 * 262.5 / (490 / (0.9 * 1.25)), 0.0005);

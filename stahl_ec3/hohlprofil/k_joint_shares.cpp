@@ -1,0 +1,262 @@
+// The shares of a K joint's brace forces: the part the other brace
+// balances verified as a K joint, the rest as a T joint, the brace's two
+// utilisations added.
+#include "stahl_ec3/hohlprofil/k_joint_shares.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+#include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
+#include "jovlib/olifont.h"
+#include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_case_copy.h"
+#include "stahl_ec3/hohlprofil/joint_check_lines.h"
+#include "stahl_ec3/hohlprofil/joint_load_case_intern.h"
+#include "stahl_ec3/hohlprofil/validity_lines.h"
+
+enum { SHARE_LINE_SIZE = 320 };
+
+/* ---- the rule ---- */
+
+// Forces within ±0.001 N carry no sign, as in the K joints' sign rules.
+static bool Carries_Force(double N) { return std::fabs(N) > 0.001; }
+
+KJointShares Split_K_Joint_Forces(double N1, double theta1, double N2, double theta2) {
+  KJointShares s;
+  s.split = false;
+  s.unbalanced = -1;
+  s.N[0] = s.K[0] = N1, s.N[1] = s.K[1] = N2;
+  s.T[0] = s.T[1] = 0.0;
+  s.sine[0] = s.sine[1] = 0.0;
+  if (!Carries_Force(N1) || !Carries_Force(N2) || (N1 < 0.0) == (N2 < 0.0)) return s;
+  s.sine[0] = Sin_Degrees(theta1), s.sine[1] = Sin_Degrees(theta2);
+  if (!(s.sine[0] > 0.0 && s.sine[1] > 0.0)) return s;
+  const double n0 = std::fabs(N1) * s.sine[0], n1 = std::fabs(N2) * s.sine[1];
+  const int large = n0 >= n1 ? 0 : 1;
+  // The rest |n_l - n_s|/sin θl of the brace that carries more: none
+  // within 0.001 N (NaN fails the comparison).
+  if (!(std::fabs(n0 - n1) > 0.001 * s.sine[large])) return s;
+  const double K = std::copysign((large ? n0 : n1) / s.sine[large], s.N[large]);
+  s.split = true;
+  s.unbalanced = large;
+  s.K[large] = K, s.T[large] = s.N[large] - K;
+  return s;
+}
+
+KJointShares Get_Row_K_Joint_Shares(const JointGeometryRecord* g, const JointResultRecord* row) {
+  assert(g && row);
+  return Split_K_Joint_Forces(row->value[RESULT_N_ED], g->braces[0].angle, row->value[RESULT_N_ED + 1],
+                              g->braces[1].angle);
+}
+
+/* ---- the lines of the shares ---- */
+
+// x[0]·x[1] of printed numbers, and x[0]·x[1]/x[2] with the sign of data.
+static double Product_Of_Two(const double* x, const void*) { return x[0] * x[1]; }
+static double Signed_Share(const double* x, const void* sign) {
+  return *static_cast<const double*>(sign) * x[0] * x[1] / x[2];
+}
+// x[0] + sign·x[1] of printed numbers.
+static double Signed_Sum(const double* x, const void* sign) {
+  return x[0] + *static_cast<const double*>(sign) * x[1];
+}
+
+// "|N_n,Ed|·sin(θn) = a·b = c kN" of brace position k into text.
+static void Format_Component(char* text, size_t size, const KJointShares* s, int k) {
+  FormulaNumber x[2] = {{std::fabs(s->N[k]) * 0.001, 2, {}}, {s->sine[k], 4, {}}};
+  FormulaNumber n = {x[0].value * x[1].value, 2, {}};
+  Format_Formula_Numbers(x, 2, &n, Product_Of_Two, nullptr);
+  std::snprintf(text, size, "|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r) = %s%s%s = %s kN"_cp, k + 1,
+                OLI_Mult_Dot, k + 1, x[0].text, OLI_Mult_Dot, x[1].text, n.text);
+}
+
+// The components across the chord, the K share of the brace that carries
+// more and how each brace's force splits.
+static void Print_K_Joint_Shares(OLIFile* file, const KJointShares* s, const char* t_name) {
+  const int large = s->unbalanced, small = 1 - large;
+  const int nl = large + 1, ns = small + 1;
+  char a[128], b[128], line[SHARE_LINE_SIZE];
+  Format_Component(a, sizeof a, s, large);
+  Format_Component(b, sizeof b, s, small);
+  std::snprintf(line, sizeof line, "K-Knoten: Komponenten senkrecht zum Gurt nicht ausgeglichen: %s > %s", a, b);
+  Print_Purple_Line(file, line);
+  std::snprintf(line, sizeof line,
+                "  " OLI_ARROW "  ausgeglichener Anteil als K-Knoten, der Rest als %s-Knoten, die Ausnutzungen "
+                "der Streben addiert"_cp,
+                t_name);
+  Print_Purple_Line(file, line);
+
+  // N_l,K = ±|N_s,Ed|·sin θs/sin θl.
+  const double sign = s->N[large] < 0.0 ? -1.0 : 1.0;
+  FormulaNumber x[3] = {{std::fabs(s->N[small]) * 0.001, 2, {}}, {s->sine[small], 4, {}}, {s->sine[large], 4, {}}};
+  FormulaNumber K = {s->K[large] * 0.001, 2, {}};
+  Format_Formula_Numbers(x, 3, &K, Signed_Share, &sign);
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(file,
+                 "%sN╬\\%d,Ed,K╬r = %s|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r)/sin(" OLI_THETA
+                 "╬\\%d╬r) = %s%s%s%s/%s = %s kN\n"_cp,
+                 OLI_Indent_Prefix, nl, sign < 0.0 ? "-" : "", ns, dot, ns, nl, sign < 0.0 ? "-" : "", x[0].text,
+                 dot, x[1].text, x[2].text, K.text);
+
+  // N_l,Ed = N_l,K ± |N_l,T|, with the K share's digits at least as above.
+  const double t_sign = s->T[large] < 0.0 ? -1.0 : 1.0;
+  FormulaNumber parts[2] = {{s->K[large] * 0.001, K.decimals, {}}, {std::fabs(s->T[large]) * 0.001, 2, {}}};
+  FormulaNumber whole = {s->N[large] * 0.001, 2, {}};
+  Format_Formula_Numbers(parts, 2, &whole, Signed_Sum, &t_sign);
+  Write_OLI_Text(file,
+                 "%sStrebe %d: N╬\\%d,Ed╬r = %s kN = %s kN (ausgeglichen, K-Knoten) %c %s kN (nicht ausgeglichen, "
+                 "%s-Knoten)\n"_cp,
+                 OLI_Indent_Prefix, nl, nl, whole.text, parts[0].text, t_sign < 0.0 ? '-' : '+', parts[1].text,
+                 t_name);
+  Write_OLI_Text(file, "%sStrebe %d: N╬\\%d,Ed╬r = %.2lf kN (ausgeglichen, K-Knoten)\n"_cp, OLI_Indent_Prefix, ns,
+                 ns, s->N[small] * 0.001);
+}
+
+/* ---- the sums ---- */
+
+// The failure modes that a K joint and a T or X joint both check, whose
+// utilisations of the two shares add mode by mode.
+static const int SUMMED_MODES[] = {RESULT_U_CHORD_FACE, RESULT_U_PUNCHING, RESULT_U_BRACE, RESULT_U_STIFFENERS};
+// The chord's checks: of the chord's forces, which both computations take
+// whole.
+static const int SHARED_CHORD_FIELDS[] = {RESULT_U_JOINT, RESULT_U_CHORD_SHEAR, RESULT_U_CHORD};
+
+static double Sum_Of_Two_Ratios(const double* x, const void*) { return x[0] + x[1]; }
+
+// "Strebe n:  U_n = U_n,K + U_n,T = a + b = c  <  1  ok" (T the name of
+// the other computation's joint).
+static void Print_Share_Sum(OLIFile* file, int k, double UK, double UT, double U, const char* t_name) {
+  FormulaNumber x[2] = {{UK, 3, {}}, {UT, 3, {}}};
+  FormulaNumber sum = {U, 3, {}};
+  Format_Formula_Numbers(x, 2, &sum, Sum_Of_Two_Ratios, nullptr);
+  Write_OLI_Text(file, "%sStrebe %d:  U╬\\%d╬r = U╬\\%d,K╬r + U╬\\%d,%s╬r = %s + %s"_cp, OLI_Indent_Prefix, k + 1,
+                 k + 1, k + 1, k + 1, t_name, x[0].text, x[1].text);
+  Print_Utilisation_Verdict(file, U);
+}
+
+// Both parts determinable and above 0: a sum worth a line.
+static bool Are_Both_Parts(double UK, double UT) {
+  return UK > 0.0 && UT > 0.0 && !Is_Result_Not_Determinable(UK) && !Is_Result_Not_Determinable(UT);
+}
+
+// The mark -1 when either value is one, else value.
+static double Marked_Or(double a, double b, double value) {
+  return Is_Result_Not_Determinable(a) || Is_Result_Not_Determinable(b) ? RESULT_NOT_DETERMINABLE : value;
+}
+
+void Add_K_Joint_Share_Utilisations(int brace_count, const JointResultRecord* k_row, const JointResultRecord* t_row,
+                                    JointResultRecord* sum, OLIFile* file, bool told, const char* t_name) {
+  assert(k_row && t_row && sum);
+  const double* K = k_row->value;
+  const double* T = t_row->value;
+  double* S = sum->value;
+  const int braces = brace_count < 0 ? 0 : brace_count > JOINT_BRACES ? int(JOINT_BRACES) : brace_count;
+  bool any = false;
+  for (int k = 0; k < braces; ++k) {
+    for (int field : SUMMED_MODES) S[field + k] = Marked_Or(K[field + k], T[field + k], K[field + k] + T[field + k]);
+    S[RESULT_U_SIDE_WALL + k] = Raised_Joint_Utilisation(K[RESULT_U_SIDE_WALL + k], T[RESULT_U_SIDE_WALL + k]);
+    // Each computation's utilisation of the brace is its ratio to the
+    // smallest resistance of the modes it checks: those add, whichever
+    // modes govern, so that no share escapes a mode the other
+    // computation's table leaves out (a T joint's brace failure where its
+    // chord face governs, which an overlapping brace must still pass with
+    // its whole force).
+    const double UK = K[RESULT_U_BRACE_TOTAL + k], UT = T[RESULT_U_BRACE_TOTAL + k];
+    S[RESULT_U_BRACE_TOTAL + k] = Marked_Or(UK, UT, UK + UT);
+    if (!file || !Are_Both_Parts(UK, UT)) continue;
+    if (!any && told) {
+      char line[96];
+      std::snprintf(line, sizeof line, "  " OLI_ARROW "  Ausnutzung der Streben: K-Knoten und %s-Knoten addiert"_cp,
+                    t_name);
+      Print_Purple_Line(file, line);
+    }
+    any = true;
+    Print_Share_Sum(file, k, UK, UT, S[RESULT_U_BRACE_TOTAL + k], t_name);
+  }
+  for (int field : SHARED_CHORD_FIELDS) S[field] = Raised_Joint_Utilisation(K[field], T[field]);
+  S[RESULT_U_TOTAL] = Marked_Or(K[RESULT_U_TOTAL], T[RESULT_U_TOTAL], 0.0);
+  Fold_Joint_Utilisations(braces, sum);
+}
+
+/* ---- the computations ---- */
+
+// The case copy as the joint the shares are taken of: the K joint, or
+// the K joint of each face of a DK joint.
+static void Start_Share_Case_Copy(JointProofRun* run, int i, bool dk) {
+  Start_Case_Copy(run, i);
+  if (dk) Make_DK_K_Joint(&run->caseCopy);
+}
+
+// Brace position k of the case copy alone as a joint of type `type` with
+// force N, in position 1 under its own number.
+static void Make_Single_Share_Joint(JointProofRun* run, int k, int type, double N) {
+  JointRecord* P = &run->caseCopy;
+  double* v = P->results[0].value;
+  v[RESULT_N_ED] = N;
+  v[RESULT_N_ED + 1] = v[RESULT_N_ED + 2] = 0.0;
+  v[RESULT_MIP1_ED] = v[RESULT_MOP1_ED] = 0.0;
+  if (k > 0) {
+    Take_Case_Brace(run, k);
+    P->geometry.substituteBrace = k + 1;
+  }
+  P->geometry.jointType = type;
+  P->geometry.braceCount = 1;
+  Set_Single_Brace_Beta(P);
+}
+
+// "  →  Berechnung als <name>-Knoten mit ...: N_n,Ed = a kN[, ...]" of the
+// given brace positions' forces.
+static void Print_Share_Computation(OLIFile* file, const JointRecord* W, const char* what, const int* braces,
+                                    const double* N, int count) {
+  if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
+  char line[SHARE_LINE_SIZE];
+  int used = std::snprintf(line, sizeof line, "  " OLI_ARROW "  Berechnung als %s:"_cp, what);
+  for (int m = 0; m < count && used > 0 && used < int(sizeof line); ++m)
+    used += std::snprintf(line + used, sizeof line - used, "%s N╬\\%d,Ed╬r = %.2lf kN"_cp, m ? "," : "",
+                          braces[m] + 1, N[m] * 0.001);
+  Print_Purple_Line(file, line);
+}
+
+int Check_K_Joint_By_Shares(JointProofRun* run, int i, OLIFile* file, const KJointShares* s, bool dk) {
+  assert(run && s && s->split && s->unbalanced >= 0 && s->unbalanced < 2);
+  JointRecord* W = &run->work;
+  JointRecord* P = &run->caseCopy;
+  const bool told = file && W->print.resultMode >= 1;
+  const char* t_name = dk ? "X" : "T";
+  const int k = s->unbalanced;
+  JointResultRecord t_row{}, k_row{}, sum{};
+
+  // The share no brace balances, first: the design forces print whole
+  // before the lines that split them.
+  Start_Share_Case_Copy(run, i, dk);
+  Set_Case_Design_Forces(run, i, file);
+  if (told) Print_K_Joint_Shares(file, s, t_name);
+  Make_Single_Share_Joint(run, k, dk ? JOINT_X : JOINT_TY, s->T[k]);
+  if (told) {
+    char what[64];
+    std::snprintf(what, sizeof what, "%s-Knoten mit dem nicht ausgeglichenen Anteil", t_name);
+    Print_Share_Computation(file, W, what, &k, &s->T[k], 1);
+  }
+  Run_Case_Copy_Into(run, i, file, k, &t_row);
+
+  // The balanced shares by the K joint's formulas.
+  Start_Share_Case_Copy(run, i, dk);
+  Set_Case_Design_Forces(run, i, nullptr);
+  Make_K_Joint(P);
+  double* v = P->results[0].value;
+  v[RESULT_N_ED] = s->K[0], v[RESULT_N_ED + 1] = s->K[1];
+  if (told) {
+    const int both[2] = {0, 1};
+    Print_Share_Computation(file, W, "K-Knoten mit den ausgeglichenen Anteilen", both, s->K, 2);
+  }
+  Run_Case_Copy_Into(run, i, file, -1, &k_row);
+
+  const int braces = P->geometry.braceCount;
+  Add_K_Joint_Share_Utilisations(braces, &k_row, &t_row, &sum, file, told, t_name);
+  JointResultRecord* rW = &W->results[i];
+  Merge_Joint_Results_Max(braces, &sum, rW);
+  return Is_Result_Not_Determinable(rW->value[RESULT_U_TOTAL]) ? 1 : 0;
+}

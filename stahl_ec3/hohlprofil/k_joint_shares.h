@@ -1,0 +1,80 @@
+// The shares of a K or N joint's brace forces.  The K joint's formulas
+// (EN 1993-1-8 Tables 7.2, 7.10, 7.12, 7.21, 7.24, the CIDECT guides)
+// hold for braces whose components across the chord balance: what one
+// brace pushes into the chord face the other pulls out of it.  A brace
+// force that no other brace balances passes through the chord as in a T
+// or Y joint.  So of braces of opposite signs whose components across the
+// chord differ, the part of each brace's component that the other brace
+// balances is verified by the K joint's formulas, the rest by the T or Y
+// joint's formulas of the same brace in its own position and angle (of a
+// DK joint's braces, which stand mirrored on both faces, by the X joint's
+// formulas of the brace with its mirror), and the two utilisations of the
+// brace add: the linear interaction N_K/N_Rd,K + N_T/N_Rd,T by which the
+// CIDECT guides check a joint that carries its load partly as a K and
+// partly as a T, Y or X joint, each N_Rd the smallest resistance of the
+// modes its computation checks.  Added mode by mode alone, a share would
+// escape a mode that one table leaves out where another governs (a T
+// joint's brace failure beside its chord face), which the brace still
+// passes with its whole force: on the safe side the braces' utilisations
+// add, and the modes' fields hold their own sums for the results page.
+// The guides' allowance that counts components within 20 % of each other
+// as balanced is not taken: only the share that is balanced counts as
+// balanced, on the safe side, and the utilisation moves without a step as
+// a brace's force leaves 0.
+//
+// The chord's checks that take the chord's forces (its factors k_n, k_p
+// and n from the node's statics, the chord in the gap, the cross
+// sections) and the welds keep the whole forces: only the brace-wise
+// resistance checks take the shares.
+//
+// Forces in N, angles in degrees.
+#pragma once
+
+#include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_proof_run.h"
+
+// The shares of braces 1 and 2 (positions 0 and 1).  With n_i = N_i·sin θ_i
+// of opposite signs, the balanced component is n_b = min(|n1|, |n2|);
+// brace i's K share is N_i,K = sign(N_i)·n_b/sin θ_i, its T share
+// N_i,T = N_i - N_i,K, which is 0 for the brace whose component is the
+// smaller.  Where the braces do not split (same signs, a brace without
+// force, a rest of 0.001 N or less, an angle without a sine) K holds the
+// whole forces and T 0.
+struct KJointShares {
+  bool split;       // a brace carries a share no other brace balances
+  int unbalanced;   // that brace's position (0 or 1); -1 none
+  double N[2];      // the whole forces N1,Ed and N2,Ed
+  double sine[2];   // sin θ1, sin θ2 of braces that pull and push, else 0
+  double K[2];      // N_i,K
+  double T[2];      // N_i,T
+};
+KJointShares Split_K_Joint_Forces(double N1, double theta1, double N2, double theta2);
+// The shares of the design forces N1,Ed and N2,Ed of the row at the angles
+// of braces 1 and 2 of the geometry.
+KJointShares Get_Row_K_Joint_Shares(const JointGeometryRecord* geometry, const JointResultRecord* row);
+
+// Verifies the K joint of combination i of the run's working joint by the
+// shares (split): the unbalanced share of its brace as a T joint (dk: the
+// X joint of a DK joint's brace and its mirror) of that brace alone, then
+// the balanced shares by the K joint's formulas (dk: the K joint of each
+// face of a DK joint), and the sums of Add_K_Joint_Share_Utilisations
+// into row i.  With a print list it prints the shares, both computations
+// and the sums.  The case copy is the K joint afterwards.  Returns 1 when
+// row i's total is -1 afterwards (a computation no family takes, a
+// resistance that cannot be determined).
+int Check_K_Joint_By_Shares(JointProofRun* run, int i, OLIFile* file, const KJointShares* shares, bool dk);
+
+// Of the utilisations of the K computation (k_row) and of the T or X
+// computation (t_row) of braces 1 to brace_count, into sum: each brace's
+// utilisation the sum of the two (U_i = U_i,K + U_i,T); the failure modes
+// both check added mode by mode (chord face, or an I-section chord's web;
+// punching shear; brace failure; web stiffeners), the side wall field the
+// larger of the two (a K joint's chord shear of the brace and a T joint's
+// side wall are different modes); the chord's checks the larger; the total
+// folded of them.  A value that cannot be determined wins.  With a print
+// list one line per brace that has both parts, naming the other
+// computation's part by t_name ("T", "X"); told: with the purple line
+// before them.
+void Add_K_Joint_Share_Utilisations(int brace_count, const JointResultRecord* k_row, const JointResultRecord* t_row,
+                                    JointResultRecord* sum, OLIFile* file, bool told, const char* t_name);
