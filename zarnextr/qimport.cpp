@@ -11,6 +11,7 @@
 
 #include "itools/numscan.h"
 #include "itools/trackmem.h"
+#include "zarnextr/qimport_views.h"
 
 static ImportedSection* Section_Head = nullptr;
 static ImportedSection* Section_Tail = nullptr;
@@ -41,6 +42,7 @@ void Delete_Imported_Section(ImportedSection* section) {
     Line_Cursor = nullptr;
     Cursor_Section = nullptr;
   }
+  Forget_Imported_Section_Geometry(section);  // its faces are no other section's
   if (section->prev)
     section->prev->next = section->next;
   else if (Section_Head == section)

@@ -139,6 +139,10 @@ static void Forget_Prepared(void) {
   Line_Count = Polygon_Count = 0;
 }
 
+void Forget_Imported_Section_Geometry(const ImportedSection* section) {
+  if (section && section == Prepared_Section) Forget_Prepared();
+}
+
 int Prepare_Imported_Line_Geometry(const ImportedSection* section) {
   Forget_Prepared();
   double ey, ez;

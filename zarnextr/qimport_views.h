@@ -48,6 +48,9 @@ int Get_Imported_Line_Face_Normal(const ImportedSection* section, int line, int 
 int Get_Imported_Line_Face_Corner(const ImportedSection* section, int line, int face, int* flag,
                                   double point[2], double direction[2]);
 int Prepare_Imported_Polygon_Geometry(const ImportedSection* section);
+// Forgets what was prepared of section, which is being deleted: a section
+// made later at its address is one not yet prepared.
+void Forget_Imported_Section_Geometry(const ImportedSection* section);
 int Get_Imported_Polygon_Count(const ImportedSection* section);
 int Get_Imported_Polygon_Point_Count(const ImportedSection* section, int polygon);
 int Get_Imported_Polygon_Point(const ImportedSection* section, int polygon, int point, double* y,

@@ -95,6 +95,17 @@ TEST_F(ImportedViews, APreparedLineHasFourFacesAroundItsRectangle) {
   EXPECT_EQ(Get_Imported_Line_Face_Count(s, 0), 0);
 }
 
+// A section deleted after its faces were prepared leaves none prepared: a
+// section made later at its address (the allocator hands it out again)
+// is not yet prepared.  Only the address is compared, never read.
+TEST_F(ImportedViews, ADeletedSectionLeavesNoFacesForOneMadeAtItsAddress) {
+  ImportedSection* s = Section(IMPORTED_THIN_WALLED, Thin_Bar);
+  ASSERT_EQ(Prepare_Imported_Line_Geometry(s), 1);
+  const ImportedSection* address = s;
+  Delete_Imported_Section(s);
+  EXPECT_EQ(Get_Imported_Line_Face_Count(address, 0), 0);
+}
+
 TEST_F(ImportedViews, LinesWhoseNodesAreMissingAreDropped) {
   ImportedSection* s = Section(IMPORTED_THIN_WALLED,
                                "\nOBJECT\nNODES 2\n1 0 0\n2 10 0\nLINES 2\n1 1 7 1\n2 1 2 0.5\n");
