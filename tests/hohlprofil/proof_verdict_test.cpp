@@ -122,17 +122,7 @@ std::string Maximum(const std::string& lk, const std::string& verdict) {
 // says why; nowhere "Fehler bei der Berechnung".
 TEST_F(ProofVerdict, TheLargestUtilisationOfACombinationNotDeterminableIsNamedAndPrintedInDetail) {
   JointRecord& j = joint_;
-  j.commonMaterial = Steel(GRADE_S355);
-  JointGeometryRecord& g = j.geometry;
-  g.jointType = JOINT_KN;
-  g.braceKind = g.chordKind = MEMBER_RHS;
-  g.braceCount = 2;
-  g.chord = Computed(Box(200, 150, 8, GRADE_S355));
-  for (int k = 0; k < 2; ++k) {
-    g.braces[k].profile = Computed(Box(120, 120, 8, GRADE_S355));
-    g.braces[k].angle = 45;
-  }
-  g.gap = 40;
+  K_Joint_Of(MEMBER_RHS, Box(200, 150, 8, GRADE_S355), Box(120, 120, 8, GRADE_S355), 45, 45, 40);
   Resize_Load_Table(&j, 2);
   j.loads[0].N0l = -100e3, j.loads[0].N0r = -241.42e3, j.loads[0].N1 = -100e3, j.loads[0].N2 = 100e3;
   j.loads[1].N0l = -100e3, j.loads[1].N0r = -1655.63e3, j.loads[1].N1 = -1100e3, j.loads[1].N2 = 1100e3;
