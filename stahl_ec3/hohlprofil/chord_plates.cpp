@@ -240,14 +240,12 @@ GapPlates Get_Gap_Section_Plates(const JointRecord* joint, const JointResultReco
   // a wide one, which verify a brace as a T joint as well.  Both braces
   // are held to both tables there, though a share leaves only one brace
   // a T joint: the gap section then leaves out a plate the joint may
-  // count, on the safe side.  The tables name what a plate falls short
-  // of: a chord without plates needs no more than the sign rule.
+  // count, on the safe side.
   if (Are_K_Braces_Verified_As_T_Joints(row->value[RESULT_N_ED], row->value[RESULT_N_ED + 1])) {
     plates.tables = PLATE_TABLE_717;
   } else {
     plates.tables = PLATE_TABLE_718;
-    if ((plates.chordPlate || plates.sidePlates) &&
-        (Get_Row_K_Joint_Shares(g, row).split || Is_Wide_K_Joint(g, Calc_Joint_Beta(g, nullptr))))
+    if (Get_Row_K_Joint_Shares(g, row).split || Is_Wide_K_Joint(g, Calc_Joint_Beta(g, nullptr)))
       plates.tables |= PLATE_TABLE_717;
   }
   for (const int table : {PLATE_TABLE_717, PLATE_TABLE_718}) {

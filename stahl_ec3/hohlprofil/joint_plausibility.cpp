@@ -14,6 +14,7 @@
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_check_members.h"
@@ -262,9 +263,11 @@ static double Chord_Face_Distance(const JointGeometryRecord* g) {
   return r;
 }
 
-static void Print_Eccentricity_Limits(Pass* s, double e) {
+// The eccentricity e stored in the geometry against its limits, judged by
+// the rule the chord's node takes them by (Get_Eccentricity_Limit_Side).
+static void Print_Eccentricity_Limits(Pass* s) {
   const JointGeometryRecord* g = s->g;
-  const double h0 = Chord_Height(g);
+  const double h0 = Chord_Height(g), e = g->eccentricity;
   if (!s->print || !(h0 > 0.0)) return;
   // -0.55 <= e/h0 <= 0.25 as the numbers are; the printed ratio shows it.
   LimitNumber ratio{e / h0, 3, ""}, limits[2] = {{-0.55, -1, ""}, {0.25, -1, ""}};
@@ -272,10 +275,11 @@ static void Print_Eccentricity_Limits(Pass* s, double e) {
   // e and h0 with the decimals that make the printed ratio recompute.
   FormulaNumber x[2] = {{e, 2, {}}, {h0, 1, {}}}, shown = {ratio.value, Count_Printed_Decimals(ratio.text), {}};
   Format_Formula_Numbers(x, 2, &shown, Quotient, nullptr);
-  if (Compare_To_Limit(ratio.value, 0.25) == LIMIT_ABOVE)
+  const int side = Get_Eccentricity_Limit_Side(g);
+  if (side > 0)
     Print_Condition(s, false, "%s-Knoten: e/h╬\\0╬r = %s/%s = %s > 0.25"_cp, Type_Name(g), x[0].text, x[1].text,
                     ratio.text);
-  else if (Compare_To_Limit(ratio.value, -0.55) == LIMIT_BELOW)
+  else if (side < 0)
     Print_Condition(s, false, "%s-Knoten: e/h╬\\0╬r = %s/%s = %s < -0.55"_cp, Type_Name(g), x[0].text, x[1].text,
                     ratio.text);
   else
@@ -402,7 +406,7 @@ static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
     }
     if (small) e = 0.0;
     g->eccentricity = e;
-    Print_Eccentricity_Limits(s, e);
+    Print_Eccentricity_Limits(s);
     return;
   }
   double gap = NAN;

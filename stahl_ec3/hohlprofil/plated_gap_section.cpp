@@ -33,7 +33,7 @@ bool Form_Plated_Gap_Section(const JointGeometryRecord* g, const GapPlates* plat
   const ProfileRecord* chord = &g->chord;
   if (g->jointType != JOINT_KN || g->braceCount < 2 || Is_Overlap_Gap(g->gap)) return false;
   if (g->chordKind != MEMBER_RHS || chord->type != PROFILE_RHS) return false;
-  const bool side = plates->sidePlates && g->sidePlates, face = plates->chordPlate && g->chordPlate;
+  const bool side = plates->sidePlates, face = plates->chordPlate;
   if (!side && !face) return false;
   PlatedGapSection s = {};
   s.chord = chord;
