@@ -14,6 +14,7 @@
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
+#include "stahl_ec3/hohlprofil/channel_k_allowance.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/dk_joint.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
@@ -276,12 +277,17 @@ void Make_K_Joint(JointRecord* P) {
 // across the chord balance are verified by them with their whole forces;
 // braces whose components differ with the shares the other brace
 // balances, and the rest as T joints (X joints of a DK joint's braces),
-// the utilisations added (k_joint_shares.h).
+// the utilisations added (k_joint_shares.h).  On a channel chord, which
+// has no T joint, braces that balance within 20 % are verified by them
+// with their whole forces too (channel_k_allowance.h).
 static int Check_K_Computation(JointProofRun* run, int i, OLIFile* file, bool dk) {
   const JointRecord* W = &run->work;
   const KJointShares shares = Get_Row_K_Joint_Shares(&W->geometry, &W->results[i]);
-  if (shares.split) return Check_K_Joint_By_Shares(run, i, file, &shares, dk);
+  const KJointAllowance allowance = Get_K_Joint_Allowance(&W->geometry, &shares);
+  if (shares.split && allowance != K_ALLOWANCE_WITHIN) return Check_K_Joint_By_Shares(run, i, file, &shares, dk);
   Set_Case_Design_Forces(run, i, file);
+  if (allowance == K_ALLOWANCE_WITHIN && file && W->print.resultMode >= 1)
+    Print_K_Joint_Allowance(file, &shares, allowance);
   Make_K_Joint(&run->caseCopy);
   return Run_Case_Copy(run, i, file, -1);
 }

@@ -319,8 +319,10 @@ TEST_F(KJointShareProof, ThePrintListSaysHowTheForcesSplitAndAddsTheShares) {
 //   braces RHS 160 × 160 × 8 S235 at 45° with -100 and +80, g = 150 mm,
 //   N0 = +100 at both ends: the 20 kN brace 1 carries beyond brace 2's
 //   share pass through the chord as in a T joint, which no table of EN
-//   1993-1-8 verifies on a channel chord: not determinable (the K joint's
-//   formula with the whole force gave 100/578.395 = 0.173).
+//   1993-1-8 verifies on a channel chord, and its component 70.71 kN lies
+//   beyond the CIDECT guides' 20 % of brace 2's, 1.2·56.57 = 67.88 kN:
+//   not determinable (the K joint's formula with the whole force gave
+//   100/578.395 = 0.173).
 // Spatial K joint on a CHS chord, φ = 90°: chord 168.3 × 10, braces 88.9 ×
 //   5 at 45° with -200 and +150, g = 30 mm, N0 = +300 at both ends (k_p =
 //   1), µ = 0.9: one plane, brace 1's share 150, its rest 50.  K joint:
