@@ -48,6 +48,7 @@ struct OverlapJoint {
   double N0;
   int cidect = 0, welded = 1;
   bool moment = false;
+  int spatial = 0;
 };
 
 // λov of brace h (mm) at 45°: q = λov·h/sin 45°.
@@ -71,6 +72,8 @@ class OverlapWholeForce : public ProofTest {
     // The position overlapped: b's when a overlaps.
     joint_.geometry.overlappedBrace = in.a_overlaps != mirrored ? 1 : 0;
     joint_.geometry.hiddenToeWelded = in.welded;
+    joint_.geometry.spatial = in.spatial;
+    joint_.geometry.spatialAngle = 90;
     Balanced_Loads(0, in.N0 * 1e3, first.N * 1e3, second.N * 1e3);
     joint_.print.resultMode = mode;
   }
@@ -79,13 +82,20 @@ class OverlapWholeForce : public ProofTest {
   // The square chord of the overlaps below 50 %, 55 % and 70 %: RHS 200 ×
   // 200 × t0 (12.5 unless said), braces 100 × 100 × 4 at 45°, brace a
   // overlapping with Na (-380 kN unless said), λov = 30 % unless said (q =
-  // 0.3·141.421 = 42.426 mm), the chord in tension (k_n = 1).  Square
+  // 0.3·141.421 = 42.426 mm), the chord's ends at +400 kN and +400 kN less
+  // the braces' components along it (at most 424 kN: 24 kN of compression,
+  // 2.6 N/mm², k_n = 1 throughout).  Square
   // braces on a square chord within Table 7.9: Table 7.10 for the T
   // joints, Table 7.12 for the overlap (A = 100² - 92² = 1536 mm² each).
   static OverlapJoint Square_Joint(const char* what, double Nb, double lambda = 0.3, double t0 = 12.5,
                                    int welded = 1, double Na = -380) {
     return {what, MEMBER_RHS, MEMBER_RHS, Box(200, 200, t0, GRADE_S355), {Brace_Box(4), 45, Na},
             {Brace_Box(4), 45, Nb}, Overlap_At(lambda, 100), true, 400, 0, welded};
+  }
+  // The joint in two planes at φ = 90°.
+  static OverlapJoint Spatial(OverlapJoint joint) {
+    joint.spatial = 1;
+    return joint;
   }
   const double* Row() const { return joint_.results[0].value; }
 };
@@ -113,6 +123,9 @@ class OverlapWholeForce : public ProofTest {
 //     = 0.150235, 100/346.48 = 0.288617) = 0.288617.
 //   -380/+380: balanced, the K joint takes the whole forces: 1.096744
 //     both, as before.
+//   -380/+50 in two planes at φ = 90° (µ = 0.9, EN 1993-1-8 Table 7.19),
+//     one plane computed: U_a = 1.096744/0.9 = 1.218604 (0.640083/0.9 =
+//     0.711203 before), U_b = 0.144308/0.9 = 0.160343.
 // Square chord 200 × 200 × 8, the T joint the weaker: b_eff = 10/25·(355·
 //   8)/(355·4)·100 = 80, N_a,Rd = 1420·(80 + 40 + 120 - 16) = 318.08; T
 //   joint 355·8²/(0.5·sin 45°)·4.242641 = 272.64.  -380/+50: U_a =
@@ -186,12 +199,13 @@ TEST_F(OverlapWholeForce, EveryFamilysOverlappingAndOverlappedBraceTakesItsWhole
       {Square_Joint("square, brace b without force", 0), 1.096744, 0, 1.096744, 0},
       {Square_Joint("square, both push", -100), 1.096744, 0.288617, 1.096744, 0.288617},
       {Square_Joint("square, balanced", 380), 1.096744, 1.096744, 1.096744, 1.096744},
+      {Spatial(Square_Joint("square, spatial", 50)), 1.218604, 0.160343, 1.218604, 0.160343},
       {Square_Joint("square, the T joint weaker", 50, 0.3, 8), 1.367580, 0.157193, 1.194668, 0.157193},
       {{"general, the overlapped brace", MEMBER_RHS, MEMBER_RHS, Box(300, 200, 12.5, GRADE_S355),
         {Box(120, 120, 6, GRADE_S355), 45, 800}, {Brace_Box(5), 45, -150}, Overlap_At(0.4, 100), false, 1100},
        1.043297, 0.281690, 1.043297, 0.281690},
-      {{"I-section chord", MEMBER_IH, MEMBER_RHS, I, {Brace_Box(5), 45, -500}, {Brace_Box(5), 45, 100}, Overlap_At(0.3, 100),
-        true, 1000},
+      {{"I-section chord", MEMBER_IH, MEMBER_RHS, I, {Brace_Box(5), 45, -500}, {Brace_Box(5), 45, 100},
+        Overlap_At(0.3, 100), true, 1000},
        1.126761, 0.225352, 1.126761, 0.225352},
       {{"tube by CIDECT, the overlapping brace", MEMBER_CHS, MEMBER_CHS, tube_chord, {tube_a, 45, 100},
         {tube_b, 45, -350}, 32, false, -400, 1},
