@@ -26,6 +26,7 @@
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/k_joint_shares.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "stahl_ec3/hohlprofil/overlap_whole_forces.h"
 #include "stahl_ec3/hohlprofil/result_modes.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/kept_answers.h"
@@ -277,9 +278,11 @@ void Make_K_Joint(JointRecord* P) {
 // across the chord balance are verified by them with their whole forces;
 // braces whose components differ with the shares the other brace
 // balances, and the rest as T joints (X joints of a DK joint's braces),
-// the utilisations added (k_joint_shares.h).  On a channel chord, which
-// has no T joint, braces that balance within 20 % are verified by them
-// with their whole forces too (channel_k_allowance.h).
+// the utilisations added (k_joint_shares.h).  An overlap's braces whose
+// forces the K joint's formulas do not take whole are checked with them
+// at their own connection as well (overlap_whole_forces.h).  On a channel
+// chord, which has no T joint, braces that balance within 20 % are
+// verified by them with their whole forces too (channel_k_allowance.h).
 static int Check_K_Computation(JointProofRun* run, int i, OLIFile* file, bool dk) {
   const JointRecord* W = &run->work;
   const KJointShares shares = Get_Row_K_Joint_Shares(&W->geometry, &W->results[i]);
@@ -289,7 +292,8 @@ static int Check_K_Computation(JointProofRun* run, int i, OLIFile* file, bool dk
   if (allowance == K_ALLOWANCE_WITHIN && file && W->print.resultMode >= 1)
     Print_K_Joint_Allowance(file, &shares, allowance);
   Make_K_Joint(&run->caseCopy);
-  return Run_Case_Copy(run, i, file, -1);
+  const int result = Run_Case_Copy(run, i, file, -1);
+  return result | Check_Overlap_Of_T_Joints(run, i, file);
 }
 
 // The K joint of the case copy (prepared for the combination): with a
