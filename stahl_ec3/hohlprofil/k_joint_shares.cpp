@@ -11,6 +11,7 @@
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/channel_k_allowance.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_case_copy.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
@@ -232,6 +233,8 @@ int Check_K_Joint_By_Shares(JointProofRun* run, int i, OLIFile* file, const KJoi
   // before the lines that split them.
   Start_Share_Case_Copy(run, i, dk);
   Set_Case_Design_Forces(run, i, file);
+  const KJointAllowance allowance = Get_K_Joint_Allowance(&W->geometry, s);
+  if (told && allowance != K_ALLOWANCE_NONE) Print_K_Joint_Allowance(file, s, allowance);
   if (told) Print_K_Joint_Shares(file, s, t_name);
   Make_Single_Share_Joint(run, k, dk ? JOINT_X : JOINT_TY, s->T[k]);
   if (told) {

@@ -20,7 +20,8 @@
 // The guides' allowance that counts components within 20 % of each other
 // as balanced is not taken: only the share that is balanced counts as
 // balanced, on the safe side, and the utilisation moves without a step as
-// a brace's force leaves 0.
+// a brace's force leaves 0.  Only on a channel chord, which no table
+// verifies as a T joint, is it taken (channel_k_allowance.h).
 //
 // The chord's checks that take the chord's forces (its factors k_n, k_p
 // and n from the node's statics, the chord in the gap, the cross
