@@ -16,7 +16,6 @@
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_load_case_intern.h"
 #include "stahl_ec3/hohlprofil/k_joint_shares.h"
-#include "stahl_ec3/hohlprofil/validity_lines.h"
 
 enum { KT_LINE_SIZE = 400 };
 
@@ -193,12 +192,13 @@ static void Print_Group_Sum(OLIFile* file, const JointGeometryRecord* geometry, 
   int used = 0;
   text[0] = '\0';
   Append_Formatted(text, sizeof text, &used, "%s%s (Strebe%s %s):  %s = ", OLI_Indent_Prefix, GROUP_NAMES[g],
-           count > 1 ? "n" : "", braces, GROUP_SUMS[g]);
+                   count > 1 ? "n" : "", braces, GROUP_SUMS[g]);
   const char* dot = OLI_Mult_Dot;
   FormulaNumber x[2 * KT_BRACES];
   for (int m = 0; m < count; ++m) {
     const int k = k_of[m], n = Get_Printed_Brace_Number(geometry, k);
-    Append_Formatted(text, sizeof text, &used, "%s|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r)"_cp, m ? "+" : "", n, dot, n);
+    Append_Formatted(text, sizeof text, &used, "%s|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r)"_cp, m ? "+" : "", n,
+                     dot, n);
     x[2 * m] = {std::fabs(s->N[k]) * 0.001, 2, {}};
     x[2 * m + 1] = {s->sine[k], 4, {}};
   }
@@ -266,11 +266,11 @@ static void Print_KT_Sign_Groups(OLIFile* file, const JointGeometryRecord* geome
 static double Max_Of_Two(const double* x, const void*) { return std::fmax(x[0], x[1]); }
 
 // "Strebe n:  U_n = max(U_n (ganze Kräfte), U_n,KT + U_n,T) = max(a, b) =
-// c ..." of each brace with both values; told: with the purple line
-// before them.
+// c ..." of each brace with a value, after the purple line that says so.
 static void Print_Larger_Values(OLIFile* file, const JointGeometryRecord* geometry, const JointResultRecord* whole,
                                 const JointResultRecord* sum) {
-  Print_Purple_Line(file, "  " OLI_ARROW "  je Strebe der größere Wert: KT-Knoten mit den ganzen Kräften oder die Summe"_cp);
+  Print_Purple_Line(file,
+                    "  " OLI_ARROW "  je Strebe der größere Wert: KT-Knoten mit den ganzen Kräften oder die Summe"_cp);
   for (int k = 0; k < KT_BRACES; ++k) {
     const double a = whole->value[RESULT_U_BRACE_TOTAL + k], b = sum->value[RESULT_U_BRACE_TOTAL + k];
     if (Is_Result_Not_Determinable(a) || Is_Result_Not_Determinable(b) || !(a > 0.0 || b > 0.0)) continue;
