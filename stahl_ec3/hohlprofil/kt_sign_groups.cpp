@@ -73,6 +73,15 @@ KTSignGroups Get_Row_KT_Sign_Groups(const JointGeometryRecord* g, const JointRes
 
 /* ---- the chord face's lines ---- */
 
+// Sorts the count (at most three) brace positions k by the numbers they
+// are printed with: braces exchanged stand in each other's positions.
+static void Sort_By_Printed_Number(const JointGeometryRecord* g, int* k, int count) {
+  assert(count <= KT_BRACES);
+  for (int i = 1; i < count; ++i)
+    for (int j = i; j > 0 && Get_Printed_Brace_Number(g, k[j]) < Get_Printed_Brace_Number(g, k[j - 1]); --j)
+      std::swap(k[j], k[j - 1]);
+}
+
 int Get_KT_Face_Groups(const JointGeometryRecord* g, const double N[KT_BRACES], KTFaceGroup groups[2]) {
   assert(g && N && groups);
   int count = 0;
@@ -80,11 +89,7 @@ int Get_KT_Face_Groups(const JointGeometryRecord* g, const double N[KT_BRACES], 
     KTFaceGroup group{};
     for (int k = 0; k < KT_BRACES; ++k)
       if (Sign_Of(N[k]) == sign) group.k[group.count++] = k;
-    // By the numbers they are printed with: braces exchanged stand in
-    // each other's positions.
-    std::sort(group.k, group.k + group.count, [g](int a, int b) {
-      return Get_Printed_Brace_Number(g, a) < Get_Printed_Brace_Number(g, b);
-    });
+    Sort_By_Printed_Number(g, group.k, group.count);
     if (group.count) groups[count++] = group;
   }
   return count;
@@ -161,27 +166,32 @@ static double Sum_Of_Products(const double* x, const void* data) {
 static const char* const GROUP_NAMES[2] = {"Druck", "Zug"};
 static const char* const GROUP_SUMS[2] = {"n╬\\D╬r"_cp, "n╬\\Z╬r"_cp};
 
+// The positions of the braces of group g in the order of their printed
+// numbers into k; returns their count.
+static int Group_Braces(const JointGeometryRecord* geometry, const KTSignGroups* s, int g, int k[KT_BRACES]) {
+  int count = 0;
+  for (int e = 0; e < KT_BRACES; ++e)
+    if (s->sign[e] && Group_Of(s->sign[e]) == g) k[count++] = e;
+  Sort_By_Printed_Number(geometry, k, count);
+  return count;
+}
+
 // The braces of group g in the order of their printed numbers: "1, 3".
 static void Name_Group_Braces(char* text, size_t size, const JointGeometryRecord* geometry, const KTSignGroups* s,
                               int g) {
-  int numbers[KT_BRACES], count = 0;
-  for (int k = 0; k < KT_BRACES; ++k)
-    if (s->sign[k] && Group_Of(s->sign[k]) == g) numbers[count++] = Get_Printed_Brace_Number(geometry, k);
-  std::sort(numbers, numbers + count);
+  int k[KT_BRACES];
+  const int count = Group_Braces(geometry, s, g, k);
   int used = 0;
   text[0] = '\0';
-  for (int m = 0; m < count; ++m) Append_Formatted(text, size, &used, "%s%d", m ? ", " : "", numbers[m]);
+  for (int m = 0; m < count; ++m)
+    Append_Formatted(text, size, &used, "%s%d", m ? ", " : "", Get_Printed_Brace_Number(geometry, k[m]));
 }
 
 // "Druck (Streben 1, 3):  n_D = |N1,Ed|·sin(θ1)+|N3,Ed|·sin(θ3) = a·b+c·d =
 // n kN", or "= 0" where no brace has that sign.
 static void Print_Group_Sum(OLIFile* file, const JointGeometryRecord* geometry, const KTSignGroups* s, int g) {
-  int k_of[KT_BRACES], count = 0;
-  for (int k = 0; k < KT_BRACES; ++k)
-    if (s->sign[k] && Group_Of(s->sign[k]) == g) k_of[count++] = k;
-  std::sort(k_of, k_of + count, [geometry](int a, int b) {
-    return Get_Printed_Brace_Number(geometry, a) < Get_Printed_Brace_Number(geometry, b);
-  });
+  int k_of[KT_BRACES];
+  const int count = Group_Braces(geometry, s, g, k_of);
   if (!count) {
     Write_OLI_Text(file, "%s%s:  %s = 0 (keine Strebe)\n", OLI_Indent_Prefix, GROUP_NAMES[g], GROUP_SUMS[g]);
     return;
@@ -244,9 +254,8 @@ static void Print_KT_Sign_Groups(OLIFile* file, const JointGeometryRecord* geome
   }
   char braces[32], line[KT_LINE_SIZE];
   Name_Group_Braces(braces, sizeof braces, geometry, s, s->larger);
-  const bool several = std::count_if(s->sign, s->sign + KT_BRACES, [s](int sign) {
-                         return sign && Group_Of(sign) == s->larger;
-                       }) > 1;
+  int larger[KT_BRACES];
+  const bool several = Group_Braces(geometry, s, s->larger, larger) > 1;
   Print_Purple_Line(file, "  " OLI_ARROW "  nicht ausgeglichen: KT-Knoten mit den ganzen Kräften, dann"_cp);
   if (s->balanced > 0.0)
     std::snprintf(line, sizeof line,
