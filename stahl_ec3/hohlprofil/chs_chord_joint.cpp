@@ -16,6 +16,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/kt_sign_groups.h"
 #include "stahl_ec3/profil_values.h"
 
 static const char* const FACE_CHECK = "Nachweis Flanschversagen des Gurtstabs";
@@ -312,6 +313,8 @@ static const char* Axial_Check(const ChsCheck* c, int k) {
   return k == c->overlapping ? OVERLAPPING_BRACE_CHECK : OVERLAPPED_BRACE_CHECK;
 }
 
+static void Check_Brace_Punching(ChsCheck* c, int k, BraceUtilisation* u, const BraceRd* punch0);
+
 // Both modes of brace k: resistances, then the utilisations, in which N
 // and the moments of brace 1 meet the smallest moment resistances of the
 // modes checked (EN 1993-1-8 (7.3)).
@@ -354,8 +357,29 @@ static void Check_Brace(ChsCheck* c, int k) {
     if (c->with_Mop) u.MopRd = Get_Smallest_Moment_Resistance(p, 'o', n, op, modes);
   }
   v[RESULT_U_CHORD_FACE + k] = Check_Brace_Utilisation(p, check, n, &u);
-  if (!punching) return;
+  if (punching) Check_Brace_Punching(c, k, &u, &punch0);
+}
 
+// Brace 3 of a KT joint: its chord face is the KT joint's, verified with
+// braces 1 and 2 (Check_KT_Chord_Face); punching shear is its own.
+static void Check_KT_Brace_3_Punching(ChsCheck* c) {
+  const int k = 2;
+  if (!Has_Punching(c, k)) return;
+  const JointPrint silent = Silent_Joint_Print();
+  const BraceRd punch0 = Punching_Resistances(c, &silent, k);
+  const JointPrint* p = &c->p;
+  if (p->file)
+    Write_OLI_Text(p->file, "%s╬_Strebe %d:\n"_cp, OLI_Indent_Prefix, Get_Printed_Brace_Number(&c->joint->geometry, k));
+  BraceUtilisation u = {c->N[k], 0.0, false, false, 0.0, 0.0, 0.0, 0.0, true};
+  Check_Brace_Punching(c, k, &u, &punch0);
+}
+
+// The punching shear of brace k with the terms u of its chord face check
+// (N and the moments of brace 1), punch0 its resistances formed silently.
+static void Check_Brace_Punching(ChsCheck* c, int k, BraceUtilisation* u, const BraceRd* punch0) {
+  const JointPrint* p = &c->p;
+  double* v = c->row->value;
+  const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   if (p->normal) {
     char heading[160];
     std::snprintf(heading, sizeof heading,
@@ -364,60 +388,52 @@ static void Check_Brace(ChsCheck* c, int k) {
                   n, Brace(c, k)->h, Dot(), c->d0 - 2.0 * c->t0);
     Print_Joint_Check_Heading(p, heading);
   }
-  const BraceRd punch = p->file ? Punching_Resistances(c, p, k) : punch0;
+  const BraceRd punch = p->file ? Punching_Resistances(c, p, k) : *punch0;
   v[RESULT_RD_PUNCHING + k] = punch.N;
   if (k == 0 && c->with_Mip) v[RESULT_MIP_RD_PUNCHING] = punch.Mip;
   if (k == 0 && c->with_Mop) v[RESULT_MOP_RD_PUNCHING] = punch.Mop;
-  u.NRd = punch.N;
-  v[RESULT_U_PUNCHING + k] = Check_Brace_Utilisation(p, PUNCHING_CHECK, n, &u);
+  u->NRd = punch.N;
+  v[RESULT_U_PUNCHING + k] = Check_Brace_Utilisation(p, PUNCHING_CHECK, n, u);
 }
 
 /* ---- the chord face of a KT joint ---- */
 
-// The utilisation line "<label>U_n = <formula> = U ..." of the KT check,
-// its value raised into the chord face field of brace a's position ka:
-// brace a (with brace 3 when with_3) against N_r,Rd·sin θr.
-static void Finish_KT_Brace(ChsCheck* c, const char* label, int ka, const KTBraceTerm* a,
-                            const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
-                            double NRd) {
+// The utilisation line "<label>U_a = U_b = <formula> = U ..." of one sign
+// group of the KT check against N_r,Rd·sin θr, its value raised into the
+// chord face fields of the group's braces.
+static void Finish_KT_Group(ChsCheck* c, const char* label, const KTBraceTerm* terms, const KTFaceGroup* group,
+                            const KTBraceTerm* r, double NRd) {
   const JointPrint* p = &c->p;
-  const KTLoad t = Get_KT_Load(a, third, with_3, r, NRd);
+  const KTLoad t = Get_KT_Group_Load(terms, group, r, NRd);
   double U = RESULT_NOT_DETERMINABLE;
   if (Is_Joint_Resistance(t.R) && std::isfinite(t.load)) U = t.load / t.R;
   if (Is_Result_Not_Determinable(U)) {
     Print_Resistance_Not_Determinable(p->file, label);
   } else if (p->file) {
-    char formula[320];
+    char formula[KT_FORMULA_SIZE];
     Write_OLI_Text(p->file, "%s%s%s", OLI_Indent_Prefix, label,
-                   Format_KT_Utilisation(formula, sizeof formula, a, third, with_3, r, NRd));
+                   Format_KT_Group_Utilisation(formula, sizeof formula, terms, group, r, NRd));
     Print_Utilisation_Verdict(p->file, U);
   }
-  Raise_Joint_Utilisation(&c->row->value[RESULT_U_CHORD_FACE + ka], U);
+  for (int m = 0; m < group->count; ++m) Raise_Joint_Utilisation(&c->row->value[RESULT_U_CHORD_FACE + group->k[m]], U);
 }
 
-// Brace 3 of a KT joint presses on the chord face with the compression
-// brace c of the pair: N_c·sin θc + N3·sin θ3 <= N_c,Rd·sin θc, and the
-// tension brace t: N_t·sin θt <= N_c,Rd·sin θc, where N_c,Rd is the K
-// joint's chord face resistance at the mean width (d1+d2+d3)/(3 d0).
-// N_c,Rd·sin θc does not depend on which brace of the pair presses.  A
-// brace 3 in tension pulls with brace t and is added there as well, so the
-// check never falls below the pair's reading with brace 3 on either side.
-// The utilisations are raised into the chord face fields of c and t.
+// The chord face of a KT joint by the braces' sign groups (kt_sign_groups.h):
+// the components of the braces that push added, those of the braces that
+// pull added, each sum against N_c,Rd·sin θc, the K joint's chord face
+// resistance at the mean width (d1+d2+d3)/(3 d0) of the pair's brace c
+// that presses more (or pulls less), which does not depend on c.
 static void Check_KT_Chord_Face(ChsCheck* c) {
   const JointPrint* p = &c->p;
   const char* dot = Dot();
-  const int kc = c->compressed, kt = 1 - kc;
-  const int nc = Get_Printed_Brace_Number(&c->joint->geometry, kc), nt = Get_Printed_Brace_Number(&c->joint->geometry, kt);
-  const int n3 = Get_Printed_Brace_Number(&c->joint->geometry, 2);
+  const JointGeometryRecord* g = &c->joint->geometry;
+  const int kc = c->compressed;
+  const int nc = Get_Printed_Brace_Number(g, kc);
+  const int n3 = Get_Printed_Brace_Number(g, 2);
   const double beta = KT_Beta(c);
   if (p->file) Write_OLI_Text(p->file, "%s╬_KT-Knoten:\n"_cp, OLI_Indent_Prefix);
   char text[320];
-  std::snprintf(text, sizeof text,
-                "Nachweis Flanschversagen des Gurtstabs im KT-Knoten: N╬\\%d,Ed╬r%ssin" OLI_THETA
-                "╬\\%d╬r + N╬\\%d,Ed╬r%ssin" OLI_THETA "╬\\%d╬r " CT_LESS_EQUAL " N╬\\%d,Rd╬r%ssin" OLI_THETA
-                "╬\\%d╬r"_cp,
-                nc, dot, nc, n3, dot, n3, nc, dot, nc);
-  Print_Joint_Check_Heading(p, text);
+  Print_Joint_Check_Heading(p, Format_KT_Face_Heading(text, sizeof text, nc));
   if (p->detailed) {
     // The ratio with the digits the EN line after it needs.
     FormulaNumber ratio = {beta, 3, {}};
@@ -425,7 +441,7 @@ static void Check_KT_Chord_Face(ChsCheck* c) {
                                                 : K_Beta_Recomputing(c, kc, beta, FORMULA_ANY_DECIMALS));
     Write_OLI_Text(p->file,
                    "%sBeiwert (d╬\\%d╬r+d╬\\%d╬r+d╬\\%d╬r)/(3%sd╬\\0╬r) = %s\n"_cp,
-                   OLI_Indent_Prefix, Get_Printed_Brace_Number(&c->joint->geometry, 0), Get_Printed_Brace_Number(&c->joint->geometry, 1),
+                   OLI_Indent_Prefix, Get_Printed_Brace_Number(g, 0), Get_Printed_Brace_Number(g, 1),
                    n3, dot, ratio.text);
   }
   double N;
@@ -440,13 +456,13 @@ static void Check_KT_Chord_Face(ChsCheck* c) {
                      "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, nc, dot, dot, dot, nc, dot, dot, dot, N * 0.001);
   }
-  N = Reduce_Joint_Resistance(p, N, Get_Chord_Reduction(&c->joint->geometry, c->fy0), 'N', nc);
+  N = Reduce_Joint_Resistance(p, N, Get_Chord_Reduction(g, c->fy0), 'N', nc);
   const char* label = Get_Utilisation_Label(p, "Nachweis Flanschversagen des Gurtstabs"_cp);
-  const KTBraceTerm pressing = {nc, c->N[kc], Sin_Theta(c, kc)};
-  const KTBraceTerm pulling = {nt, c->N[kt], Sin_Theta(c, kt)};
-  const KTBraceTerm third = {n3, c->N[2], Sin_Theta(c, 2)};
-  Finish_KT_Brace(c, label, kc, &pressing, &third, true, &pressing, N);
-  Finish_KT_Brace(c, label, kt, &pulling, &third, c->N[2] > 0.001, &pressing, N);
+  KTBraceTerm terms[KT_BRACES];
+  for (int k = 0; k < KT_BRACES; ++k) terms[k] = {Get_Printed_Brace_Number(g, k), c->N[k], Sin_Theta(c, k)};
+  KTFaceGroup groups[2];
+  const int count = Get_KT_Face_Groups(g, c->N, groups);
+  for (int m = 0; m < count; ++m) Finish_KT_Group(c, label, terms, &groups[m], &terms[kc], N);
 }
 
 /* ---- the family ---- */
@@ -481,7 +497,9 @@ static void Start_Check(ChsCheck* c, JointRecord* joint, int load_case, OLIFile*
   // that pushes, brace 1 of EN 1993-1-8 Table 7.2, also where an overlap
   // joint stands as entered with its tension brace first.  Of a KT joint
   // it is the brace of the pair that presses with brace 3.
-  c->compressed = c->N[1] < c->N[0] ? 1 : 0;
+  // Braces of one sign of a KT joint may carry equal forces: the narrower
+  // takes the ratio, whichever order they were entered in.
+  c->compressed = c->N[1] < c->N[0] || (c->N[1] == c->N[0] && Brace(c, 1)->h < Brace(c, 0)->h) ? 1 : 0;
   c->Mip = v[RESULT_MIP1_ED];
   c->Mop = v[RESULT_MOP1_ED];
   const bool moments = c->type == JOINT_TY || c->type == JOINT_X;
@@ -512,6 +530,9 @@ int Check_CHS_Chord_Joint(JointRecord* joint, int load_case, OLIFile* file) {
   if (c.cidect && c.overlap) order[0] = c.overlapping, order[1] = c.overlapped;
   for (int m = 0; m < c.braces; ++m) Check_Brace(&c, order[m]);
   // The overlap formulas of CIDECT take no chord face of the pair.
-  if (Is_KT_Joint_As_K(&joint->geometry) && !(c.cidect && c.overlap)) Check_KT_Chord_Face(&c);
+  if (Is_KT_Joint_As_K(&joint->geometry) && !(c.cidect && c.overlap)) {
+    Check_KT_Brace_3_Punching(&c);
+    Check_KT_Chord_Face(&c);
+  }
   return c.moment_dropped ? 0 : 1;
 }

@@ -39,7 +39,8 @@ static double Chord_Slenderness_Limit(const ValidityCase* c) {
 static const unsigned TUBE_LIKE = OF_CHS | OF_RHS | OF_CHANNEL;
 
 // The gap rule g >= t1 + t2 with its line whether met or not, as the
-// rectangular chord prints it: the line shows the welds' room in the gap.
+// rectangular chord prints it: the line shows the welds' room in the gap
+// (of a plane KT joint each gap beside brace 3, SIDE_GAP_WALLS_ROW).
 static constexpr ValidityRow Printed_Row(ValidityRow row) {
   row.style &= ~ROW_QUIET;
   return row;
@@ -59,6 +60,7 @@ static const ValidityRow CHS_Rows[] = {
      .subject = "Gurt", .symbol = "Querschnittsklasse", .measure = Measure_Chord_Class,
      .high = {.text = "2", .value = 2.0}},
     Printed_Row(GAP_WALLS_ROW),
+    SIDE_GAP_WALLS_ROW,
     // µ of TT, KK (and KT) joints holds for 60° <= φ <= 90° only (EN
     // 1993-1-8 Table 7.7, CIDECT alike), the range the input page takes;
     // X joints stand at 90°.  Quiet as the input echo states φ.
@@ -66,7 +68,8 @@ static const ValidityRow CHS_Rows[] = {
      .style = ROW_QUIET, .subject = "räumlicher Anschluss"_cp, .symbol = OLI_PHI ""_cp,
      .measure = Measure_Spatial_Angle, .decimals = 2, .unit = "°"_cp, .low = {.text = "60°"_cp, .value = 60.0},
      .high = {.text = "90°"_cp, .value = 90.0}},
-    // braces 1 and 2; plates are left to their own table
+    // braces 1 and 2 (and brace 3 of a KT joint); plates are left to their
+    // own table
     {.scope = ROW_BRACE, .when = TUBE_LIKE, .form = FORM_RANGE, .subject = "Strebe #",
      .symbol = "d╬\\#╬r/d╬\\0╬r"_cp, .measure = Measure_Diameter_Ratio, .decimals = 3,
      .low = {.text = "0.2", .value = 0.2}, .high = {.text = "1", .value = 1.0}},

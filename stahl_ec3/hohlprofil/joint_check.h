@@ -166,6 +166,15 @@ double Get_Brace_Axes_Depth(const JointGeometryRecord* geometry);
 // nearly parallel come to nearly that).  NaN where a brace lies on the
 // chord.
 double Get_Centred_Brace_Gap(const JointGeometryRecord* geometry, double r, double* exact);
+// Brace 3 of a plane KT joint stands between braces 1 and 2 on the chord
+// face, its axis through the point where theirs meet, e below the chord's
+// axis.  Its clear gaps along the face to brace 1 (gaps[0]) and to brace 2
+// (gaps[1]), by the numbers the braces were entered with (braces 1 and 2
+// exchanged for a computation stand in their own places here) (mm):
+// negative where brace 3 overlaps a neighbour, which the data check
+// refuses; NaN where a brace lies on the chord.  The data check and the
+// ranges of validity take this one geometry.
+void Get_KT_Side_Gaps(const JointGeometryRecord* geometry, double gaps[2]);
 
 // The throat of a one-sided fillet weld along a brace wall of thickness t
 // that develops the wall's resistance before the weld fails, so that the

@@ -198,10 +198,7 @@ void Print_Gap_Section_Parts_Numbers(OLIFile* file, double N, double Npl, const 
   Print_Utilisation_Verdict(file, U);
 }
 
-// Appends to text at *used, bounded by size.
-static void Append(char* text, size_t size, int* used, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
-static void Append(char* text, size_t size, int* used, const char* format, ...) {
+void Append_Formatted(char* text, size_t size, int* used, const char* format, ...) {
   if (*used < 0 || size_t(*used) >= size) return;
   va_list ap;
   va_start(ap, format);
@@ -234,22 +231,23 @@ const char* Format_Brace_Utilisation(char* text, size_t size, int n, const Brace
   assert(size > 0);
   text[0] = '\0';
   int used = 0;
-  Append(text, size, &used, "U╬\\%d╬r = |N╬\\%d,Ed╬r|/N╬\\%d,Rd╬r"_cp, n, n, n);
+  Append_Formatted(text, size, &used, "U╬\\%d╬r = |N╬\\%d,Ed╬r|/N╬\\%d,Rd╬r"_cp, n, n, n);
   if (u->with_Mip) {
     if (u->squared_Mip)
-      Append(text, size, &used, "+(M╬\\ip,%d,Ed╬r/M╬\\ip,%d,Rd╬r)²"_cp, n, n);
+      Append_Formatted(text, size, &used, "+(M╬\\ip,%d,Ed╬r/M╬\\ip,%d,Rd╬r)²"_cp, n, n);
     else
-      Append(text, size, &used, "+|M╬\\ip,%d,Ed╬r|/M╬\\ip,%d,Rd╬r"_cp, n, n);
+      Append_Formatted(text, size, &used, "+|M╬\\ip,%d,Ed╬r|/M╬\\ip,%d,Rd╬r"_cp, n, n);
   }
-  if (u->with_Mop) Append(text, size, &used, "+|M╬\\op,%d,Ed╬r|/M╬\\op,%d,Rd╬r"_cp, n, n);
+  if (u->with_Mop) Append_Formatted(text, size, &used, "+|M╬\\op,%d,Ed╬r|/M╬\\op,%d,Rd╬r"_cp, n, n);
   double numbers[6];
   const RatioTerms terms = Brace_Ratio_Terms(u, 0.001, 1e-6, numbers);
   FormulaNumber x[6];
   for (int i = 0; i < 2 * terms.count; ++i) x[i] = {numbers[i], 2, {}};
   Format_Ratio_Terms(x, &terms);
-  Append(text, size, &used, " = %s/%s", x[0].text, x[1].text);
+  Append_Formatted(text, size, &used, " = %s/%s", x[0].text, x[1].text);
   for (int i = 1; i < terms.count; ++i)
-    Append(text, size, &used, terms.term[i].squared ? "+(%s/%s)²"_cp : "+%s/%s", x[2 * i].text, x[2 * i + 1].text);
+    Append_Formatted(text, size, &used, terms.term[i].squared ? "+(%s/%s)²"_cp : "+%s/%s", x[2 * i].text,
+                     x[2 * i + 1].text);
   return text;
 }
 
@@ -261,45 +259,7 @@ const char* Format_Ratio_Utilisation(char* text, size_t size, const char* formul
   FormulaNumber x[2] = {{std::fabs(load) * scale, 2, {}}, {resistance * scale, 2, {}}};
   const RatioTerms terms = {{{1.0, false}}, 1};
   Format_Ratio_Terms(x, &terms);
-  Append(text, size, &used, "%s = %s/%s", formula, x[0].text, x[1].text);
-  return text;
-}
-
-KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
-                   double NRd) {
-  return KTLoad{std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0), NRd * r->s};
-}
-
-// The utilisation of printed {N_a, sinθ_a, N_r,Rd, sinθ_r, N_3, sinθ_3}.
-static double KT_Face_Utilisation(const double* x, const void* data) {
-  const bool with_3 = *static_cast<const int*>(data) == 6;
-  const KTBraceTerm a = {0, x[0], x[1]}, r = {0, 0.0, x[3]}, third = {0, x[4], x[5]};
-  const KTLoad t = Get_KT_Load(&a, &third, with_3, &r, x[2]);
-  return t.load / t.R;
-}
-
-const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
-                                  const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
-                                  double NRd) {
-  assert(size > 0);
-  text[0] = '\0';
-  int used = 0;
-  const char* dot = OLI_Mult_Dot;
-  Append(text, size, &used, "U╬\\%d╬r = %s|N╬\\%d,Ed╬r|%ssin" OLI_THETA "╬\\%d╬r"_cp, a->n,
-         with_3 ? "(" : "", a->n, dot, a->n);
-  if (with_3)
-    Append(text, size, &used, "+|N╬\\%d,Ed╬r|%ssin" OLI_THETA "╬\\%d╬r)"_cp, third->n, dot, third->n);
-  // The numbers {N_a, sinθ_a, N_r,Rd, sinθ_r, N_3, sinθ_3}.
-  FormulaNumber x[6] = {{std::fabs(a->N) * 0.001, 2, {}}, {a->s, 4, {}}, {NRd * 0.001, 2, {}}, {r->s, 4, {}},
-                        {with_3 ? std::fabs(third->N) * 0.001 : 0.0, 2, {}}, {with_3 ? third->s : 0.0, 4, {}}};
-  const int count = with_3 ? 6 : 4;
-  const KTLoad t = Get_KT_Load(a, third, with_3, r, NRd);
-  FormulaNumber U = {Get_Shown_Utilisation(t.load / t.R), 3, {}};
-  Format_Formula_Numbers(x, count, &U, KT_Face_Utilisation, &count);
-  Append(text, size, &used, "/(N╬\\%d,Rd╬r%ssin" OLI_THETA "╬\\%d╬r) = %s%s%s%s"_cp, r->n, dot, r->n,
-         with_3 ? "(" : "", x[0].text, dot, x[1].text);
-  if (with_3) Append(text, size, &used, "+%s%s%s)", x[4].text, dot, x[5].text);
-  Append(text, size, &used, "/(%s%s%s)", x[2].text, dot, x[3].text);
+  Append_Formatted(text, size, &used, "%s = %s/%s", formula, x[0].text, x[1].text);
   return text;
 }
 

@@ -14,6 +14,10 @@
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 
+// Appends the formatted text to text at *used, bounded by size; *used
+// becomes -1 where formatting fails, and nothing more is appended then.
+void Append_Formatted(char* text, size_t size, int* used, const char* format, ...) __attribute__((format(printf, 4, 5)));
+
 struct JointPrint {
   OLIFile* file;  // null: nothing is printed
   int mode;       // the result mode, the print level of the shared formulas
@@ -119,29 +123,6 @@ double Calc_Gap_Section_Parts_Utilisation(double N, double Npl, const GapShearPa
 void Print_Gap_Section_Parts_Formula(OLIFile* file, const char* label, const char* k_text);
 void Print_Gap_Section_Parts_Numbers(OLIFile* file, double N, double Npl, const GapShearParts* v, double k,
                                      const char* k_text, double U);
-
-// One brace's share of a KT joint's chord face: its printed number, axial
-// force and sin θ.
-struct KTBraceTerm {
-  int n;
-  double N, s;
-};
-// The load |N_a,Ed|·sinθ_a (+|N_3,Ed|·sinθ_3 when with_3) of brace a on a
-// KT joint's chord face and the resistance N_r,Rd·sinθ_r of brace r it is
-// set against (N).
-struct KTLoad {
-  double load, R;
-};
-KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
-                   double NRd);
-// "U_n = (|N_a,Ed|·sinθ_a+|N_3,Ed|·sinθ_3)/(N_r,Rd·sinθ_r)" of the brace a
-// loading the face, with brace 3 when with_3, against the resistance NRd
-// of brace r, and " = " with the same in numbers (kN, sines to four
-// decimals, or more where the utilisation needs them to recompute).  Into
-// text; returns text.
-const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
-                                  const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
-                                  double NRd);
 
 // The checks of braces that overlap where the overlapping brace i fails
 // by its own walls (the effective widths against the chord and the

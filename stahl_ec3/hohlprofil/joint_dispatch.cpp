@@ -80,7 +80,9 @@ static void Apply_K_Sign_Rules(JointRecord* joint, JointResultRecord* row, OLIFi
   const double N1 = row->value[RESULT_N_ED], N2 = row->value[RESULT_N_ED + 1];
   const bool with1 = std::fabs(N1) > 0.001, with2 = std::fabs(N2) > 0.001;
   if (!with1 && !with2) return;
-  if (Are_K_Braces_Verified_As_T_Joints(N1, N2)) {
+  // A KT joint's braces are verified together by their sign groups,
+  // whatever signs braces 1 and 2 have (kt_sign_groups.h).
+  if (!Is_KT_Joint_As_K(g) && Are_K_Braces_Verified_As_T_Joints(N1, N2)) {
     g->jointType = JOINT_TY;  // the brace count stays: every brace as a T joint
     if (!file || joint->print.resultMode < 1) return;
     char text[128];

@@ -25,6 +25,7 @@
 #include "stahl_ec3/hohlprofil/joint_load_case_intern.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/k_joint_shares.h"
+#include "stahl_ec3/hohlprofil/kt_sign_groups.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/overlap_whole_forces.h"
 #include "stahl_ec3/hohlprofil/result_modes.h"
@@ -179,11 +180,12 @@ void Start_Case_Copy(JointProofRun* run, int i) {
 }
 
 // A K joint whose gap is wide against the chord (g/b0 > 1.5·(1-β) and
-// g > t1+t2) or whose eccentricity is large (e/h0 > 0.25), or whose braces
-// stand parallel (their axes never meet: no eccentricity bounds them), is
-// verified as two T joints as well, β its width ratio.  A ratio that is
-// no number is not taken for small.  The reason goes into text; false
-// when none holds or the braces overlap.
+// g > t1+t2; of a plane KT joint either gap beside brace 3, against the
+// walls beside it) or whose eccentricity is large (e/h0 > 0.25), or whose
+// braces stand parallel (their axes never meet: no eccentricity bounds
+// them), is verified as two T joints as well (a KT joint as three), β its
+// width ratio.  A ratio that is no number is not taken for small.  The
+// reason goes into text; false when none holds or the braces overlap.
 static bool Wide_K_Joint_Of(const JointGeometryRecord* g, double beta, char text[TEXT_SIZE]) {
   if (Is_Overlap_Gap(g->gap)) return false;
   // Braces on a channel chord are verified as K and N gap joints only: as
@@ -198,21 +200,31 @@ static bool Wide_K_Joint_Of(const JointGeometryRecord* g, double beta, char text
   }
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
   const double h0 = Get_Member_Height(&g->chord, 0, g->chordTurned);
-  const double t1 = Get_Member_Thickness(&g->braces[0].profile, g->plateOrientation);
-  const double t2 = Get_Member_Thickness(&g->braces[1].profile, g->plateOrientation);
-  // The limits hold as the numbers are; the printed ones show it.  The
-  // printed numbers are made only for a joint that is split: most are not.
-  const double gap_ratio = b0 > 0.0 ? g->gap / b0 : NAN, gap_limit = 1.5 * (1.0 - beta);
-  const LimitSide wide = Compare_To_Limit(gap_ratio, gap_limit), clear = Compare_To_Limit(g->gap, t1 + t2);
-  if (wide == LIMIT_UNKNOWN || clear == LIMIT_UNKNOWN) {
-    std::snprintf(text, TEXT_SIZE, "%s", "g/b╬\\0╬r nicht ermittelbar"_cp);
-    return true;
-  }
-  if (wide == LIMIT_ABOVE && clear == LIMIT_ABOVE) {
+  const double t[3] = {Get_Member_Thickness(&g->braces[0].profile, g->plateOrientation),
+                       Get_Member_Thickness(&g->braces[1].profile, g->plateOrientation),
+                       Get_Member_Thickness(&g->braces[2].profile, g->plateOrientation)};
+  // The braces stand apart by the gap between them, those of a plane KT
+  // joint by the gaps beside brace 3: a pair whose gap is wide stands as
+  // separate joints.
+  const bool kt = Has_KT_Side_Gaps(g);
+  double gaps[2] = {g->gap, NAN};
+  if (kt) Get_KT_Side_Gaps(g, gaps);
+  for (int m = 0; m < (kt ? 2 : 1); ++m) {
+    const double walls = kt ? t[m] + t[2] : t[0] + t[1];
+    // The limits hold as the numbers are; the printed ones show it.  The
+    // printed numbers are made only for a joint that is split: most are not.
+    const double gap_ratio = b0 > 0.0 ? gaps[m] / b0 : NAN, gap_limit = 1.5 * (1.0 - beta);
+    const LimitSide wide = Compare_To_Limit(gap_ratio, gap_limit), clear = Compare_To_Limit(gaps[m], walls);
+    if (wide == LIMIT_UNKNOWN || clear == LIMIT_UNKNOWN) {
+      std::snprintf(text, TEXT_SIZE, "%sg/b╬\\0╬r nicht ermittelbar"_cp,
+                    kt ? (m ? "Streben 3-2: " : "Streben 1-3: ") : "");
+      return true;
+    }
+    if (wide != LIMIT_ABOVE || clear != LIMIT_ABOVE) continue;
     LimitNumber ratio{gap_ratio, 3, ""}, limit{gap_limit, 3, ""};
     Format_Limit_Numbers(&ratio, &limit, 1);
-    std::snprintf(text, TEXT_SIZE, "g/b╬\\0╬r = %s > 1.5%s(1-" OLI_BETA ") = %s"_cp, ratio.text,
-                  OLI_Mult_Dot, limit.text);
+    std::snprintf(text, TEXT_SIZE, "%sg/b╬\\0╬r = %s > 1.5%s(1-" OLI_BETA ") = %s"_cp,
+                  kt ? (m ? "Streben 3-2: " : "Streben 1-3: ") : "", ratio.text, OLI_Mult_Dot, limit.text);
     return true;
   }
   const double e_ratio = h0 > 0.0 ? g->eccentricity / h0 : NAN;
@@ -285,6 +297,8 @@ void Make_K_Joint(JointRecord* P) {
 // verified by them with their whole forces too (channel_k_allowance.h).
 static int Check_K_Computation(JointProofRun* run, int i, OLIFile* file, bool dk) {
   const JointRecord* W = &run->work;
+  // A KT joint by its braces' sign groups (kt_sign_groups.h).
+  if (W->geometry.jointType == JOINT_KT) return Check_KT_Joint_By_Sign_Groups(run, i, file);
   const KJointShares shares = Get_Row_K_Joint_Shares(&W->geometry, &W->results[i]);
   const KJointAllowance allowance = Get_K_Joint_Allowance(&W->geometry, &shares);
   if (shares.split && allowance != K_ALLOWANCE_WITHIN) return Check_K_Joint_By_Shares(run, i, file, &shares, dk);
@@ -294,6 +308,30 @@ static int Check_K_Computation(JointProofRun* run, int i, OLIFile* file, bool dk
   Make_K_Joint(&run->caseCopy);
   const int result = Run_Case_Copy(run, i, file, -1);
   return result | Check_Overlap_Of_T_Joints(run, i, file);
+}
+
+// Brace 3 of a KT joint as a T joint, its results in brace position 3.
+static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
+  const JointRecord* W = &run->work;
+  JointRecord* P = &run->caseCopy;
+  if (file && W->print.resultMode >= 1) {
+    if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
+    char line[TEXT_SIZE];
+    std::snprintf(line, sizeof line, "Strebe %d: Berechnung als T-Knoten", 3);
+    Print_Purple_Line(file, line);
+  }
+  Fill_Joint_Case_Copy(run, i);
+  Set_Case_Design_Forces(run, i, nullptr);
+  double* v = P->results[0].value;
+  v[RESULT_N_ED] = v[RESULT_N_ED + 2];
+  v[RESULT_N_ED + 1] = v[RESULT_N_ED + 2] = 0.0;
+  v[RESULT_MIP1_ED] = v[RESULT_MOP1_ED] = 0.0;
+  Take_Case_Brace(run, 2);
+  P->geometry.jointType = JOINT_TY;
+  P->geometry.braceCount = 1;
+  P->geometry.substituteBrace = 3;
+  Set_Single_Brace_Beta(P);
+  return Run_Case_Copy(run, i, file, 2);
 }
 
 // The K joint of the case copy (prepared for the combination): with a
@@ -319,38 +357,19 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
   P->geometry.jointType = JOINT_TY;  // both braces, each in its own position
   P->geometry.braceCount = 2;
   Run_Case_Copy(run, i, file, -1);
+  // A plane KT joint's brace 3 stands between them: as separate joints
+  // it is one more T joint.
+  const bool kt = W->geometry.jointType == JOINT_KT;
+  if (kt && !W->geometry.spatial) Check_KT_Brace_3(run, i, file);
 
   if (told) {
     if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
-    Print_Purple_Line(file, "  " OLI_ARROW "  Berechnung als K-Knoten"_cp);
+    Print_Purple_Line(file, kt ? "  " OLI_ARROW "  Berechnung als KT-Knoten"_cp
+                               : "  " OLI_ARROW "  Berechnung als K-Knoten"_cp);
   }
   Start_Case_Copy(run, i);
   const int result = Failed(&W->results[i]) ? 1 : 0;
   return result | Check_K_Computation(run, i, file, false);
-}
-
-// Brace 3 of a KT joint as a T joint, its results in brace position 3.
-static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
-  const JointRecord* W = &run->work;
-  JointRecord* P = &run->caseCopy;
-  if (file && W->print.resultMode >= 1) {
-    if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
-    char line[TEXT_SIZE];
-    std::snprintf(line, sizeof line, "Strebe %d: Berechnung als T-Knoten", 3);
-    Print_Purple_Line(file, line);
-  }
-  Fill_Joint_Case_Copy(run, i);
-  Set_Case_Design_Forces(run, i, nullptr);
-  double* v = P->results[0].value;
-  v[RESULT_N_ED] = v[RESULT_N_ED + 2];
-  v[RESULT_N_ED + 1] = v[RESULT_N_ED + 2] = 0.0;
-  v[RESULT_MIP1_ED] = v[RESULT_MOP1_ED] = 0.0;
-  Take_Case_Brace(run, 2);
-  P->geometry.jointType = JOINT_TY;
-  P->geometry.braceCount = 1;
-  P->geometry.substituteBrace = 3;
-  Set_Single_Brace_Beta(P);
-  return Run_Case_Copy(run, i, file, 2);
 }
 
 // The second plane of a spatial X joint, or brace 2 of a DK joint, as a
@@ -756,7 +775,10 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
     result = Check_DK_Joint(run, i, file);
   } else {
     result = Check_First_Computation(run, i, file);
-    if (g->jointType == JOINT_KT) result |= Check_KT_Brace_3(run, i, file);
+    // Brace 3 of a spatial KT joint stands alone in its plane: a T joint
+    // there as well.  A plane KT joint's is verified with braces 1 and 2
+    // by the sign groups.
+    if (g->jointType == JOINT_KT && g->spatial) result |= Check_KT_Brace_3(run, i, file);
     if (g->spatial && g->jointType == JOINT_X) result |= Check_Second_Plane(run, i, file);
   }
   if (!result) Check_Spatial_K_Gap_Section(W, i, file);

@@ -463,24 +463,38 @@ static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
                    OLI_Indent_Prefix, Type_Name(g), gap, g->gap == 0.0 ? " < 1 mm  " OLI_ARROW "  g = 0"_cp : "");
 }
 
+void Get_KT_Side_Gaps(const JointGeometryRecord* g, double gaps[2]) {
+  assert(g && gaps);
+  gaps[0] = gaps[1] = NAN;
+  const double R = Chord_Face_Distance(g) + g->eccentricity;
+  // The braces as entered: brace 1 leans towards the left, brace 3's cos θ3
+  // towards brace 2.
+  const int first = g->bracesExchanged ? 1 : 0, second = 1 - first;
+  const int at[3] = {first, second, 2};
+  double sn[3], cs[3], h[3];
+  for (int e = 0; e < 3; ++e) {
+    sn[e] = Sin_Degrees(g->braces[at[e]].angle);
+    cs[e] = Cos_Degrees(g->braces[at[e]].angle);
+    h[e] = Brace_Height(g, at[e]);
+    if (!(sn[e] > 1e-9)) return;
+  }
+  gaps[0] = (cs[0] * R - h[0] / 2) / sn[0] - (cs[2] * R + h[2] / 2) / sn[2];
+  gaps[1] = (cs[1] * R - h[1] / 2) / sn[1] - (h[2] / 2 - cs[2] * R) / sn[2];
+}
+
 // Brace 3 of a plane KT joint must fit between braces 1 and 2 on the chord
 // face; the gap beside it should take its footprint and two walls.
-static void Check_KT_Middle_Brace(Pass* s, double r) {
+static void Check_KT_Middle_Brace(Pass* s) {
   const JointGeometryRecord* g = s->g;
-  const double R = r + g->eccentricity;
-  double sn[3], cs[3], h[3];
-  for (int k = 0; k < 3; ++k) {
-    sn[k] = Sin_Degrees(g->braces[k].angle);
-    cs[k] = Cos_Degrees(g->braces[k].angle);
-    h[k] = Brace_Height(g, k);
-  }
-  if (!(sn[0] > 1e-9) || !(sn[1] > 1e-9) || !(sn[2] > 1e-9)) return;
-  if ((cs[0] * R - h[0] / 2) / sn[0] < (cs[2] * R + h[2] / 2) / sn[2] ||
-      (cs[1] * R - h[1] / 2) / sn[1] < (h[2] / 2 - cs[2] * R) / sn[2]) {
+  double gaps[2];
+  Get_KT_Side_Gaps(g, gaps);
+  if (std::isnan(gaps[0]) || std::isnan(gaps[1])) return;
+  if (gaps[0] < 0.0 || gaps[1] < 0.0) {
     Refuse_Overlapping_Braces(s, "KT");
     return;
   }
-  const double need = h[2] / sn[2] + 2.0 * Brace_Thickness(g, 2);
+  const double sn3 = Sin_Degrees(g->braces[2].angle), h3 = Brace_Height(g, 2);
+  const double need = h3 / sn3 + 2.0 * Brace_Thickness(g, 2);
   if (!(g->gap < need - 0.001)) return;
   const char* letter = g->braceKind == MEMBER_CHS ? "d" : "h";
   if (s->file)
@@ -638,7 +652,7 @@ static void Check_K_Joint(Pass* s) {
   }
   if (avoided && Refuse_Close_Overlapping_Braces(s)) return;
   if (!Is_Overlap_Gap(g->gap)) {
-    if (g->jointType == JOINT_KT && !g->spatial && Get_Braces_In_Use(g) == 3) Check_KT_Middle_Brace(s, r);
+    if (g->jointType == JOINT_KT && !g->spatial && Get_Braces_In_Use(g) == 3) Check_KT_Middle_Brace(s);
   } else if (g->jointType == JOINT_KT) {
     Refuse_Overlapping_Braces(s, "KT");
   } else {

@@ -104,17 +104,22 @@ static void Print_K_Joint_Shares(OLIFile* file, const KJointShares* s, const cha
                  dot, x[1].text, x[2].text, K.text);
 
   // N_l,Ed = N_l,K ± |N_l,T|, with the K share's digits at least as above.
-  const double t_sign = s->T[large] < 0.0 ? -1.0 : 1.0;
-  FormulaNumber parts[2] = {{s->K[large] * 0.001, K.decimals, {}}, {std::fabs(s->T[large]) * 0.001, 2, {}}};
-  FormulaNumber whole = {s->N[large] * 0.001, 2, {}};
-  Format_Formula_Numbers(parts, 2, &whole, Signed_Sum, &t_sign);
-  Write_OLI_Text(file,
-                 "%sStrebe %d: N╬\\%d,Ed╬r = %s kN = %s kN (ausgeglichen, K-Knoten) %c %s kN (nicht ausgeglichen, "
-                 "%s-Knoten)\n"_cp,
-                 OLI_Indent_Prefix, nl, nl, whole.text, parts[0].text, t_sign < 0.0 ? '-' : '+', parts[1].text,
-                 t_name);
+  Print_Force_Split(file, nl, s->N[large], s->K[large], K.decimals, s->T[large], "K", t_name);
   Write_OLI_Text(file, "%sStrebe %d: N╬\\%d,Ed╬r = %.2lf kN (ausgeglichen, K-Knoten)\n"_cp, OLI_Indent_Prefix, ns,
                  ns, s->N[small] * 0.001);
+}
+
+void Print_Force_Split(OLIFile* file, int n, double N, double K, int K_decimals, double T, const char* k_name,
+                       const char* t_name) {
+  const double t_sign = T < 0.0 ? -1.0 : 1.0;
+  FormulaNumber parts[2] = {{K * 0.001, K_decimals, {}}, {std::fabs(T) * 0.001, 2, {}}};
+  FormulaNumber whole = {N * 0.001, 2, {}};
+  Format_Formula_Numbers(parts, 2, &whole, Signed_Sum, &t_sign);
+  Write_OLI_Text(file,
+                 "%sStrebe %d: N╬\\%d,Ed╬r = %s kN = %s kN (ausgeglichen, %s-Knoten) %c %s kN (nicht ausgeglichen, "
+                 "%s-Knoten)\n"_cp,
+                 OLI_Indent_Prefix, n, n, whole.text, parts[0].text, k_name, t_sign < 0.0 ? '-' : '+', parts[1].text,
+                 t_name);
 }
 
 /* ---- the sums ---- */
@@ -130,12 +135,13 @@ static double Sum_Of_Two_Ratios(const double* x, const void*) { return x[0] + x[
 
 // "Strebe n:  U_n = U_n,K + U_n,T = a + b = c  <  1  ok" (T the name of
 // the other computation's joint).
-static void Print_Share_Sum(OLIFile* file, int k, double UK, double UT, double U, const char* t_name) {
+static void Print_Share_Sum(OLIFile* file, int k, double UK, double UT, double U, const char* k_name,
+                            const char* t_name) {
   FormulaNumber x[2] = {{UK, 3, {}}, {UT, 3, {}}};
   FormulaNumber sum = {U, 3, {}};
   Format_Formula_Numbers(x, 2, &sum, Sum_Of_Two_Ratios, nullptr);
-  Write_OLI_Text(file, "%sStrebe %d:  U╬\\%d╬r = U╬\\%d,K╬r + U╬\\%d,%s╬r = %s + %s"_cp, OLI_Indent_Prefix, k + 1,
-                 k + 1, k + 1, k + 1, t_name, x[0].text, x[1].text);
+  Write_OLI_Text(file, "%sStrebe %d:  U╬\\%d╬r = U╬\\%d,%s╬r + U╬\\%d,%s╬r = %s + %s"_cp, OLI_Indent_Prefix, k + 1,
+                 k + 1, k + 1, k_name, k + 1, t_name, x[0].text, x[1].text);
   Print_Utilisation_Verdict(file, U);
 }
 
@@ -150,7 +156,8 @@ static double Marked_Or(double a, double b, double value) {
 }
 
 void Add_K_Joint_Share_Utilisations(int brace_count, const JointResultRecord* k_row, const JointResultRecord* t_row,
-                                    JointResultRecord* sum, OLIFile* file, bool told, const char* t_name) {
+                                    JointResultRecord* sum, OLIFile* file, bool told, const char* t_name,
+                                    const char* k_name) {
   assert(k_row && t_row && sum);
   const double* K = k_row->value;
   const double* T = t_row->value;
@@ -171,12 +178,12 @@ void Add_K_Joint_Share_Utilisations(int brace_count, const JointResultRecord* k_
     if (!file || !Are_Both_Parts(UK, UT)) continue;
     if (!any && told) {
       char line[96];
-      std::snprintf(line, sizeof line, "  " OLI_ARROW "  Ausnutzung der Streben: K-Knoten und %s-Knoten addiert"_cp,
-                    t_name);
+      std::snprintf(line, sizeof line, "  " OLI_ARROW "  Ausnutzung der Streben: %s-Knoten und %s-Knoten addiert"_cp,
+                    k_name, t_name);
       Print_Purple_Line(file, line);
     }
     any = true;
-    Print_Share_Sum(file, k, UK, UT, S[RESULT_U_BRACE_TOTAL + k], t_name);
+    Print_Share_Sum(file, k, UK, UT, S[RESULT_U_BRACE_TOTAL + k], k_name, t_name);
   }
   for (int field : SHARED_CHORD_FIELDS) S[field] = Raised_Joint_Utilisation(K[field], T[field]);
   S[RESULT_U_TOTAL] = Marked_Or(K[RESULT_U_TOTAL], T[RESULT_U_TOTAL], 0.0);
@@ -194,7 +201,7 @@ static void Start_Share_Case_Copy(JointProofRun* run, int i, bool dk) {
 
 // Brace position k of the case copy alone as a joint of type `type` with
 // force N, in position 1 under its own number.
-static void Make_Single_Share_Joint(JointProofRun* run, int k, int type, double N) {
+void Make_Single_Share_Joint(JointProofRun* run, int k, int type, double N) {
   JointRecord* P = &run->caseCopy;
   double* v = P->results[0].value;
   v[RESULT_N_ED] = N;

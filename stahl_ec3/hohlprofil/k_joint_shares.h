@@ -83,7 +83,23 @@ void Print_Share_Computation(OLIFile* file, const JointRecord* W, const char* wh
 // side wall are different modes); the chord's checks the larger; the total
 // folded of them.  A value that cannot be determined wins.  With a print
 // list one line per brace that has both parts, naming the other
-// computation's part by t_name ("T", "X"); told: with the purple line
-// before them.
+// computation's part by t_name ("T", "X") and the K computation's by
+// k_name ("K", "KT" of a KT joint's); told: with the purple line before
+// them.
 void Add_K_Joint_Share_Utilisations(int brace_count, const JointResultRecord* k_row, const JointResultRecord* t_row,
-                                    JointResultRecord* sum, OLIFile* file, bool told, const char* t_name);
+                                    JointResultRecord* sum, OLIFile* file, bool told, const char* t_name,
+                                    const char* k_name = "K");
+
+// "Strebe n: N_n,Ed = N kN = K kN (ausgeglichen, <k>-Knoten) ± |T| kN
+// (nicht ausgeglichen, <t>-Knoten)": how brace n's force N splits into
+// the balanced share K (printed with K_decimals at least, as on the line
+// that formed it) and the rest T (N).
+void Print_Force_Split(OLIFile* file, int n, double N, double K, int K_decimals, double T, const char* k_name,
+                       const char* t_name);
+// Brace position k of the case copy alone as a joint of type `type` with
+// force N, in position 1 under its own number.
+void Make_Single_Share_Joint(JointProofRun* run, int k, int type, double N);
+// "  →  Berechnung als <what>: N_n,Ed = a kN[, ...]" of the given brace
+// positions' forces (a space before it in detailed output).
+void Print_Share_Computation(OLIFile* file, const JointRecord* W, const char* what, const int* braces,
+                             const double* N, int count);

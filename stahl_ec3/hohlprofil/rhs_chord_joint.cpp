@@ -19,6 +19,7 @@
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/kt_sign_groups.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
@@ -458,40 +459,34 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
 
 /* ---- the chord face of a KT joint ---- */
 
-// The verdict of one brace of the KT check, raised into the chord face
-// field of brace a's position ka: brace a (with brace 3 when with_3)
-// against N_r,Rd·sin θr.
-static void Finish_KT_Brace(RhsCheck* c, int ka, const KTBraceTerm* a, const KTBraceTerm* third,
-                            bool with_3, const KTBraceTerm* r, double NRd) {
+// The verdict of one sign group of the KT check against N_r,Rd·sin θr,
+// raised into the chord face fields of the group's braces.
+static void Finish_KT_Group(RhsCheck* c, const KTBraceTerm* terms, const KTFaceGroup* group, const KTBraceTerm* r,
+                            double NRd) {
   const char* name = "Nachweis Flanschversagen des Gurtstabs";
-  double* stored = &c->row->value[RESULT_U_CHORD_FACE + ka];
-  const double before = *stored;
-  const KTLoad t = Get_KT_Load(a, third, with_3, r, NRd);
-  char formula[320] = "";
-  if (c->file) Format_KT_Utilisation(formula, sizeof formula, a, third, with_3, r, NRd);
-  const double U = Finish_RHS_Check(c, RESULT_U_CHORD_FACE + ka, name, formula,
-                                    Is_RHS_Resistance(t.R), t.load / t.R);
-  *stored = before;
-  Raise_Joint_Utilisation(stored, U);
+  const int field = RESULT_U_CHORD_FACE + group->k[0];
+  const double before = c->row->value[field];
+  const KTLoad t = Get_KT_Group_Load(terms, group, r, NRd);
+  char formula[KT_FORMULA_SIZE] = "";
+  if (c->file) Format_KT_Group_Utilisation(formula, sizeof formula, terms, group, r, NRd);
+  const double U = Finish_RHS_Check(c, field, name, formula, Is_RHS_Resistance(t.R), t.load / t.R);
+  c->row->value[field] = before;
+  for (int m = 0; m < group->count; ++m) Raise_Joint_Utilisation(&c->row->value[RESULT_U_CHORD_FACE + group->k[m]], U);
 }
 
 int Get_RHS_KT_Pressing_Brace(const RhsCheck* c) { return c->N[1] < c->N[0] ? 1 : 0; }
 
 void Check_RHS_KT_Chord_Face(RhsCheck* c) {
-  const int kc = Get_RHS_KT_Pressing_Brace(c), kt = 1 - kc;
+  const int kc = Get_RHS_KT_Pressing_Brace(c);
   assert(Is_KT_Joint_As_K(c->geometry));
-  RhsBrace b[3];
-  for (int k = 0; k < 3; ++k) b[k] = Get_RHS_Brace(c, k);
+  RhsBrace b[KT_BRACES];
+  for (int k = 0; k < KT_BRACES; ++k) b[k] = Get_RHS_Brace(c, k);
   // (b1+b2+b3+h1+h2+h3)/(6 b0), the β of the K joint's other modes too.
   const double beta = KT_Face_Beta(c);
-  const int nc = b[kc].n, nt = b[kt].n, n3 = b[2].n;
+  const int nc = b[kc].n;
   if (c->file) Write_OLI_Text(c->file, "%s╬_KT-Knoten:\n"_cp, OLI_Indent_Prefix);
   char text[320];
-  std::snprintf(text, sizeof text,
-                "Nachweis Flanschversagen des Gurtstabs im KT-Knoten: N╬\\%d,Ed╬r" RHS_DOT "sin" OLI_THETA
-                "╬\\%d╬r + N╬\\%d,Ed╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r " CT_LESS_EQUAL
-                " N╬\\%d,Rd╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r"_cp,
-                nc, nc, n3, n3, nc, nc);
+  Format_KT_Face_Heading(text, sizeof text, nc);
   Print_RHS_Check_Heading(c, text);
   if (OLIFile* f = Detail(c)) {
     // β with the digits its face line needs, k_n and γ as printed.
@@ -520,12 +515,13 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
     Name_RHS_Resistance(c, symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, nc);
     N = Apply_RHS_Brace_Factors(c, &pressing, symbol, N, false);
   }
-  // A brace 3 in tension pulls with the tension brace as well.
-  const KTBraceTerm pressing = {nc, c->N[kc], b[kc].s};
-  const KTBraceTerm pulling = {nt, c->N[kt], b[kt].s};
-  const KTBraceTerm third = {n3, c->N[2], b[2].s};
-  Finish_KT_Brace(c, kc, &pressing, &third, true, &pressing, N);
-  Finish_KT_Brace(c, kt, &pulling, &third, c->N[2] > 0.001, &pressing, N);
+  // The components of the braces of one sign added, each group against
+  // N_c,Rd·sin θc (kt_sign_groups.h).
+  KTBraceTerm terms[KT_BRACES];
+  for (int k = 0; k < KT_BRACES; ++k) terms[k] = {b[k].n, c->N[k], b[k].s};
+  KTFaceGroup groups[2];
+  const int count = Get_KT_Face_Groups(c->geometry, c->N, groups);
+  for (int m = 0; m < count; ++m) Finish_KT_Group(c, terms, &groups[m], &terms[kc], N);
 }
 
 /* ---- the family ---- */

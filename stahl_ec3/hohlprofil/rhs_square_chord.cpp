@@ -210,7 +210,9 @@ static double Print_Own_Ratios(const RhsCheck* c, const RhsBrace* b, double beta
 int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFile* file) {
   JointGeometryRecord* g = &joint->geometry;
   const int count = g->braceCount < 2 ? g->braceCount : 2;
-  if (!Is_Square_Chord_Joint(g, count)) return 0;
+  // Brace 3 of a KT joint verified with braces 1 and 2 is one of the
+  // joint's braces that the table's square sections mean.
+  if (!Is_Square_Chord_Joint(g, Is_KT_Joint_As_K(g) ? 3 : count)) return 0;
   if (g->jointType != JOINT_TY && g->jointType != JOINT_X && g->jointType != JOINT_KN) return 0;
   const bool overlap = g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap);
   if (joint->useCidect && overlap) return 0;

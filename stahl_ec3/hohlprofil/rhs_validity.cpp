@@ -33,6 +33,9 @@ static double Gap_To_Width(const ValidityCase* c) {
   return Validity_Ratio(c->g->gap, c->g->chord.b_fo);
 }
 static double Half_One_Minus_Beta(const ValidityCase* c) { return 0.5 * (1.0 - c->g->beta); }
+static double Side_Gap_To_Width(const ValidityCase* c) {
+  return Validity_Ratio(Measure_Side_Gap(c), c->g->chord.b_fo);
+}
 
 static double Tube_Width_Ratio(const ValidityCase* c) {
   return Validity_Ratio(Brace_Height(c), c->g->chord.b_fo);
@@ -92,14 +95,18 @@ static const ValidityRow RHS_Rows[] = {
     {.scope = ROW_JOINT, .when = IN_COMPRESSION, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
      .subject = "Gurt", .symbol = "Querschnittsklasse", .measure = Measure_Chord_Class,
      .high = {.text = "2", .value = 2.0}},
-    // the gap of a K or N joint; the upper gap limit splits KT joints in
-    // the load-case driver
-    {.scope = ROW_JOINT, .when = ON_GAP, .form = FORM_AT_LEAST, .subject = "Gurt",
-     .symbol = "g/b╬\\0╬r"_cp, .measure = Gap_To_Width, .decimals = 3,
+    // the gap of a K or N joint, of a plane KT joint each gap beside brace
+    // 3; the upper gap limit splits K joints in the load-case driver
+    {.scope = ROW_JOINT, .when = ON_GAP, .also = Has_Gap_Between_Braces_1_And_2, .form = FORM_AT_LEAST,
+     .subject = "Gurt", .symbol = "g/b╬\\0╬r"_cp, .measure = Gap_To_Width, .decimals = 3,
      .low = {.text = "0.5╬/.╬r(1-" OLI_BETA ") = $"_cp, .of = Half_One_Minus_Beta, .decimals = 3}},
-    {.scope = ROW_JOINT, .when = ON_GAP, .form = FORM_AT_LEAST, .subject = "Gurt", .symbol = "g",
-     .measure = Measure_Gap, .decimals = 1, .unit = " mm",
+    {.scope = ROW_JOINT, .when = ON_GAP, .also = Has_Gap_Between_Braces_1_And_2, .form = FORM_AT_LEAST,
+     .subject = "Gurt", .symbol = "g", .measure = Measure_Gap, .decimals = 1, .unit = " mm",
      .low = {.text = "t╬\\1╬r+t╬\\2╬r = $ mm"_cp, .of = Bound_Brace_Walls, .decimals = 1}},
+    {.scope = ROW_SIDE_GAP, .when = ON_GAP, .form = FORM_AT_LEAST, .subject = "Streben #-@",
+     .symbol = "g/b╬\\0╬r"_cp, .measure = Side_Gap_To_Width, .decimals = 3,
+     .low = {.text = "0.5╬/.╬r(1-" OLI_BETA ") = $"_cp, .of = Half_One_Minus_Beta, .decimals = 3}},
+    SIDE_GAP_WALLS_ROW,
     // tube braces: d_i/b0 from 0.4 (CIDECT 0.25) to 0.8, class 1 in compression
     {.scope = ROW_BRACE, .when = OF_CHS | ON_EN, .form = FORM_RANGE, .subject = "Strebe #",
      .symbol = "d╬\\#╬r/b╬\\0╬r"_cp, .measure = Tube_Width_Ratio, .decimals = 3,
@@ -164,7 +171,7 @@ static const ValidityRow RHS_Rows[] = {
     {.scope = ROW_BRACE, .when = FOR_SQUARE_CHORD | OF_RHS, .form = FORM_AT_MOST,
      .subject = "Strebe #", .symbol = "b╬\\#╬r/b╬\\0╬r"_cp, .measure = Square_Chord_Width_Ratio,
      .decimals = 3, .high = {.text = "0.85", .value = 0.85}},
-    {.scope = ROW_BRACE, .when = FOR_SQUARE_CHORD | ON_K, .form = FORM_RANGE,
+    {.scope = ROW_BRACE, .when = FOR_SQUARE_CHORD | ON_K, .also = Is_Brace_Of_Pair, .form = FORM_RANGE,
      .subject = "Streben #-@", .symbol = "(b╬\\#╬r+b╬\\@╬r)/(b╬\\#╬r+b╬\\#╬r)"_cp,
      .measure = Square_Chord_Pair_Ratio, .decimals = 3, .low = {.text = "0.6", .value = 0.6},
      .high = {.text = "1.3", .value = 1.3}},

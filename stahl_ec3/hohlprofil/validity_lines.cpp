@@ -16,6 +16,7 @@
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/case_geometry.h"
 #include "stahl_ec3/hohlprofil/chord_node.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
 #include "stahl_ec3/kept_answers.h"
 
@@ -147,8 +148,8 @@ static void Expand(const char* text, const ValidityCase* c, const char* number, 
       put(number, std::strlen(number));
     } else {
       char brace[16];
-      const auto r = std::to_chars(brace, brace + sizeof brace,
-                                   Get_Printed_Brace_Number(c->g, *p == '#' ? k : 1 - k));
+      const int other = c->other >= 0 ? c->other : 1 - k;
+      const auto r = std::to_chars(brace, brace + sizeof brace, Get_Printed_Brace_Number(c->g, *p == '#' ? k : other));
       put(brace, static_cast<size_t>(r.ptr - brace));
     }
     ++p;
@@ -465,8 +466,22 @@ void Run_Validity_Rows(ValidityRun* run, const ValidityCase* base, const Validit
   }
 
   const JointGeometryRecord* g = base->g;
-  const int braces = std::clamp(g->braceCount, 0, 2);
+  // Brace 3 of a KT joint verified with braces 1 and 2 keeps their limits.
+  const int braces = Is_KT_Joint_As_K(g) ? 3 : std::clamp(g->braceCount, 0, 2);
   for (int r = 0; r < count;) {
+    if (rows[r].scope == ROW_SIDE_GAP) {
+      // Braces 1 and 3, then 3 and 2, as entered.
+      const int first = g->bracesExchanged ? 1 : 0;
+      for (int m = 0; m < 2 && Has_KT_Side_Gaps(g); ++m) {
+        ValidityCase c = *base;
+        c.k = m == 0 ? first : 2;
+        c.other = m == 0 ? 2 : 1 - first;
+        c.sideGap = m;
+        if (Applies(&rows[r], &c, Case_Conditions(&c), square_chord)) Test_Noted_Row(run, &c, rows, r, kept, &keepable);
+      }
+      ++r;
+      continue;
+    }
     if (rows[r].scope != ROW_BRACE) {
       ValidityCase c = *base;
       const bool overlapping = rows[r].scope == ROW_OVERLAPPING;
@@ -548,6 +563,27 @@ double Bound_Brace_Walls(const ValidityCase* c) {
   for (int k = 0; k < 2 && k < g->braceCount; ++k)
     t += Get_Member_Thickness(&g->braces[k].profile, g->plateOrientation);
   return t;
+}
+
+bool Has_KT_Side_Gaps(const JointGeometryRecord* g) {
+  const bool kt = Is_KT_Joint_As_K(g) || (g->jointType == JOINT_KT && g->braceCount == 3);
+  return kt && !g->spatial;
+}
+bool Has_Gap_Between_Braces_1_And_2(const ValidityCase* c) { return !Has_KT_Side_Gaps(c->g); }
+bool Is_Brace_Of_Pair(const ValidityCase* c) { return c->k < 2; }
+
+double Measure_Side_Gap(const ValidityCase* c) {
+  assert(c->sideGap == 0 || c->sideGap == 1);
+  double gaps[2];
+  Get_KT_Side_Gaps(c->g, gaps);
+  return gaps[c->sideGap];
+}
+
+double Bound_Pair_Walls(const ValidityCase* c) {
+  const JointGeometryRecord* g = c->g;
+  assert(c->other >= 0 && c->other < JOINT_BRACES);
+  return Get_Member_Thickness(&g->braces[c->k].profile, g->plateOrientation) +
+         Get_Member_Thickness(&g->braces[c->other].profile, g->plateOrientation);
 }
 
 // λov = q/p with q = -g and p = h_i/sin θ_i of the overlapping brace i,

@@ -55,12 +55,19 @@ struct ValidityCase {
   double N[JOINT_BRACES];
   int k;
   const void* data;
+  // A row of the gap beside brace 3 of a plane KT joint: the other brace
+  // of the pair ("@"; -1: the other of braces 1 and 2) and the gap (0
+  // towards brace 1, 1 towards brace 2; -1 none).
+  int other = -1;
+  int sideGap = -1;
 };
 
 // Where a row is tested: once for the joint; for each of the first two
-// braces (consecutive brace rows form the block tested per brace); once
-// for the overlapping brace of an overlap joint (k that brace).
-enum ValidityScope { ROW_JOINT, ROW_BRACE, ROW_OVERLAPPING };
+// braces, and brace 3 of a KT joint verified with them (consecutive brace
+// rows form the block tested per brace); once for the overlapping brace of
+// an overlap joint (k that brace); for each gap beside brace 3 of a plane
+// KT joint, braces 1 and 3, then braces 3 and 2 ("#" and "@").
+enum ValidityScope { ROW_JOINT, ROW_BRACE, ROW_OVERLAPPING, ROW_SIDE_GAP };
 
 // When a row applies: for each group, one of its bits set in the row, or
 // none of the group's bits (then any).
@@ -167,6 +174,16 @@ double Measure_Brace_Angle(const ValidityCase* c);
 double Measure_Gap(const ValidityCase* c);
 // t1 + t2 of braces 1 and 2 (as far as the joint has them).
 double Bound_Brace_Walls(const ValidityCase* c);
+// Brace 3 of a plane KT joint (as entered, or verified with braces 1 and
+// 2 as a K joint) stands between braces 1 and 2: the gaps that count are
+// those beside it (ROW_SIDE_GAP), not the one between braces 1 and 2.
+bool Has_KT_Side_Gaps(const JointGeometryRecord* g);
+bool Has_Gap_Between_Braces_1_And_2(const ValidityCase* c);
+// The gap beside brace 3 of a side-gap row, and t_# + t_@ of its pair.
+double Measure_Side_Gap(const ValidityCase* c);
+double Bound_Pair_Walls(const ValidityCase* c);
+// Not a brace 3: rows of the pair of braces 1 and 2.
+bool Is_Brace_Of_Pair(const ValidityCase* c);
 // λov of the overlap in percent; NaN when it cannot be determined.
 double Measure_Overlap_Ratio(const ValidityCase* c);
 // b_i/b_j of the overlapping brace i on the overlapped brace j, b_j a
@@ -204,6 +221,7 @@ inline constexpr ValidityRow OVERLAP_RATIO_ROW = {
 inline constexpr ValidityRow GAP_WALLS_ROW = {
     .scope = ROW_JOINT,
     .when = ON_GAP,
+    .also = Has_Gap_Between_Braces_1_And_2,
     .form = FORM_AT_LEAST,
     .style = ROW_QUIET,
     .subject = "Gurt",
@@ -213,6 +231,19 @@ inline constexpr ValidityRow GAP_WALLS_ROW = {
     .unit = " mm",
     .low = {.text = "t╬\\1╬r+t╬\\2╬r = $ mm"_cp, .of = Bound_Brace_Walls, .decimals = 1},
 };
+// g >= t_i + t_j of each gap beside brace 3 of a plane KT joint, printed
+// whether kept or not, with the two decimals the data check gives gaps.
+inline constexpr ValidityRow SIDE_GAP_WALLS_ROW = [] {
+  ValidityRow row = GAP_WALLS_ROW;
+  row.scope = ROW_SIDE_GAP;
+  row.also = nullptr;
+  row.style = 0;
+  row.subject = "Streben #-@";
+  row.measure = Measure_Side_Gap;
+  row.decimals = 2;
+  row.low = {.text = "t╬\\#╬r+t╬\\@╬r = $ mm"_cp, .of = Bound_Pair_Walls, .decimals = 1};
+  return row;
+}();
 // The braces of the chords of open sections (I and channel): class 2 in
 // compression and walls to 35 (h_i/t_i and b_i/t_i of a rectangle, d_i/t_i
 // of a tube) whatever the force.

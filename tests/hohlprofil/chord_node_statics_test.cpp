@@ -849,9 +849,17 @@ TEST_F(ChordNodeStatics, TheMomentAcrossDecidesWhichSectionGivesKnOfASpatialKtBo
 //   8·β^1.6)·γ^0.3·(1 + 1/(1.2 + (g/t0)^0.8)) = 3.842585·2.190483·
 //   1.340009 = 11.279009;
 //   N1,Rd = Q_u·Q_f·f_y0·t0²/sin θ1 = 11.279009·0.908114·35 500/0.707107
-//   = 514.227 kN; brace 1 with brace 3, (300·0.707107 + 100)/(514.227·
-//   0.707107) = 0.858418, the total as it is (the CIDECT formulas take µ
-//   = 1 for a spatial K or KT joint).
+//   = 514.227 kN; brace 1 with brace 3 by the sign groups, the whole
+//   forces: (300·0.707107 + 100)/(514.227·0.707107) = 0.858418.  The
+//   groups do not balance (312.132 > 212.132 kN): braces 1 and 3 keep
+//   212.132/312.132 = 0.679623 of their forces in the KT joint, the rest,
+//   brace 1's 300·0.320377 = 96.113 kN, as a T joint (CIDECT, C1 = 0.45 -
+//   0.25·0.325641 = 0.368590, Q_f = 0.680083^0.368590 = 0.867529, Q_u =
+//   2.6·(1 + 6.8·0.106042)·13.65^0.2 = 7.547489, N1,Rd = 7.547489·0.867529·
+//   35 500/0.707107 = 328.723 kN): U1 = 212.132/(514.227·0.707107) +
+//   96.113/328.723 = 0.583400 + 0.292384 = 0.875784, which is larger: the
+//   total as it is (the CIDECT formulas take µ = 1 for a spatial K or KT
+//   joint).
 // The left end's n, -0.262760, had given 0.8413, the section beside
 // brace 1's, -0.290105, 0.8493.
 TEST_F(ChordNodeStatics, OnlyTheVectorSumOfATubesMomentsPicksTheSectionOfCidectsN) {
@@ -873,7 +881,7 @@ TEST_F(ChordNodeStatics, OnlyTheVectorSumOfATubesMomentsPicksTheSectionOfCidects
   EXPECT_TRUE(Has(p, "Q" + Sub("f") + " = (1-|n|)\xCE/C\xCE\\1\xCEr = (1-0.319917)\xCE/0.25\xCEr = 0.908114,  C" +
                          Sub("1") + " = 0.25\n"))
       << p;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.858418, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.875784, 0.000005);
 }
 
 }  // namespace chord_node_statics_test

@@ -189,14 +189,20 @@ TEST_F(DriverHandChecked, KGapJointTakesThePrestressOfTheEndTheBracesDoNotLoad) 
 //     = 0.300684/0.9 = 0.334093 (one plane's D, -212.132 kN, would give
 //     N_p = -512.132 kN); printed -724.26-2·(-150.00·0.7071-150.00·0.7071)
 //     = -724.26 + 424.26 = -300.0 kN
-//   KT, gap 30, brace 3 60.3 × 4 at 90°, N1 -100, N2 +100, N3 -80 kN:
-//     D = (-100 - 100)·0.707107 + (-80)·0 = -141.421 kN; N0l = -300 kN
-//     with M0l = 20 kNm, N0r = -441.421 kN: left 167.934 > right 88.761,
-//     the left end governs; N_p = N0r - D = -300 kN, k_p 0.790950 as
-//     above; brace 3 as a T joint, β = 60.3/168.3 = 0.358289:
-//     N3,Rd = 8.415^0.2·k_p·35500·(2.8 + 14.2·0.128371) = 0.790950·251275.7
-//     = 198746.6 N, U3 = 80/198.7466 = 0.402523; printed -441.42-(-100.00·
-//     0.7071-100.00·0.7071+(-80.00)·0.0000) = -441.42 + 141.42 = -300.0 kN
+//   KT, gap 80 (room for brace 3 between braces 1 and 2), brace 3 60.3 × 4
+//     at 90°, N1 -100, N2 +100, N3 -80 kN: D = (-100 - 100)·0.707107 +
+//     (-80)·0 = -141.421 kN; N0l = -300 kN with M0l = 20 kNm, N0r =
+//     -441.421 kN: left 167.934 > right 88.761, the left end governs;
+//     N_p = N0r - D = -300 kN, k_p 0.790950 as above; brace 3 by the sign
+//     groups, braces 1 and 3 pushing: k_g = 8.415^0.2·(1 + 0.024·12.88442/
+//     (1 + e^(4 - 1.33))) = 1.561790, (d1+d2+d3)/(3·d0) = 238.1/504.9 =
+//     0.471579, N1,Rd·sin θ1 = 1.561790·0.790950·35500·(1.8 + 10.2·
+//     0.471579) = 289.873 kN, U3 = (100·0.707107 + 80)/289.873 = 0.519919
+//     (its share by the groups, 0.469181 of 80 kN, in the KT joint and the
+//     rest, 42.465 kN, as a T joint, 8.415^0.2·k_p·35500·(2.8 + 14.2·
+//     0.128371) = 198.747 kN: 70.7107/289.873 + 42.465/198.747 = 0.457603,
+//     the smaller); printed -441.42-(-100.00·0.7071-100.00·0.7071+(-80.00)
+//     ·0.0000) = -441.42 + 141.42 = -300.0 kN
 TEST_F(DriverHandChecked, TheChordForceBesideTheBracesLeavesOutEveryBraceOfTheJoint) {
   const double D45 = 0.70710678118654752;
   // "N_i,Ed·cos(θ_i)" of brace i.
@@ -224,7 +230,7 @@ TEST_F(DriverHandChecked, TheChordForceBesideTheBracesLeavesOutEveryBraceOfTheJo
       {"KK brace 2", JOINT_KN, 2, 1, 30, -300e3, 20e6, -150e3, 150e3, 0, RESULT_U_CHORD_FACE + 1, 0.334093,
        Sub("0r,Ed") + "-2" + kDot + "(" + term("1") + "-" + term("2") + ") = -724.26-2" + kDot + "(-150.00" + c45 +
            "-150.00" + c45 + ") = -300.0"},
-      {"KT brace 3", JOINT_KT, 3, 0, 30, -300e3, 20e6, -100e3, 100e3, -80e3, RESULT_U_CHORD_FACE + 2, 0.402523,
+      {"KT brace 3", JOINT_KT, 3, 0, 80, -300e3, 20e6, -100e3, 100e3, -80e3, RESULT_U_CHORD_FACE + 2, 0.519919,
        Sub("0r,Ed") + "-(" + term("1") + "-" + term("2") + "+" + term("3") + ") = -441.42-(-100.00" + c45 +
            "-100.00" + c45 + "+(-80.00)" + kDot + "0.0000) = -300.0"},
   };
@@ -238,6 +244,11 @@ TEST_F(DriverHandChecked, TheChordForceBesideTheBracesLeavesOutEveryBraceOfTheJo
     if (c.type == JOINT_KT) {
       g->braces[2].profile = Computed(Tube(60.3, 4, GRADE_S355));
       g->braces[2].angle = 90;
+      // The eccentricity the data check derives of the gap, e = (2·88.9/
+      // (2·sin 45°) + 80)·sin² 45°/sin 90° - 84.15 = 18.7068 mm, which
+      // places brace 3; its moment is left out.
+      g->eccentricity = (88.9 / D45 + 80) * 0.5 - 84.15;
+      Test_Proof_Run.work.noEccentricityMoment = 1;
     }
     Test_Proof_Run.work.print.resultMode = 2;
     // The other end in equilibrium with every brace of the joint.

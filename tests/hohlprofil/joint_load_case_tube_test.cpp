@@ -301,34 +301,45 @@ TEST_F(KSigns, OverlapOrNoForcesLeaveTheKJointAsItIs) {
 
 /* ---- KT joints and wide K joints ---- */
 
-TEST_F(TubeLoadCase, ThirdBraceOfAKTJointIsVerifiedAsATJointInItsOwnPosition) {
-  // KT: braces 88.9 × 5 at 45° (gap 20, N1 -100, N2 +100 kN) and brace 3
-  // 60.3 × 4 at 90°, N3 -80 kN: T joint with β 0.35829:
-  //   N3,Rd = 1.53106·23500·(2.8 + 14.2·0.12837) = 166.33 kN, U = 0.481;
-  //   punching 135.677·10·π·60.3 = 257.03 kN, U = 0.311.
-  // Brace 3 presses on the chord face with brace 1: k_g = 1.53113·(1 +
-  // 0.024·12.8844/(1 + e^(1 - 1.33))) = 1.80657 (g/t0 = 2), (d1+d2+d3)/
-  // (3·d0) = 238.1/504.9 = 0.47158, N1,Rd·sin θ1 = 1.80657·23500·(1.8 +
-  // 10.2·0.47158) = 280.63 kN: U1 = (100·0.70711 + 80)/280.63 = 0.537.
+TEST_F(TubeLoadCase, TheRestOfAKTJointsBrace3IsVerifiedAsATJointInItsOwnPosition) {
+  // KT: braces 88.9 × 5 at 45° (gap 80, N1 -100, N2 +100 kN) and brace 3
+  // 60.3 × 4 at 90°, N3 -80 kN between them; the chord without force, k_p 1.
+  // Braces 1 and 3 push 70.711 + 80 = 150.711 kN across the chord, brace 2
+  // pulls 70.711 kN: k_g = 1.53113·(1 + 0.024·12.8844/(1 + e^(4 - 1.33)))
+  // = 1.56179 (g/t0 = 8), (d1+d2+d3)/(3·d0) = 238.1/504.9 = 0.47158,
+  // N1,Rd·sin θ1 = 1.56179·23500·(1.8 + 10.2·0.47158) = 242.604 kN:
+  //   the whole forces: U1 = U3 = 150.711/242.604 = 0.621220;
+  //   brace 3's rest, 80·(1 - 70.711/150.711) = 42.4655 kN, as a T joint
+  //   (β 0.35829): N3,Rd = 1.53113·23500·(2.8 + 14.2·0.12837) = 166.337 kN,
+  //   U3 = 70.711/242.604 + 42.4655/166.337 = 0.291465 + 0.255297 =
+  //   0.546762, the smaller;
+  //   punching of brace 3 135.677·10·π·60.3 = 257.02 kN, U = 0.311 with
+  //   the whole force and as the sum of its shares alike.
   Tube_Joint(JOINT_KT, 3, {{88.9, 5}, {88.9, 5}, {60.3, 4}});
   JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
-  g->gap = 20;
+  g->gap = 80;
   g->braces[0].angle = g->braces[1].angle = 45;
+  g->eccentricity = (88.9 / Sin(45) + 80) * 0.5 - 84.15;  // as the data check derives it
+  Test_Proof_Run.work.noEccentricityMoment = 1;
   loads_[0].N1 = -100e3, loads_[0].N2 = 100e3, loads_[0].N3 = -80e3;
   std::string printed;
   EXPECT_EQ(Run(&printed), 0);
-  EXPECT_TRUE(Has_Lines(printed, Purple_Line("Strebe 3: Berechnung als T-Knoten") + "\xCE_Strebe 3:\n"))
+  EXPECT_TRUE(Has_Lines(printed, Purple_Line("  \x88  Berechnung als T-Knoten mit dem nicht ausgeglichenen Anteil: N" +
+                                             Sub("3,Ed") + " = -42.47 kN") +
+                                     "\xCE_Strebe 3:\n"))
       << printed;
-  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 2), 80e3 / Tee_Rd(60.3), 1e-9);
+  const double kt_face = K_Gap_Rd(238.1 / 3, 45, 80) * Sin(45), kept = 100e3 * Sin(45) / (100e3 * Sin(45) + 80e3);
+  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 2), (100e3 * Sin(45) + 80e3) / kt_face, 1e-9);
+  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 2), 0.621220, 1e-6);
+  EXPECT_NEAR(100e3 * Sin(45) / kt_face + 80e3 * (1 - kept) / Tee_Rd(60.3), 0.546762, 1e-6);
   EXPECT_NEAR(Value(RESULT_U_PUNCHING + 2), 80e3 / Punching_Rd(60.3), 1e-9);
-  EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 2), 80e3 / Tee_Rd(60.3), 1e-9);
+  EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 2), 0.621220, 1e-6);
   EXPECT_EQ(Value(RESULT_U_BRACE + 2), 0.0);
-  const double kt_face = K_Gap_Rd(238.1 / 3, 45, 20) * Sin(45);
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), (100e3 * Sin(45) + 80e3) / kt_face, 1e-9);
-  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 0.5370, 1e-4);
   EXPECT_EQ(Test_Proof_Run.work.geometry.substituteBrace, 0);  // the later checks print their own numbers
-  // Brace 3 with brace 1 on the chord face governs the total.
-  EXPECT_TRUE(Has_Lines(printed, "\xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = 0.537  <  1  " + kOk + "\n"))
+  EXPECT_EQ(Test_Proof_Run.work.results[0].validityViolated, 0);
+  // Braces 1 and 3 on the chord face govern the total.
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = 0.621  <  1  " + kOk + "\n"))
       << printed;
 }
 

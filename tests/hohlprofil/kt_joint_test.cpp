@@ -1,10 +1,11 @@
-// KT joints verified end to end through the load-case driver: brace 3
-// presses on the chord face together with the compression brace of the
-// K joint (N1·sin θ1 + N3·sin θ3 and N2·sin θ2 against N1,Rd·sin θ1, the
-// K joint's chord face resistance at the mean width of all three braces,
-// each utilisation printed with the magnitudes and sines it took),
-// on tube and on rectangular chords; brace 3 takes the K joint's other
-// modes on a rectangular chord and is also verified as a T joint.
+// KT joints verified end to end through the load-case driver: the braces'
+// components across the chord taken by sign (those that push added, those
+// that pull added), each group against N1,Rd·sin θ1, the K joint's chord
+// face resistance at the mean width of all three braces, each utilisation
+// printed with the magnitudes and sines it took; where the groups do not
+// balance also the balanced shares by the KT joint and the rests as T
+// joints, each brace the larger; on tube and on rectangular chords, brace
+// 3 in the KT joint's other modes; the chord in the gap of spatial ones.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -49,9 +50,8 @@ std::string Term(int a) {
 }
 std::string Sum(int a, int b) { return Term(a) + "+" + Term(b); }
 const std::string kRd1 = "N" + Sub("1,Rd") + kDot + "sin\xB0" + Sub("1");
-const std::string kHeading = Purple_Line(
-    "Nachweis Flanschversagen des Gurtstabs im KT-Knoten: N" + Sub("1,Ed") + kDot + "sin\xB0" +
-    Sub("1") + " + N" + Sub("3,Ed") + kDot + "sin\xB0" + Sub("3") + " \xF3 " + kRd1);
+const std::string kHeading = Purple_Line("Nachweis Flanschversagen des Gurtstabs im KT-Knoten: \xB2|N" + Sub("i,Ed") + "|" +
+                                         kDot + "sin\xB0" + Sub("i") + " je Vorzeichen \xF3 " + kRd1);
 
 const std::string kI = "\xCE/I\xCEr";
 
@@ -83,75 +83,78 @@ std::string Gap_Parts_Lines(const std::string& N, const std::string& Vz, const s
 
 }  // namespace
 
-TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
+TEST_F(KtJoint, ATubeChordTakesTheBracesOfOneSignTogetherOnItsFace) {
   // Chord CHS 168.3 × 10 S355, braces 88.9 × 5 S355 (1 and 2 at 45°, 3 at
-  // 90°), gap 20 mm, γM5 1.0, k_p 1 (chord in tension):
-  //   γ = 8.415, γ^0.2 = 1.53113, γ^1.2 = 12.88442, g/t0 = 2,
-  //   k_g = 1.53113·(1 + 0.024·12.88442/(1 + e^(1 - 1.33))) = 1.80657,
-  //   (d1+d2+d3)/(3·d0) = 88.9/168.3 = 0.52822, 1.8 + 10.2·0.52822 = 7.18788,
-  //   N1,Rd·sin θ1 = 1.80657·355·10²·7.18788 = 460.98 kN (N1,Rd 651.93 kN).
-  // Row 1, N1 -150, N2 +200, N3 -60 kN.  Braces 1 and 2 do not balance
-  //   across the chord (200·0.70711 = 141.421 > 106.066 kN): brace 2's share
-  //   that brace 1 balances, 150 kN, is verified in the K joint, the rest,
-  //   50 kN, as a T joint of brace 2 alone (brace 3 whole in both, as
-  //   before: on the safe side its balancing share is not counted):
-  //   U1 = (150·0.70711 + 60)/460.98 = 166.066/460.98 = 0.360,
-  //   U2,K = 150·0.70711/460.98 = 0.230087;
-  //   brace 2 as a T joint at 45°: 1.53113·35500/0.70711·(2.8 + 14.2·
-  //   0.52822²) = 519.80 kN, U2,T = 50/519.80 = 0.096191 (punching 50/977.19
-  //   = 0.051); U2 = 0.230087 + 0.096191 = 0.326279;
-  //   brace 3 as a T joint: 1.53113·35500·(2.8 + 14.2·0.52822²) = 367.55 kN,
-  //   U = 0.163; punching of brace 3 355/√3·10·π·88.9 = 572.43 kN, U = 0.105;
-  //   the face of brace 1 governs: total 0.360.
-  // Row 2, N3 +60 kN pulls with brace 2: U2,K = (106.066 + 60)/460.98 =
-  //   0.360245, U2 = 0.360245 + 0.096191 = 0.456436, which governs; U1
-  //   stays 0.360 as brace 3 counts with brace 1 as well.
+  // 90°), gap 110 mm (10.55 mm beside brace 3 on either side), γM5 1.0,
+  // k_p 1 (chord in tension):
+  //   γ = 8.415, γ^0.2 = 1.53113, γ^1.2 = 12.88442, g/t0 = 11,
+  //   k_g = 1.53113·(1 + 0.024·12.88442/(1 + e^(5.5 - 1.33))) = 1.538330,
+  //   (d1+d2+d3)/(3·d0) = 88.9/168.3 = 0.528223, 1.8 + 10.2·0.528223 =
+  //   7.187879, N1,Rd·sin θ1 = 1.538330·355·10²·7.187879 = 392.535 kN
+  //   (N1,Rd 555.13 kN).
+  // Row 1, N1 -150, N2 +200, N3 -60 kN: braces 1 and 3 push n_D = 150·
+  //   0.707107 + 60 = 166.066 kN, brace 2 pulls n_Z = 141.421 kN.
+  //   The whole forces: U1 = U3 = 166.066/392.535 = 0.423060, U2 =
+  //   141.421/392.535 = 0.360277.
+  //   The groups do not balance: braces 1 and 3 keep 141.421/166.066 =
+  //   0.851597 of their forces in the KT joint (U = 0.360277), the rest as
+  //   T joints: brace 1 22.260 kN at 45°, 1.53113·35500/0.707107·(2.8 +
+  //   14.2·0.528223²) = 519.798 kN, U1 = 0.360277 + 0.042825 = 0.403102;
+  //   brace 3 8.904 kN, 1.53113·35500·(2.8 + 14.2·0.279020) = 367.553 kN,
+  //   U3 = 0.360277 + 0.024226 = 0.384502.  Each brace the larger: U1 = U3
+  //   = 0.423060, U2 = 0.360277 (its own K face 200/555.13 the same).
+  //   Punching of brace 3, 355/√3·10·π·88.9 = 572.43 kN: U = 0.104817.
+  // Row 2, N3 +60 kN pulls with brace 2: n_D = 106.066, n_Z = 141.421 + 60
+  //   = 201.421 kN: U1 = 0.270208, U2 = U3 = 201.421/392.535 = 0.513129;
+  //   by the shares (0.526588 kept) U2 = 0.270208 + 94.682/519.798 =
+  //   0.452360, U3 = 0.270208 + 28.405/367.553 = 0.347488, the smaller.
   Test_Proof_Run.work = Joint(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS, 2);
   JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   g->chord = Computed(Tube(168.3, 10, GRADE_S355));
   for (int k = 0; k < 3; ++k) g->braces[k].profile = Computed(Tube(88.9, 5, GRADE_S355));
   g->beta = 88.9 / 168.3;
-  g->gap = 20;
+  g->gap = 110;
   Set_Loads({{-150e3, 200e3, -60e3}, {-150e3, 200e3, 60e3}});
+  g->eccentricity = (88.9 / std::sqrt(0.5) + 110) * 0.5 - 84.15;  // as the data check derives it
+  Test_Proof_Run.work.noEccentricityMoment = 1;
 
-  const double R = 1.80657 * 35500 * 7.18788, T2 = 50e3 / 519.80e3;
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 0);
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE), 166.066e3 / R, 2e-5);
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE), 0.3602, 1e-4);
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 1), 106.066e3 / R + T2, 2e-5);
-  EXPECT_NEAR(Value(0, RESULT_U_BRACE_TOTAL + 1), 0.326279, 2e-5);
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 2), 60e3 / 367.55e3, 1e-4);
-  EXPECT_NEAR(Value(0, RESULT_U_PUNCHING + 2), 60e3 / 572.43e3, 1e-4);
-  EXPECT_NEAR(Value(0, RESULT_U_TOTAL), 0.3602, 1e-4);
-  EXPECT_TRUE(Has_Lines(printed, "\xCE_KT-Knoten:\n" + kHeading +
-                                     "Tragf\x84higkeit: N" + Sub("1,Rd") + " = (k" + Sub("g") + kDot +
-                                     "k" + Sub("p") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
-                                     "\xFD)/sin(\xB0" + Sub("1") + ")" + kDot + "(1.8+10.2" + kDot + "(d" +
-                                     Sub("1") + "+d" + Sub("2") + "+d" + Sub("3") + ")/(3" + kDot + "d" +
-                                     Sub("0") + ")) / \xC0" + Sub("M5") + " = 651.93 kN\n" +
-                                     "Ausnutzung: U" + Sub("1") + " = (" + Sum(1, 3) + ")/(" + kRd1 +
-                                     ") = (150.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(651.93" +
-                                     kDot + "0.7071) = 0.360  <  1  " + kOk + "\n" +
-                                     "Ausnutzung: U" + Sub("2") + " = " + Term(2) + "/(" + kRd1 +
-                                     ") = 150.00" + kDot + "0.7071/(651.93" + kDot +
-                                     "0.7071) = 0.230  <  1  " + kOk + "\n"))
+  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE), 0.423060, 1e-6);
+  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 1), 0.360277, 1e-6);
+  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 2), 0.423060, 1e-6);
+  EXPECT_NEAR(Value(0, RESULT_U_PUNCHING + 2), 0.104817, 1e-6);
+  EXPECT_NEAR(Value(0, RESULT_U_TOTAL), 0.423060, 1e-6);
+  EXPECT_EQ(Test_Proof_Run.work.results[0].validityViolated, 0);
+  const std::string face = "Tragf\x84higkeit: N" + Sub("1,Rd") + " = (k" + Sub("g") + kDot + "k" + Sub("p") + kDot + "f" +
+                           Sub("y0") + kDot + "t" + Sub("0") + "\xFD)/sin(\xB0" + Sub("1") + ")" + kDot + "(1.8+10.2" +
+                           kDot + "(d" + Sub("1") + "+d" + Sub("2") + "+d" + Sub("3") + ")/(3" + kDot + "d" + Sub("0") +
+                           ")) / \xC0" + Sub("M5") + " = 555.13 kN\n";
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_KT-Knoten:\n" + kHeading + face + "Ausnutzung: U" + Sub("1") + " = U" + Sub("3") +
+                                     " = (" + Sum(1, 3) + ")/(" + kRd1 + ") = (150.00" + kDot + "0.7071+60.00" + kDot +
+                                     "1.0000)/(555.13" + kDot + "0.7071) = 0.423  <  1  " + kOk + "\n" +
+                                     "Ausnutzung: U" + Sub("2") + " = " + Term(2) + "/(" + kRd1 + ") = 200.00" + kDot +
+                                     "0.7071/(555.13" + kDot + "0.7071) = 0.360  <  1  " + kOk + "\n"))
       << printed;
-  EXPECT_TRUE(Has_Lines(printed, "Strebe 2:  U" + Sub("2") + " = U" + Sub("2,K") + " + U" + Sub("2,T") +
-                                     " = 0.230 + 0.096 = 0.326  <  1  " + kOk + "\n"))
+  EXPECT_TRUE(Has_Lines(printed, "Strebe 1:  U" + Sub("1") + " = U" + Sub("1,KT") + " + U" + Sub("1,T") +
+                                     " = 0.360 + 0.043 = 0.403  <  1  " + kOk + "\n"))
       << printed;
-  // Brace 3 is still verified as a T joint after the K joint.
-  EXPECT_LT(printed.find("im KT-Knoten"), printed.find("Strebe 3: Berechnung als T-Knoten"));
-  EXPECT_TRUE(Has_Lines(printed, "\xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = 0.360  <  1  " + kOk + "\n"))
+  EXPECT_TRUE(Has_Lines(printed, "Strebe 3:  U" + Sub("3") + " = max(U" + Sub("3") + " (ganze Kr\x84" "fte), U" +
+                                     Sub("3,KT") + " + U" + Sub("3,T") + ") = max(0.423, 0.385) = 0.423  <  1  " + kOk +
+                                     "\n"))
       << printed;
+  // Brace 3 is no T joint of its whole force.
+  EXPECT_EQ(printed.find("Strebe 3: Berechnung als T-Knoten"), std::string::npos);
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = 0.423  <  1  " + kOk + "\n")) << printed;
 
   EXPECT_EQ(Run(1, &printed), 0);
-  EXPECT_NEAR(Value(1, RESULT_U_CHORD_FACE), 166.066e3 / R, 2e-5);
-  EXPECT_NEAR(Value(1, RESULT_U_CHORD_FACE + 1), 166.066e3 / R + T2, 2e-5);
-  EXPECT_NEAR(Value(1, RESULT_U_TOTAL), 0.456436, 2e-5);
-  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("2") + " = (" + Sum(2, 3) + ")/(" + kRd1 +
-                                     ") = (150.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(651.93" +
-                                     kDot + "0.7071) = 0.360  <  1  " + kOk + "\n"))
+  EXPECT_NEAR(Value(1, RESULT_U_CHORD_FACE), 0.270208, 1e-6);
+  EXPECT_NEAR(Value(1, RESULT_U_CHORD_FACE + 1), 0.513129, 1e-6);
+  EXPECT_NEAR(Value(1, RESULT_U_CHORD_FACE + 2), 0.513129, 1e-6);
+  EXPECT_NEAR(Value(1, RESULT_U_TOTAL), 0.513129, 1e-6);
+  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("2") + " = U" + Sub("3") + " = (" + Sum(2, 3) + ")/(" + kRd1 +
+                                     ") = (200.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(555.13" + kDot +
+                                     "0.7071) = 0.513  <  1  " + kOk + "\n"))
       << printed;
 }
 
@@ -315,31 +318,31 @@ TEST_F(KtJoint, ARectangularChordCarriesTheGapsShearAcrossTheJointOnItsFlanges) 
 
 TEST_F(KtJoint, ARectangularChordTakesAllSixBraceDimensionsOnItsFace) {
   // Chord RHS 200 (in the plane) × 150 × 8 S355, braces 1 and 2 RHS 80 × 80
-  // × 5 at 45°, brace 3 60 × 60 × 4 at 90°, all S355, gap 20 mm, γM5 1.0,
-  // k_n 1 (chord in tension), γ = 150/16 = 9.375, √γ = 3.06186:
+  // × 5 at 45°, brace 3 60 × 60 × 4 at 90°, all S355, gap 140 mm (40 mm
+  // beside brace 3 on either side: g/b0 = 0.267 >= 0.5·(1 - β) = 0.256),
+  // γM5 1.0, k_n 1 (chord in tension), γ = 150/16 = 9.375, √γ = 3.06186:
   //   β = (80+80+60+80+80+60)/(6·150) = 440/900 = 0.48889,
-  //   N1,Rd·sin θ1 = 8.9·1·355·8²·3.06186·0.48889 = 302.69 kN
+  //   N1,Rd·sin θ1 = 8.9·1·355·8²·3.06186·0.48889 = 302.687 kN
   //   (N1,Rd = 428.06 kN); the plain K joint's 320/600 gives 466.98 kN.
-  // N1 -150, N2 +200, N3 -60 kN; brace 2's share that brace 1 balances
-  // across the chord, 150 kN, in the K joint, the rest, 50 kN, as a T
-  // joint of brace 2 alone:
-  //   U1 = (106.066 + 60)/302.69 = 0.549 (plain K: 150/466.98 = 0.321),
-  //   U2,K = 106.066/302.69 = 0.350414 (plain K: 150/466.98 = 0.321);
-  //   brace 2 as a T joint (Table 7.11, β = η = 80/150 = 0.53333, k_n 1):
+  // N1 -150, N2 +200, N3 -60 kN: braces 1 and 3 push n_D = 106.066 + 60 =
+  // 166.066 kN, brace 2 pulls n_Z = 141.421 kN:
+  //   the whole forces: U1 = U3 = 166.066/302.687 = 0.548639, U2 =
+  //   141.421/302.687 = 0.467219;
+  //   by the shares (braces 1 and 3 keep 0.851597 of their forces): brace 1's
+  //   rest 22.260 kN as a T joint (Table 7.11, β = η = 0.53333, k_n 1):
   //   355·64/(0.46667·sin 45°)·(2·0.53333/sin 45° + 4·0.46667^0.5) =
-  //   68852.0·4.241015 = 292.00 kN, U2,T = 50/292.00 = 0.171232;
-  //   U2 = 0.350414 + 0.171232 = 0.521646 (its K modes beside the face
-  //   smaller: chord shear 150/1041.39 = 0.144, brace failure 150/511.67 =
-  //   0.293, punching 150/809.14 = 0.185).
-  // Brace 3 in the K joint's other modes (α = 1/√(1 + 4·20²/(3·8²)) =
-  // 0.32733, A_v = (2·200 + 0.32733·150)·8 = 3592.8 mm²):
-  //   chord shear 355·3592.8/√3 = 736.38 kN, U = 0.081;
+  //   292.002 kN, U1 = 0.467219 + 0.076234 = 0.543453; brace 3's 8.904 kN
+  //   (β = η = 0.4): 355·64/0.6·(0.8 + 4·√0.6) = 147.619 kN, U3 = 0.467219
+  //   + 0.060319 = 0.527538; each brace the larger: U1 = U3 = 0.548639.
+  // Brace 3 in the KT joint's other modes with its whole force
+  // (α = 1/√(1 + 4·140²/(3·8²)) = 0.049427, A_v = (2·200 + 0.049427·150)·8
+  // = 3259.3 mm²):
+  //   chord shear 355·3259.3/√3 = 668.04 kN, U = 0.090;
   //   brace failure, b_eff = 10/18.75·(355·8)/(355·4)·60 = 64 > 60 → 60:
-  //     355·4·(2·60 - 16 + 60 + 60) = 318.08 kN, U = 0.189;
-  //   punching (β 220/450 = 0.48889 < 1 - 1/γ), b_e,p = 10/18.75·60 = 32:
-  //     355·8/√3·(120 + 60 + 32) = 347.61 kN, U = 0.173.
-  // Brace 3 as a T joint (β = η = 0.4): 355·64/0.6·(0.8 + 4·√0.6) =
-  //   147.62 kN, U = 0.406.  The face of brace 1 governs: 0.549.
+  //     355·4·(2·60 - 16 + 60 + 60) = 318.08 kN, U = 0.188632;
+  //   punching (β 0.48889 < 1 - 1/γ), b_e,p = 10/18.75·60 = 32:
+  //     355·8/√3·(120 + 60 + 32) = 347.61 kN, U = 0.172607.
+  // The face of braces 1 and 3 governs: 0.549.
   Test_Proof_Run.work = Joint(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS);
   JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   g->chord = Computed(Box(200, 150, 8, GRADE_S355));
@@ -347,29 +350,37 @@ TEST_F(KtJoint, ARectangularChordTakesAllSixBraceDimensionsOnItsFace) {
   g->braces[2].profile = Computed(Box(60, 60, 4, GRADE_S355));
   g->beta = 220.0 / 450;
   g->eta = 80.0 / 150;
-  g->gap = 20;
+  g->gap = 140;
   Set_Loads({{-150e3, 200e3, -60e3}});
+  g->eccentricity = (80 / std::sqrt(0.5) + 140) * 0.5 - 100;  // as the data check derives it
+  Test_Proof_Run.work.noEccentricityMoment = 1;
 
-  const double R = 8.9 * 355 * 64 * 3.06186 * 0.48889;
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 0);
-  EXPECT_NEAR(R, 302.69e3, 10);
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE), 166.066e3 / R, 2e-5);
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 1), 106.066e3 / R + 50e3 / 292.00e3, 2e-5);
-  EXPECT_NEAR(Value(0, RESULT_U_BRACE_TOTAL + 1), 0.521646, 2e-5);
-  EXPECT_NEAR(Value(0, RESULT_U_SIDE_WALL + 2), 60e3 / 736.38e3, 1e-4);
+  EXPECT_EQ(Test_Proof_Run.work.results[0].validityViolated, 0);
+  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE), 0.548639, 1e-6);
+  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 1), 0.467219, 1e-6);
+  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 2), 0.548639, 1e-6);
+  EXPECT_NEAR(Value(0, RESULT_U_SIDE_WALL + 2), 60e3 / 668.04e3, 1e-4);
   EXPECT_NEAR(Value(0, RESULT_U_BRACE + 2), 60e3 / 318.08e3, 1e-5);
   EXPECT_NEAR(Value(0, RESULT_U_PUNCHING + 2), 60e3 / 347.61e3, 1e-5);
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_FACE + 2), 60e3 / 147.62e3, 1e-4);
-  EXPECT_NEAR(Value(0, RESULT_U_TOTAL), 0.5486, 1e-4);
+  EXPECT_NEAR(Value(0, RESULT_U_TOTAL), 0.548639, 1e-6);
   EXPECT_TRUE(Has_Lines(printed, "\xCE_KT-Knoten:\n" + kHeading +
                                      "Tragf\x84higkeit: N" + Sub("1,Rd") + " = 8.9" + kDot + "k" +
                                      Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD" +
                                      kDot + "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("1") + kDot +
                                      "\xBB / \xC0" + Sub("M5") + " = 428.06 kN\n" +
-                                     "Ausnutzung: U" + Sub("1") + " = (" + Sum(1, 3) + ")/(" + kRd1 +
+                                     "Ausnutzung: U" + Sub("1") + " = U" + Sub("3") + " = (" + Sum(1, 3) + ")/(" + kRd1 +
                                      ") = (150.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(428.06" +
                                      kDot + "0.7071) = 0.549  <  1  " + kOk + "\n"))
+      << printed;
+  // The gaps beside brace 3 as the range of validity prints them in
+  // detail.
+  Test_Proof_Run.work.print.resultMode = 2;
+  EXPECT_EQ(Run(0, &printed), 0);
+  EXPECT_TRUE(Has_Lines(printed, "Streben 1-3: g = 40.00 mm > t" + Sub("1") + "+t" + Sub("3") + " = 9.0 mm  " + kOk +
+                                     "\nStreben 3-2: g = 40.00 mm > t" + Sub("3") + "+t" + Sub("2") + " = 9.0 mm  " + kOk +
+                                     "\n"))
       << printed;
 }
 
@@ -551,11 +562,12 @@ TEST_F(KtJointProof, TheSectionCheckMeetsTheShearsWhereTheyMeetInTheChord) {
 //         = 46140.19·(1.015427 + 2.828427) = 177359.2 N,
 //   U1 = 180/177.3592 = 1.014890 > 1: the joint fails.  Taken at 75° it
 //   was 181760.0 N and U1 = 0.990 ("Nachweis erbracht").
-//   The K joint's face with brace 3 (β = (4·100 + 2·80)/(6·200) = 0.466667):
-//   N1,Rd = 8.9·12.5^½·355·64·0.466667/sin 80° = 338772.9 N,
-//   U = (180·0.984808 + 50·1)/(338.7729·0.984808) = 0.681198;
-//   brace 3 as a T joint (β 0.4): 22720/0.6·(0.8 + 4·0.6^½) = 147618.9 N,
-//   U3 = 50/147.6189 = 0.338710.
+//   Brace 3 stands between them: it is a T joint too (β 0.4): 22720/0.6·
+//   (0.8 + 4·0.6^½) = 147618.9 N, U3 = 50/147.6189 = 0.338710.
+//   The KT joint's face by the sign groups, braces 1 and 3 pushing (β =
+//   (4·100 + 2·80)/(6·200) = 0.466667): N1,Rd = 8.9·12.5^½·355·64·
+//   0.466667/sin 80° = 338772.9 N, U1 = U3 = (180·0.984808 + 50·1)/
+//   (338.7729·0.984808) = 0.681198, brace 3's larger.
 TEST_F(KtJointProof, BracesOneAndTwoAreProvedAtTheAnglesEntered) {
   Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
   Two_Braces(Computed(Box(100, 100, 6.3, GRADE_S355)), 80, 100);
@@ -574,7 +586,8 @@ TEST_F(KtJointProof, BracesOneAndTwoAreProvedAtTheAnglesEntered) {
       << p;
   const double* v = joint_.results[0].value;
   EXPECT_NE(p.find(" = 147.62 kN\n"), std::string::npos) << p;
-  EXPECT_NEAR(v[RESULT_U_CHORD_FACE + 2], 0.338710, 1e-6);
+  EXPECT_NE(p.find("= 50.00/147.62 = 0.339  <  1  "), std::string::npos) << p;
+  EXPECT_NEAR(v[RESULT_U_CHORD_FACE + 2], 0.681198, 1e-6);
   EXPECT_NEAR(v[RESULT_U_TOTAL], 1.014890, 1e-6);
   EXPECT_NE(p.find("= (180.00" + kDot + "0.9848+50.00" + kDot + "1.0000)/(338.77" + kDot + "0.9848) = 0.681  <  1  "),
             std::string::npos)

@@ -115,17 +115,25 @@ class PrintedPass : public ProofTest {
     Loads(0, -500e3, -150e3);
     Loads(1, -500e3, -100e3);
   }
-  // CHS K joint of KT type (Table 7.2): braces 1 and 2 88.9 × 5 at 45°,
+  // CHS KT joint (Tables 7.2 and 7.6): braces 1 and 2 88.9 × 5 at 45°,
   // gap 80, brace 3 60.3 × 4 at 90° between them, chord 168.3 × 10, S235,
-  // k_p 1.  Brace 3 as a T joint: β = 0.358289,
-  //   N3,Rd = 1.531130·23500·(2.8 + 14.2·0.128371) = 166337 N.
-  // Brace 1 with brace 3 on the chord face: g/t0 = 8, k_g = 1.531130·(1 +
-  // 0.309224/(1 + e^2.67)) = 1.561794, (d1 + d2 + d3)/(3 d0) = 0.471579,
-  //   N1,Rd·sin θ1 = 1.561794·23500·(1.8 + 10.2·0.471579) = 242603 N.
-  //   N1 = -100, N2 = +100, N3 = -80 kN:
-  //     U1 = (100·0.707107 + 80)/242.603 = 0.621224, U3 = 0.480951;
-  //   N1 = -50, N2 = +50, N3 = -120 kN:
-  //     U1 = (35.3553 + 120)/242.603 = 0.640370, U3 = 0.721427.
+  // k_p 1.  Braces 1 and 3 push, brace 2 pulls.
+  // By the sign groups, braces 1 and 3 together on the chord face: g/t0 =
+  // 8, k_g = 1.531130·(1 + 0.309224/(1 + e^2.67)) = 1.561790, (d1 + d2 +
+  // d3)/(3 d0) = 0.471579, N1,Rd·sin θ1 = 1.561790·23500·(1.8 + 10.2·
+  // 0.471579) = 242604 N.  The groups do not balance: braces 1 and 3 keep
+  // n_Z/n_D of their forces in the KT joint (U = n_Z/242.604), the rest as
+  // T joints, brace 1 at 45° (β 0.528223): 1.531130·23500/0.707107·(2.8 +
+  // 14.2·0.279020) = 344092 N, brace 3 (β 0.358289): 1.531130·23500·(2.8
+  // + 14.2·0.128371) = 166337 N; each brace the larger.
+  //   N1 = -100, N2 = +100, N3 = -80 kN: n_D = 70.7107 + 80 = 150.7107,
+  //     n_Z = 70.7107, 0.469181 kept: U1 = U3 = 150.7107/242.604 =
+  //     0.621220; by shares U1 = 0.291465 + 53.0819/344.092 = 0.445731, U3
+  //     = 0.291465 + 42.4655/166.337 = 0.546762.
+  //   N1 = -50, N2 = +50, N3 = -120 kN: n_D = 35.3553 + 120 = 155.3553,
+  //     n_Z = 35.3553, 0.227577 kept: U1 = U3 = 155.3553/242.604 =
+  //     0.640365; by shares U1 = 0.145733 + 38.6211/344.092 = 0.257973, U3
+  //     = 0.145733 + 92.6908/166.337 = 0.702978, which governs.
   void Chs_KT() {
     Start(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS, Computed(Tube(168.3, 10)));
     Two_Braces(Computed(Tube(88.9, 5)), 45, 80);
@@ -312,7 +320,7 @@ const FamilyJoint kJoints[] = {
     {"CHS K gap", &PrintedPass::Chs_K_Gap, {0.237826, 0.158551}},
     {"CHS K overlap", &PrintedPass::Chs_K_Overlap, {0.209065, 0.139377}},
     {"plate brace on a CHS chord", &PrintedPass::Chs_Plate, {0.334732, 0.223155}},
-    {"KT", &PrintedPass::Chs_KT, {0.621224, 0.721427}},
+    {"KT", &PrintedPass::Chs_KT, {0.621220, 0.702978}},
     {"DY", &PrintedPass::Chs_DY, {0.789082, 0.328784}},
     {"DK", &PrintedPass::Chs_DK, {0.691500, 0.610155}},
     {"spatial X", &PrintedPass::Spatial_X, {0.560719, 0.211218}},

@@ -81,11 +81,14 @@ class RecomputedLines : public ProofTest {
     for (int k = 0; k < 2; ++k)
       if (!planes[k].ratios.empty()) Expect_Ratios_Before_Face(runs[k], planes[k].ratios, planes[k].face);
   }
-  // What a proof prints from brace 3's run as a T joint on; empty without
-  // one.
+  // What a proof prints of brace 3's run as a T joint (of the rest of its
+  // force that the sign groups of a KT joint leave unbalanced), up to the
+  // next computation; empty without one.
   static std::string Brace_3_Run(const std::string& printed) {
-    const size_t start = printed.find("Strebe 3: Berechnung als T-Knoten");
-    return start == std::string::npos ? std::string() : printed.substr(start);
+    const size_t start = printed.find("Berechnung als T-Knoten mit dem nicht ausgeglichenen Anteil: N" + Sub("3,Ed"));
+    if (start == std::string::npos) return std::string();
+    const size_t end = printed.find("Berechnung als ", start + 1);
+    return printed.substr(start, end == std::string::npos ? std::string::npos : end - start);
   }
   // That brace 3's run prints the lines of ratios (its own β first) and,
   // after them, those of face.

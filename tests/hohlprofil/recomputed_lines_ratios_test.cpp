@@ -494,9 +494,11 @@ TEST_F(RecomputedLines, EachBraceOfABoxKJointCheckedAsTJointsPrintsItsOwnBetaAnd
   }
 }
 
-// Brace 3 of a KT joint on a square chord, verified as a T joint by
-// Table 7.10 or by CIDECT, prints its own β (and η where its Q_u takes it)
-// before its face lines: the proof's β is the KT joint's mean of all
+// Brace 3 of a KT joint on a square chord, the rest of its force that the
+// sign groups leave unbalanced verified as a T joint by Table 7.10 or by
+// CIDECT (braces 1 and 3 push 106.07 + 50 kN across the chord, brace 2
+// pulls 106.07 kN), prints its own β (and η where its Q_u takes it) before
+// its face lines: the proof's β is the KT joint's mean of all
 // three braces, (80+80+70)·2/(6·150) = 0.511111, which none of them takes.
 // Chord 150 × 150 × 6.3 S355 (A0 = 150² - 137.4² = 3621.24 mm², f_y0·t0²
 // = 355·6.3² = 14.08995 kN, N_pl,0 = 1285.54 kN), braces 1 and 2 80 × 80
@@ -539,9 +541,9 @@ TEST_F(RecomputedLines, Brace3OfAKtJointOnASquareChordPrintsItsOwnBetaBeforeItsF
   }
 }
 
-// Brace 3 of a KT joint on a box chord that is not square, verified as a
-// T joint by Table 7.11 or by CIDECT, prints its own β and η before its
-// face lines, k_n (the joint's, printed before the brace) once: the
+// Brace 3 of a KT joint on a box chord that is not square, the rest of its
+// force verified as a T joint by Table 7.11 or by CIDECT, prints its own β
+// and η before its face lines, k_n (the joint's, printed before the brace) once: the
 // proof's β is the KT joint's mean of all three braces, and no η of
 // brace 3 is printed before.  Chord 180 × 140 × 6.3 S355 (b0 = 140, A0 =
 // 180·140 - 167.4·127.4 = 3873.24 mm², N_pl,0 = 1375.00 kN, f_y0·t0² =
