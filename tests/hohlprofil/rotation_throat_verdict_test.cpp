@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "data_check_joint.h"
 #include "joint_lines.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
@@ -37,32 +38,14 @@ class RotationThroat : public JointTest {
   // brace 1's throat (without the leading blank and the line end), and
   // the advice it left (each condition ended by a line feed).
   std::string Throat_Line(double a, int mode, std::string* conditions) {
-    Free_Joint_Data(&j);
-    j = JointRecord{};
     EC3AdviceRecord advice{};
-    Reset_Joint_Data(&j);
-    j.advicePending = &advice;
-    j.factors.fromCode = 1;
-    j.uniformGrade = 1;
-    Reset_Material_Record(&j.commonMaterial);  // S235
-    j.uniformWelds = 1;
-    Init_Weld_Record_Default(&j.weld);
-    j.weld.throat = a;
-    JointGeometryRecord* g = &j.geometry;
-    g->jointType = JOINT_TY;
-    g->braceCount = 1;
-    g->braceKind = g->chordKind = MEMBER_CHS;
-    g->chord = Tube(168.3, 10);
-    for (MemberRecord& b : g->braces) {
-      b.profile = Tube(88.9, 6.508);
-      b.angle = 90;
-      b.weld = j.weld;
-    }
+    Set_Data_Check_T_Joint(&j, &advice, a, Tube(168.3, 10), Tube(88.9, 6.508));
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, mode, 0); });
     EXPECT_EQ(result, 0);  // advice only
     EXPECT_EQ(j.factors.gM2, 1.25);
     *conditions = advice.conditions;
+    j.advicePending = nullptr;  // the record goes with this call
     std::istringstream lines(text);
     std::string found;
     for (std::string line; std::getline(lines, line);)
