@@ -31,7 +31,8 @@ static int Not_Regular(mode_t mode) {
 static int Open_Failure(const char* path, int extra_flags, int error) {
   struct stat st;
   if (error != ENXIO) return error;
-  const int looked = Host_Retry_Interrupted([&] { return extra_flags & O_NOFOLLOW ? lstat(path, &st) : stat(path, &st); });
+  const auto look = [&] { return extra_flags & O_NOFOLLOW ? lstat(path, &st) : stat(path, &st); };
+  const int looked = Host_Retry_Interrupted(look);
   return looked == 0 && !S_ISREG(st.st_mode) ? Not_Regular(st.st_mode) : error;
 }
 
@@ -95,9 +96,9 @@ int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* 
 
 /* ---- the streams of outside files ---- */
 
-// A stream over the descriptor that notes the first read (or seek) that failed: the
-// stream itself only sets its error flag, and errno is gone by the time
-// the reader has given up.  The open streams are chained to be found by
+// A stream over the descriptor that notes the first read (or seek) that
+// failed: the stream itself only sets its error flag, and errno is gone by
+// the time the reader has given up.  The open streams are chained to be found by
 // their FILE.
 struct RegularStream {
   FILE* file;

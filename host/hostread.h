@@ -59,8 +59,9 @@ FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nul
 int Host_Read_Refusal(const char* path, int error);
 // The error number of the first read of file that failed, or of the first
 // seek (the stream's seeks and the questions where it stands, a seek that
-// a signal interrupted made again): 0 when every one succeeded.  For a stream not opened by Host_Open_Regular_File, EIO
-// when its error flag is set (the reason is not known), else 0.
+// a signal interrupted made again): 0 when every one succeeded.  For a
+// stream not opened by Host_Open_Regular_File, EIO when its error flag is
+// set (the reason is not known), else 0.
 int Host_Read_File_Error(FILE* file);
 // The line of the file (1 the first) in which the first read of the
 // stream of Host_Open_Regular_File that failed began, counted in the

@@ -338,17 +338,15 @@ TEST_F(LoadsPage, ATextImportWhoseOpenOrSeekFailsTakesNothingAndSaysWhy) {
   Joint_Type(JOINT_KN);
   const std::string file = dir_.File("lasten.txt");
   Write_File_Bytes(file, "#S\n1 2 3 4 5 6 7 8 Lk \xC3\x84\n");
+  const std::string unread = "Die Datei: " + file + " kann nicht gelesen werden (Ein-/Ausgabefehler)";
+  const std::string not_opened = unread + ".", not_read = unread + "; es wird nichts übernommen."_cp;
   const struct {
     OpenCall call;
     int nth;
     std::string said;
   } cases[] = {
-      {OpenCall::OPEN, 1, "Die Datei: " + file + " kann nicht gelesen werden (Ein-/Ausgabefehler)."},
-      {OpenCall::LOOK, 1, "Die Datei: " + file + " kann nicht gelesen werden (Ein-/Ausgabefehler)."},
-      {OpenCall::GET_FLAGS, 1, "Die Datei: " + file + " kann nicht gelesen werden (Ein-/Ausgabefehler)."},
-      {OpenCall::SET_FLAGS, 1, "Die Datei: " + file + " kann nicht gelesen werden (Ein-/Ausgabefehler)."},
-      {OpenCall::SEEK, 1, "Die Datei: " + file + " kann nicht gelesen werden (Ein-/Ausgabefehler); es wird nichts übernommen."_cp},
-      {OpenCall::SEEK, 2, "Die Datei: " + file + " kann nicht gelesen werden (Ein-/Ausgabefehler); es wird nichts übernommen."_cp},
+      {OpenCall::OPEN, 1, not_opened}, {OpenCall::LOOK, 1, not_opened}, {OpenCall::GET_FLAGS, 1, not_opened},
+      {OpenCall::SET_FLAGS, 1, not_opened}, {OpenCall::SEEK, 1, not_read}, {OpenCall::SEEK, 2, not_read},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(Open_Call_Name(c.call)) + " " + std::to_string(c.nth));

@@ -489,7 +489,8 @@ TEST(HostRegularFiles, AnOpenOrASeekThatFailsIsNamedWithItsReason) {
     EXPECT_EQ(Host_Open_Regular_File(path.c_str(), &error), nullptr);
     EXPECT_EQ(error, EIO);
     EXPECT_EQ(Host_Read_Refusal(path.c_str(), error), EIO);
-    EXPECT_EQ(std::string(Host_Read_Refusal_Text(path.c_str(), error)), "kann nicht gelesen werden (Ein-/Ausgabefehler)");
+    EXPECT_EQ(std::string(Host_Read_Refusal_Text(path.c_str(), error)),
+              "kann nicht gelesen werden (Ein-/Ausgabefehler)");
   }
   OpenFault fault(path, OpenCall::SEEK, 1, ENXIO);
   FILE* file = Host_Open_Regular_File(path.c_str(), nullptr);
