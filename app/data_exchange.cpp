@@ -4,6 +4,7 @@
 #include "app/data_exchange.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -132,6 +133,18 @@ static void Import_From(FILE* file, const char* path) {
   PrintMessage("Die Daten wurden erfolgreich importiert.");
 }
 
+// Why the exchange file at path was not opened for reading (error as
+// Open_Exchange_File gave it), completing "Die Datei PATH ...": what
+// stands there, that it is not there, or the reason of the open that
+// failed; a symbolic link at its name, which the open does not follow, is
+// named as such.
+static const char* Exchange_Refusal_Text(const char* path, int error) {
+  struct stat status;
+  if (error == ELOOP && Host_Retry_Interrupted([&] { return lstat(path, &status); }) == 0 && S_ISLNK(status.st_mode))
+    return "ist eine symbolische Verknüpfung und wird nicht gelesen"_cp;
+  return Host_Read_Error_Text(error);
+}
+
 void Import_Joint_Data(void) {
   Store_Page_State(&Joint_Data);
   char path[EXCHANGE_PATH_SIZE];
@@ -139,13 +152,11 @@ void Import_Joint_Data(void) {
   int error = 0;
   if (!Make_Exchange_File_Path(path)) {
     PrintMessage("Die Daten können nicht importiert werden!"_cp);
-  } else if (!(file = Open_Exchange_File(path, false, &error)) && error < 0) {
-    char text[EXCHANGE_PATH_SIZE + 160];
+  } else if (!(file = Open_Exchange_File(path, false, &error))) {
+    char text[EXCHANGE_PATH_SIZE + 200];
     std::snprintf(text, sizeof text, "Die Datei %s %s.\nDie Daten können nicht importiert werden!"_cp, path,
-                  Host_Read_Error_Text(error));
+                  Exchange_Refusal_Text(path, error));
     PrintMessage(text);
-  } else if (!file) {
-    PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
   } else {
     Import_From(file, path);
     Free_Joint_Data(&Imported_Joint);

@@ -31,20 +31,31 @@ static int Not_Regular(mode_t mode) {
 static int Open_Failure(const char* path, int extra_flags, int error) {
   struct stat st;
   if (error != ENXIO) return error;
-  const int looked = extra_flags & O_NOFOLLOW ? lstat(path, &st) : stat(path, &st);
+  const auto look = [&] { return extra_flags & O_NOFOLLOW ? lstat(path, &st) : stat(path, &st); };
+  const int looked = Host_Retry_Interrupted(look);
   return looked == 0 && !S_ISREG(st.st_mode) ? Not_Regular(st.st_mode) : error;
 }
 
 static int Open_File(const char* path, int flags) { return open(path, flags); }
+static int Control_File(int fd, int command, int argument) { return fcntl(fd, command, argument); }
 static RegularFileOpen Open_Call = Open_File;
 static RegularFileLook Look_Call = fstat;
+static RegularFileControl Control_Call = Control_File;
 
 void Set_Regular_File_Open_Calls(RegularFileOpen open_call, RegularFileLook look_call) {
   Open_Call = open_call ? open_call : Open_File;
   Look_Call = look_call ? look_call : fstat;
 }
 
-// Host_Open_Regular, the file's status at the open into *status.
+void Set_Regular_File_Control_Call(RegularFileControl control_call) {
+  Control_Call = control_call ? control_call : Control_File;
+}
+
+// Host_Open_Regular, the file's status at the open into *status.  Each of
+// its calls that a signal interrupts (EINTR, where the file system lets a
+// signal interrupt it: a network share, FUSE) is made again: a signal says
+// nothing of the file, which must be neither refused nor taken for
+// damaged for it.
 static int Open_Regular(const char* path, int extra_flags, int* error, struct stat* status) {
   int failure = ENOENT;
   if (!path || !*path) {
@@ -53,17 +64,19 @@ static int Open_Regular(const char* path, int extra_flags, int* error, struct st
   }
   // Without O_NONBLOCK the open of a pipe would wait for a writer; a
   // device would open, and a read on /dev/zero never ends.
-  const int fd = Open_Call(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | extra_flags);
+  const int open_flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | extra_flags;
+  const int fd = Host_Retry_Interrupted([&] { return Open_Call(path, open_flags); });
   if (fd < 0) {
     if (error) *error = Open_Failure(path, extra_flags, errno);
     return -1;
   }
   int flags = -1;
-  if (Look_Call(fd, status) != 0) {
+  if (Host_Retry_Interrupted([&] { return Look_Call(fd, status); }) != 0) {
     failure = errno;
   } else if (!S_ISREG(status->st_mode)) {
     failure = Not_Regular(status->st_mode);
-  } else if ((flags = fcntl(fd, F_GETFL)) == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  } else if ((flags = Host_Retry_Interrupted([&] { return Control_Call(fd, F_GETFL, 0); })) == -1 ||
+             Host_Retry_Interrupted([&] { return Control_Call(fd, F_SETFL, flags & ~O_NONBLOCK); }) != 0) {
     failure = errno;
   } else {
     if (error) *error = 0;
@@ -83,9 +96,9 @@ int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* 
 
 /* ---- the streams of outside files ---- */
 
-// A stream over the descriptor that notes the first read that failed: the
-// stream itself only sets its error flag, and errno is gone by the time
-// the reader has given up.  The open streams are chained to be found by
+// A stream over the descriptor that notes the first read (or seek) that
+// failed: the stream itself only sets its error flag, and errno is gone by
+// the time the reader has given up.  The open streams are chained to be found by
 // their FILE.
 struct RegularStream {
   FILE* file;
@@ -97,7 +110,7 @@ struct RegularStream {
   int digest_error;     // the read for it that failed, 0 while none
   long long digested;   // the bytes of the file's start in hash
   unsigned long long hash;
-  long long error_at;   // where the read that failed first began
+  long long error_at;   // where the read that failed first began, -1 for a seek
 };
 
 static RegularStream* Open_Streams = nullptr;
@@ -159,10 +172,17 @@ static ssize_t Stream_Read(void* cookie, char* bytes, size_t count) {
   }
 }
 
+// A seek that a signal interrupted is made again.  One that fails
+// otherwise is the stream's failure as a failed read is: the reader that
+// asked where it stands, or went back to read again, goes on from a wrong
+// place, and what it then finds is no damage of the file.
 static int Stream_Seek(void* cookie, off64_t* position, int whence) {
   RegularStream* s = static_cast<RegularStream*>(cookie);
-  const off_t at = Seek_Call(s->fd, off_t(*position), whence);
-  if (at < 0) return -1;
+  const off_t at = Host_Retry_Interrupted([&] { return Seek_Call(s->fd, off_t(*position), whence); });
+  if (at < 0) {
+    if (!s->error) s->error = errno ? errno : EIO, s->error_at = -1;  // no line of the file failed
+    return -1;
+  }
   *position = at;
   s->position = at;
   return 0;
@@ -216,7 +236,7 @@ static int Count_Line_Ends(void* context, const char* bytes, size_t count) {
 
 long Host_Read_File_Error_Line(FILE* file) {
   const RegularStream* s = Stream_Of(file);
-  if (!s || !s->error) return 0;
+  if (!s || !s->error || s->error_at < 0) return 0;
   long lines = 1;
   return Read_Bytes_At(s->fd, 0, s->error_at, Count_Line_Ends, &lines) == 0 ? lines : 0;
 }
@@ -272,11 +292,7 @@ static int Digest_Descriptor(RegularStream* s, long long most) {
 int Host_Digest_Regular_File(const char* path, long long most, HostFileDigest* digest, struct stat* status) {
   assert(digest && status);
   int error = 0;
-  int fd;
-  // An open or its look that a signal interrupted is made again; the
-  // status is that of the look of the open that took the file.
-  while ((fd = Open_Regular(path, 0, &error, status)) < 0 && error == EINTR) {
-  }
+  const int fd = Open_Regular(path, 0, &error, status);
   if (fd < 0) return error;
   RegularStream s = {nullptr, fd, 0, nullptr, 0, true, 0, 0, HOST_DIGEST_START, 0};
   s.digest_error = Digest_Descriptor(&s, most);
@@ -289,7 +305,7 @@ int Host_Digest_Regular_File(const char* path, long long most, HostFileDigest* d
 int Host_Read_Refusal(const char* path, int error) {
   if (error != ENOENT && error != ENOTDIR) return error;
   struct stat status;
-  if (!path || lstat(path, &status) != 0) return 0;
+  if (!path || Host_Retry_Interrupted([&] { return lstat(path, &status); }) != 0) return 0;
   return S_ISLNK(status.st_mode) ? HOST_READ_LINK_TO_NOTHING : error;
 }
 

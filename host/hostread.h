@@ -29,7 +29,9 @@ enum {
 // descriptor, blocking again and closed on exec, or -1 with *error (when
 // given) the errno of the failed open or one of HOST_READ_*; *size (when
 // given) the file's size at the open.  Only ENOENT and ENOTDIR mean that
-// there is no such file.
+// there is no such file.  Each of its calls (the open, the look at the
+// file opened, the two that end its non-blocking mode) that a signal
+// interrupts (EINTR) is made again, so that no open fails for a signal.
 int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* size = nullptr);
 // The calls through which Host_Open_Regular (and so every open of this
 // file) opens a file and looks at it opened, open(2) and fstat(2) unless a
@@ -38,6 +40,10 @@ int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* 
 typedef int (*RegularFileOpen)(const char* path, int flags);
 typedef int (*RegularFileLook)(int fd, struct stat* status);
 void Set_Regular_File_Open_Calls(RegularFileOpen open_call, RegularFileLook look_call);
+// The same for the call that takes a file opened out of its non-blocking
+// mode, fcntl(2) with F_GETFL and then F_SETFL.
+typedef int (*RegularFileControl)(int fd, int command, int argument);
+void Set_Regular_File_Control_Call(RegularFileControl control_call);
 // The same as a stream opened with "r"; null with *error as above.  The
 // stream keeps the first failure of a read of its file: a read error is
 // not the end of the file, and the bytes after it may be read again, so a
@@ -51,14 +57,17 @@ FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nul
 // target is not there (an unmounted share: its file is not missing, only
 // out of reach); else error.
 int Host_Read_Refusal(const char* path, int error);
-// The error number of the first read of file that failed: 0 when every
-// read succeeded.  For a stream not opened by Host_Open_Regular_File, EIO
-// when its error flag is set (the reason is not known), else 0.
+// The error number of the first read of file that failed, or of the first
+// seek (the stream's seeks and the questions where it stands, a seek that
+// a signal interrupted made again): 0 when every one succeeded.  For a
+// stream not opened by Host_Open_Regular_File, EIO when its error flag is
+// set (the reason is not known), else 0.
 int Host_Read_File_Error(FILE* file);
 // The line of the file (1 the first) in which the first read of the
 // stream of Host_Open_Regular_File that failed began, counted in the
 // bytes before it, which are read anew for it; 0 when every read
-// succeeded, for any other stream, or when those bytes cannot be read.
+// succeeded, for any other stream, when those bytes cannot be read, or
+// when its first failure was a seek, which failed in no line.
 long Host_Read_File_Error_Line(FILE* file);
 // The descriptor of a stream of Host_Open_Regular_File (fileno knows none),
 // or fileno of any other stream; -1 for null.
@@ -68,7 +77,7 @@ int Host_Read_File_Descriptor(FILE* file);
 typedef ssize_t (*RegularFileRead)(int fd, void* bytes, size_t count);
 void Set_Regular_File_Read_Call(RegularFileRead read_call);
 // The same for the call that moves or tells their position, lseek(2), for
-// tests that count or fail it.
+// tests that count or fail it (interrupted once, it is made again).
 typedef off_t (*RegularFileSeek)(int fd, off_t offset, int whence);
 void Set_Regular_File_Seek_Call(RegularFileSeek seek_call);
 // Hands the first size bytes of fd, read from its start with pread (its

@@ -65,6 +65,10 @@ static const TemporaryMakingCalls System_Making_Calls = {Open_Unnamed, linkat, f
                                                          Look_At_Open};
 static TemporaryMakingCalls Making = System_Making_Calls;
 
+static int Rename_File(const char* from, const char* to) { return rename(from, to); }
+static const TemporaryFinishingCalls System_Finishing_Calls = {fchmod, Rename_File, fremovexattr};
+static TemporaryFinishingCalls Finishing = System_Finishing_Calls;
+
 void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync sync_call,
                               ReplacingFileClose close_call) {
   Write_Call = write_call ? write_call : write;
@@ -89,11 +93,18 @@ void Set_Temporary_Making_Calls(const TemporaryMakingCalls* calls) {
             c.look ? c.look : d.look};
 }
 
+void Set_Temporary_Finishing_Calls(const TemporaryFinishingCalls* calls) {
+  const TemporaryFinishingCalls& c = calls ? *calls : System_Finishing_Calls;
+  const TemporaryFinishingCalls& d = System_Finishing_Calls;
+  Finishing = {c.mode ? c.mode : d.mode, c.rename ? c.rename : d.rename, c.unmark ? c.unmark : d.unmark};
+}
+
 void Restart_Replacing_Files(void) {
   Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
   Set_Replacing_File_Access_Call(nullptr);
   Set_Replacing_File_Look_Calls(nullptr, nullptr);
   Set_Temporary_Making_Calls(nullptr);
+  Set_Temporary_Finishing_Calls(nullptr);
   for (ReplacingSlot& s : Slots)
     if (s.file) Abandon_Replacing_File(s.file);
 }
@@ -437,18 +448,18 @@ static int Finish(ReplacingSlot* s, const char* new_path, bool replace) {
   if (!error && Host_Retry_Interrupted([&] { return Sync_Call(s->fd); }) != 0) error = errno ? errno : EIO;
   // The mode of the file it replaces, now that its bytes are in it; one a
   // file system keeps no modes for (a share) leaves it 0600.
-  if (!error) Host_Retry_Interrupted([&] { return fchmod(s->fd, s->mode); });
+  if (!error) Host_Retry_Interrupted([&] { return Finishing.mode(s->fd, s->mode); });
   if (std::fclose(s->file) != 0 && !error) error = s->error ? s->error : EIO;
   assert(s->closed);
   s->file = nullptr;
   if (!error && s->until_end && Host_End_Requested()) error = ECANCELED;  // asked last, before the rename
   if (!error) {
-    const int renamed = replace ? Host_Retry_Interrupted([&] { return rename(s->temporary, new_path); })
+    const int renamed = replace ? Host_Retry_Interrupted([&] { return Finishing.rename(s->temporary, new_path); })
                                 : Rename_As_New(s->temporary, new_path);
     if (renamed != 0) error = errno ? errno : EIO;
   }
   if (!error)  // the file in place is no temporary
-    Host_Retry_Interrupted([&] { return fremovexattr(s->lock_fd, Temporary_Mark); });
+    Host_Retry_Interrupted([&] { return Finishing.unmark(s->lock_fd, Temporary_Mark); });
   if (error) unlink(s->temporary);
   Release_Temporary(s);
   return error;

@@ -172,6 +172,18 @@ struct TemporaryMakingCalls {
   int (*look)(int fd, struct stat* status);
 };
 void Set_Temporary_Making_Calls(const TemporaryMakingCalls* calls);
+// The same for the calls that finish a temporary, replaceable by tests that
+// count or fail them (interrupted by a signal, each is made again): the
+// mode of the file it replaces given to it, its rename over the file (the
+// rename of Finish_Replacing_File; Finish_Replacing_File_As_New takes its
+// name otherwise), and the removal of its mark from the file put in place:
+// fchmod(2), rename(2), fremovexattr(2).
+struct TemporaryFinishingCalls {
+  int (*mode)(int fd, mode_t mode);
+  int (*rename)(const char* from, const char* to);
+  int (*unmark)(int fd, const char* name);
+};
+void Set_Temporary_Finishing_Calls(const TemporaryFinishingCalls* calls);
 // Back to the state of a new process (tests): the system's calls, and
 // every temporary still open abandoned.
 void Restart_Replacing_Files(void);

@@ -412,6 +412,88 @@ class ReadFault {
   inline static int calls_ = 0;
 };
 
+// The calls through which an outside file is opened (Host_Open_Regular:
+// the open, the look at the file opened, the two that end its
+// non-blocking mode) and its stream seeks or tells where it stands.
+enum class OpenCall { OPEN, LOOK, GET_FLAGS, SET_FLAGS, SEEK };
+inline const char* Open_Call_Name(OpenCall call) {
+  static const char* const names[] = {"the open", "the look at the file opened", "the question of its flags",
+                                      "the end of its non-blocking mode", "a seek"};
+  return names[int(call)];
+}
+// The four calls of an open, each of which a fault meets once per open.
+inline constexpr OpenCall kOpenCalls[] = {OpenCall::OPEN, OpenCall::LOOK, OpenCall::GET_FLAGS, OpenCall::SET_FLAGS};
+
+// For the lifetime of the object the calls of OpenCall on the file at path
+// (the file that has the name at the moment of the call, found by its
+// inode, so that a file saved anew under the name is met too) are
+// counted, each kind from 1, and the one numbered nth of the kind call
+// fails with error: EINTR, as a call that a signal interrupted on a
+// network share or FUSE, is not made; any other error as the file system
+// would give it.  With nth 0 none fails (the calls are only counted); with
+// nth -1 every call of the kind fails.
+class OpenFault {
+ public:
+  OpenFault(const std::string& path, OpenCall call, int nth = 1, int error = EINTR) {
+    path_ = path;
+    call_ = call;
+    nth_ = nth;
+    error_ = error;
+    for (int& c : counts_) c = 0;
+    Set_Regular_File_Open_Calls(Open, Look);
+    Set_Regular_File_Control_Call(Control);
+    Set_Regular_File_Seek_Call(Seek);
+  }
+  ~OpenFault() {
+    Set_Regular_File_Open_Calls(nullptr, nullptr);
+    Set_Regular_File_Control_Call(nullptr);
+    Set_Regular_File_Seek_Call(nullptr);
+  }
+  OpenFault(const OpenFault&) = delete;
+  OpenFault& operator=(const OpenFault&) = delete;
+  // The calls of the kind made on the file (a failed one included).
+  static int Count(OpenCall call) { return counts_[int(call)]; }
+  // Whether the call to fail came.
+  static bool Met() { return nth_ != 0 && counts_[int(call_)] >= (nth_ < 0 ? 1 : nth_); }
+
+ private:
+  static bool Fails(OpenCall call) {
+    const int n = ++counts_[int(call)];
+    return call == call_ && (n == nth_ || nth_ < 0);
+  }
+  static bool Same_File(const struct stat& st) {
+    struct stat named;
+    return stat(path_.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino;
+  }
+  static bool Of_File(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 && Same_File(st);
+  }
+  static bool Of_File(int fd) {
+    struct stat st;
+    return fstat(fd, &st) == 0 && Same_File(st);
+  }
+  static int Failed() {
+    errno = error_;
+    return -1;
+  }
+  static int Open(const char* path, int flags) {
+    return Of_File(path) && Fails(OpenCall::OPEN) ? Failed() : open(path, flags);
+  }
+  static int Look(int fd, struct stat* st) { return Of_File(fd) && Fails(OpenCall::LOOK) ? Failed() : fstat(fd, st); }
+  static int Control(int fd, int command, int argument) {
+    const OpenCall call = command == F_GETFL ? OpenCall::GET_FLAGS : OpenCall::SET_FLAGS;
+    return Of_File(fd) && Fails(call) ? Failed() : fcntl(fd, command, argument);
+  }
+  static off_t Seek(int fd, off_t offset, int whence) {
+    return Of_File(fd) && Fails(OpenCall::SEEK) ? off_t(Failed()) : lseek(fd, offset, whence);
+  }
+  inline static std::string path_;
+  inline static OpenCall call_ = OpenCall::OPEN;
+  inline static int nth_ = 0, error_ = 0;
+  inline static int counts_[5] = {};
+};
+
 // For the lifetime of the object the look whether a file may be written
 // before it is replaced (access(2), host/hostreplace.h) fails with the
 // error set (Set), or is the system's own while it is 0.

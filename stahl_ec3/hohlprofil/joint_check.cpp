@@ -18,6 +18,7 @@
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/brace_weld_faces.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
@@ -322,13 +323,15 @@ static void Wall_Symbol(const RotationFace* face, int i, char* out, size_t size)
 }
 
 // The end of brace i's line from "erf a": the factor of t_i (of t_i/2 for
-// an element welded on both faces) with the digits that make erf a recompute
-// from it, and at mode 2 and more before it the formula, in which f_u and
-// β_w carry the index of what they are taken of (0 the chord wall, p a
-// plate, a brace's number its wall), and its numbers, t_i's with them; the
-// formula of the condition that governs at the face's angle φ,
-// (2 + cos φ)^½ of condition 1 written √2 at the right angle.
-static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const double x[6], const RotationFace* face) {
+// an element welded on both faces) with the digits that make erf a, printed
+// with decimals, recompute from it, and at mode 2 and more before it the
+// formula, in which f_u and β_w carry the index of what they are taken of
+// (0 the chord wall, p a plate, a brace's number its wall), and its
+// numbers, t_i's with them; the formula of the condition that governs at
+// the face's angle φ, (2 + cos φ)^½ of condition 1 written √2 at the right
+// angle.
+static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const double x[6], const RotationFace* face,
+                                  int decimals) {
   const char* dot = OLI_Mult_Dot;
   const char* of = face->index;
   const bool normal = face->condition == 2, square = std::fabs(x[5] - 90.0) < 1e-9;
@@ -337,13 +340,13 @@ static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const double x[6]
   const char* half = face->sides == 2 ? "/2" : "";
   FormulaNumber factor = {Rotation_Throat_Factor(x, &face->condition), 3, {}};
   const LinearFormula per_t = {0.0, face->t / face->sides};
-  const FormulaUse use = {Linear_Formula_Value, &per_t, 2};
+  const FormulaUse use = {Linear_Formula_Value, &per_t, decimals};
   Format_Used_Number(&factor, &use, 1);
   if (mode >= 2) {
     FormulaNumber n[6] = {{x[0], 2, {}}, {x[1], 1, {}}, {x[2], 1, {}}, {x[3], 2, {}}, {x[4], 2, {}}, {x[5], 1, {}}};
     Format_Formula_Numbers(n, 6, &factor, Rotation_Throat_Factor, &face->condition);
     const ShownFactor shown = {std::strtod(factor.text, nullptr), face->sides};
-    FormulaNumber thick = {face->t, 1, {}}, result = {face->need, 2, {}};
+    FormulaNumber thick = {face->t, 1, {}}, result = {face->need, decimals, {}};
     Format_Formula_Numbers(&thick, 1, &result, Rotation_Throat, &shown);
     if (normal)
       Write_OLI_Text(f, " = sin(" WELD_ANGLE_SIGN "/2)/0.9%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
@@ -398,8 +401,10 @@ static bool Rotation_Face(const JointRecord* r, int k, RotationFace* best) {
 }
 
 // The advice of a throat below the one the rotation capacity asks for,
-// naming the face and the brace's element.
-static void Request_Rotation_Advice(EC3AdviceRecord* advice, int i, double a, const RotationFace* face) {
+// naming the face and the brace's element: the throat and erf a as the
+// line of the check prints them.
+static void Request_Rotation_Advice(EC3AdviceRecord* advice, int i, const char* a, const char* need,
+                                    const RotationFace* face) {
   const char* whose = face->wall == WALL_FLANGE ? "den Flansch"
                       : face->wall == WALL_WEB  ? "den Steg"
                       : face->wall == WALL_PLATE ? "das Blech"
@@ -407,8 +412,8 @@ static void Request_Rotation_Advice(EC3AdviceRecord* advice, int i, double a, co
   char t[32], where[96] = "";
   Wall_Symbol(face, i, t, sizeof t);
   if (face->place) std::snprintf(where, sizeof where, " %s, " WELD_ANGLE_SIGN " = %.1lf°,"_cp, face->place, face->angle);
-  Request_EC3_1_8_Advice(advice, "Strebe %d: a = %.1lf mm < erf a = %.2lf mm%s für %s %s = %.1lf mm"_cp, i, a,
-                         face->need, where, whose, t, face->t);
+  Request_EC3_1_8_Advice(advice, "Strebe %d: a = %s mm < erf a = %s mm%s für %s %s = %.1lf mm"_cp, i, a, need,
+                         where, whose, t, face->t);
 }
 
 // The throat each brace weld needs to be as strong as the brace's element
@@ -429,7 +434,12 @@ static void Request_Rotation_Advice(EC3AdviceRecord* advice, int i, double a, co
 // heel of an inclined brace more, at 30° (2 + cos 30°)^½/√2 = 1.1971 times
 // as much; an I section's flanges outside and inside at the angles of
 // their faces.  f_u and β_w of the weaker steel as in the weld's own check.
-// Advice only; true when a line with the ok marker was printed.
+// A throat is kept or not as the numbers are, with no slack beyond the
+// precision at which the data file keeps them (limit_compare.h): 6.0 mm
+// against an erf a of 6.008 mm is too thin, and the line prints both with
+// the decimals that show the side the throat lies on ("a = 6.010 mm > erf
+// a = 6.008 mm" where two decimals would print them alike).  Advice only;
+// true when a line with the ok marker was printed.
 static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, EC3AdviceRecord* advice) {
   const JointGeometryRecord* g = &r->geometry;
   const double gM0 = r->factors.gM0, gM2 = r->factors.gM2;
@@ -445,14 +455,18 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, EC3
     face.need = face.t / face.sides * Rotation_Throat_Factor(x, &face.condition);
     if (!f || mode < 1 || !std::isfinite(face.need)) continue;
     const int i = k + 1;
-    Write_OLI_Text(f, "%sStrebe %d: a = %.1lf mm %s erf a", OLI_Indent_Prefix, i, a, Get_Greater_Sign_GE(a, face.need));
-    Print_Rotation_Throat(f, mode, i, x, &face);
-    const bool kept = !(a < face.need - 0.01);
+    const LimitSide side = Compare_To_Limit(a, face.need);
+    const bool kept = side == LIMIT_ON || side == LIMIT_ABOVE;
+    LimitNumber throat = {a, 1, {}}, need = {face.need, 2, {}};
+    Format_Limit_Numbers(&throat, &need, 1);
+    Write_OLI_Text(f, "%sStrebe %d: a = %s mm %s erf a", OLI_Indent_Prefix, i, throat.text,
+                   Get_Relation_Sign(side, false));
+    Print_Rotation_Throat(f, mode, i, x, &face, Count_Printed_Decimals(need.text));
     if (kept)
       printed_ok = true;
     else
-      Request_Rotation_Advice(advice, i, a, &face);
-    Write_OLI_Text(f, " = %.2lf mm", face.need);
+      Request_Rotation_Advice(advice, i, throat.text, need.text, &face);
+    Write_OLI_Text(f, " = %s mm", need.text);
     if (face.place) Write_OLI_Text(f, " %s, " WELD_ANGLE_SIGN " = %.1lf°"_cp, face.place, face.angle);
     Write_OLI_Text(f, "  %s╬r"_cp, kept ? Get_OK_Marker() : Get_EC3_Condition_Marker());
     if (mode >= 2) Write_OLI_Text(f, "  (s. EC 3-1-8, 7.3.1(4); kleinere Naht nur mit Nachweis nach 7.3.1(6))");

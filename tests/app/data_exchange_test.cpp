@@ -70,7 +70,9 @@ TEST_F(DataExchange, ALinkAtTheExportNameIsNeitherWrittenThroughNorRead) {
   EXPECT_EQ(Data_File_Text(&Joint_Data), before);
   EXPECT_EQ(Message_Lines,
             (std::vector<std::string>{"Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp,
-                                      "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp}));
+                                      "Die Datei " + Export_File() +
+                                          " ist eine symbolische Verknüpfung und wird nicht gelesen.\n"
+                                          "Die Daten können nicht importiert werden!"_cp}));
 }
 
 // A pipe at the export name blocked the import on its open; a folder is
@@ -215,6 +217,81 @@ TEST_F(DataImport, AReadThatFailsAtAnyReadOfTheFileRefusesTheImportWithItsLine) 
                                      std::to_string(Line_Of(exported, size_t(failed_at))) + ")."));
   }
   EXPECT_GT(failing, 4);
+}
+
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), an import whose open, look at the file opened or end of its
+// non-blocking mode a signal interrupted once was refused with "Fehler bei
+// der Dateiöffnung", naming neither the file nor the reason, and one whose
+// seek was so interrupted was read from a wrong place and refused as
+// damaged ("Datei beschädigt in Zeile 70").  Each call is made again: the
+// joint and its annex are imported whole, as without the signal.
+TEST_F(DataImport, AnImportWhoseOpenOrSeekASignalInterruptedOnceIsMadeAgain) {
+  const auto import_afresh = [&](OpenCall call, int nth) {
+    Message_Lines.clear();
+    Empty_Joint_Data();
+    Copy_Example("KHPT", "KHPT");
+    EXPECT_EQ(Load_Input(), LOAD_INPUT_READ);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    OpenFault fault(Export_File(), call, nth);
+    Import_Joint_Data();
+    EXPECT_EQ(OpenFault::Met(), nth > 0);
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Daten wurden erfolgreich importiert."});
+    EXPECT_STREQ(Get_Active_NAD_Name(), "EC-Standardparameter");
+    return OpenFault::Count(OpenCall::SEEK);
+  };
+  const int seeks = import_afresh(OpenCall::SEEK, 0);
+  const std::string imported = Data_File_Text(&Joint_Data);
+  EXPECT_EQ(imported, exported);
+  EXPECT_GE(seeks, 2);  // the encoding's scan goes back to the start; the annex's search
+  for (const OpenCall call : kOpenCalls) {
+    SCOPED_TRACE(Open_Call_Name(call));
+    import_afresh(call, 1);
+    EXPECT_EQ(Data_File_Text(&Joint_Data), imported);
+  }
+  for (int nth = 1; nth <= seeks; ++nth) {
+    SCOPED_TRACE("seek " + std::to_string(nth));
+    import_afresh(OpenCall::SEEK, nth);
+    EXPECT_EQ(Data_File_Text(&Joint_Data), imported);
+  }
+}
+
+// A call of the import's open that fails for another reason than a signal
+// (an I/O error) refuses the import naming the file and the reason; a seek
+// that fails so is a read that failed, not damage: refused with the
+// reason, in no line.  The joint and its annex stay either way.
+TEST_F(DataImport, AnOpenOrSeekOfTheFileThatFailsRefusesTheImportWithTheFileAndTheReason) {
+  for (const OpenCall call : kOpenCalls) {
+    SCOPED_TRACE(Open_Call_Name(call));
+    Message_Lines.clear();
+    {
+      OpenFault fault(Export_File(), call, 1, EIO);
+      Import_Joint_Data();
+    }
+    Expect_Unchanged();
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Datei " + Export_File() +
+                                                      " kann nicht gelesen werden (Ein-/Ausgabefehler).\n"
+                                                      "Die Daten können nicht importiert werden!"_cp});
+  }
+  int seeks = 0;
+  {
+    OpenFault counted(Export_File(), OpenCall::SEEK, 0);
+    Import_Joint_Data();
+    seeks = OpenFault::Count(OpenCall::SEEK);
+  }
+  for (int nth = 1; nth <= seeks; ++nth) {
+    SCOPED_TRACE("seek " + std::to_string(nth));
+    Message_Lines.clear();
+    Empty_Joint_Data();
+    Copy_Example("KHPT", "KHPT");
+    ASSERT_EQ(Load_Input(), LOAD_INPUT_READ);
+    {
+      OpenFault fault(Export_File(), OpenCall::SEEK, nth, EIO);
+      Import_Joint_Data();
+    }
+    Expect_Unchanged();
+    EXPECT_EQ(Message_Lines, Refused("kann nicht gelesen werden (Ein-/Ausgabefehler)."));
+  }
 }
 
 // An exchange file that ends in its annex lines (cut at any byte from the

@@ -78,6 +78,7 @@ enum CallKind {
   DIGEST_READ,  // a read of its digest
   TEMPORARY_OPEN, TEMPORARY_LOCK, TEMPORARY_MARK, TEMPORARY_LINK,  // the making of a temporary
   WRITE, SYNC, CLOSE,                                              // its writing
+  TEMPORARY_MODE, RENAME, UNMARK,  // its finish: the mode it takes, its rename, its mark removed
   CALL_KINDS
 };
 
@@ -89,9 +90,10 @@ struct SaveCall {
 
 // Every call of the check in the order of the save (the test below proves
 // that no call of it before the data file is written is missing), then
-// those of the replace that a test can stand in for (the making, the
-// write, the sync and the close of the temporary; its rename has no stand-
-// in) and the look at the file saved.
+// those of the replace (the making of the temporary, its write, its sync,
+// the mode it takes, its close, its rename over the data file and the
+// removal of its mark from the file put in place) and the look at the file
+// saved.
 const SaveCall kSaveCalls[] = {
     {"the protection look", STAT, 1},
     {"the protection's access", ACCESS, 1},
@@ -109,7 +111,10 @@ const SaveCall kSaveCalls[] = {
     {"the temporary's name", TEMPORARY_LINK, 1},
     {"the temporary's write", WRITE, 1},
     {"the temporary's sync", SYNC, 1},
+    {"the mode the temporary takes", TEMPORARY_MODE, 1},
     {"the temporary's close", CLOSE, 1},
+    {"the temporary's rename over the data file", RENAME, 1},
+    {"the removal of the mark from the data file saved", UNMARK, 1},
     {"the look at the file saved", INPUT_LOOK, 2},
 };
 
@@ -145,6 +150,8 @@ class CallsOfTheSave {
     making.link = Temporary_Link;
     Set_Temporary_Making_Calls(&making);
     Set_Replacing_File_Calls(Write, Sync, Close);
+    const TemporaryFinishingCalls finishing = {Temporary_Mode, Rename, Unmark};
+    Set_Temporary_Finishing_Calls(&finishing);
   }
   ~CallsOfTheSave() {
     Set_Replacing_File_Look_Calls(nullptr, nullptr);
@@ -154,6 +161,7 @@ class CallsOfTheSave {
     Set_File_Digest_Read_Call(nullptr);
     Set_Temporary_Making_Calls(nullptr);
     Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
+    Set_Temporary_Finishing_Calls(nullptr);
   }
   CallsOfTheSave(const CallsOfTheSave&) = delete;
   CallsOfTheSave& operator=(const CallsOfTheSave&) = delete;
@@ -224,6 +232,11 @@ class CallsOfTheSave {
     close(fd);  // Linux lets go of the descriptor of an interrupted close
     return Interrupted();
   }
+  static int Temporary_Mode(int fd, mode_t mode) { return Fails(TEMPORARY_MODE) ? Interrupted() : fchmod(fd, mode); }
+  static int Rename(const char* from, const char* to) {
+    return to == path_ && Fails(RENAME) ? Interrupted() : rename(from, to);
+  }
+  static int Unmark(int fd, const char* name) { return Fails(UNMARK) ? Interrupted() : fremovexattr(fd, name); }
   inline static std::string path_;
   inline static ino_t inode_ = 0;
   inline static const SaveCall* fail_ = nullptr;
@@ -238,6 +251,7 @@ struct SavedEdit {
   std::vector<std::string> lines;  // said, in order
   std::string bytes;               // of the data file
   mode_t mode;                     // of the data file
+  bool marked;                     // the data file carries a temporary's mark
   bool met;                        // the call to fail came
   bool proved;                     // the print list is there
 };
@@ -267,7 +281,9 @@ class SaveRun : public ShellRun {
     calls.reset();
     struct stat st = {};
     stat(File("BAUT_03.INP").c_str(), &st);
-    return {status, Message_Lines, Read_File_Bytes(File("BAUT_03.INP")), st.st_mode & 07777,
+    char mark[64];
+    const bool marked = getxattr(File("BAUT_03.INP").c_str(), "user.hohlprofil.temporary", mark, sizeof mark) >= 0;
+    return {status, Message_Lines, Read_File_Bytes(File("BAUT_03.INP")), st.st_mode & 07777, marked,
             CallsOfTheSave::Met(), Exists("BAUT_03.OLI")};
   }
   // The edit saved without any call failing or a signal: as the example,
@@ -278,6 +294,7 @@ class SaveRun : public ShellRun {
     const std::string name = "\n Lk~1" + std::string(36, '~') + "\n";
     EXPECT_EQ(saved.bytes, Replaced(Example_Bytes("RHSK_01.INP"), name, "\n Lk~1x" + std::string(35, '~') + "\n"));
     EXPECT_EQ(saved.mode, 0640u);
+    EXPECT_FALSE(saved.marked);
     EXPECT_EQ(saved.status, 1);
     EXPECT_EQ(saved.lines, std::vector<std::string>{});
     return saved;
@@ -527,9 +544,9 @@ TEST_P(EndSignalRun, AnEndSignalAtAnyMomentOfThePreviewIsSaidAsTheEndOfTheProgra
 // replace's look and its access refused the save "(unterbrochen)".  Each
 // call of the check, and of the replace after it, interrupted once is made
 // again: the data file is saved byte for byte as a save without the
-// interruption saves it, with its mode, nothing is asked or said, and the
-// proof follows.  No call of the check before the data file is written is
-// left out of the table.
+// interruption saves it, with its mode and without the mark of a
+// temporary, nothing is asked or said, and the proof follows.  No call of
+// the check before the data file is written is left out of the table.
 TEST_F(SaveRun, ACallOfTheSaveInterruptedOnceIsMadeAgainAndTheEditIsSavedWhole) {
   const SavedEdit uninterrupted = Save_Uninterrupted();
   const std::array<int, CALL_KINDS> check = CallsOfTheSave::Check_Counts();
@@ -545,6 +562,7 @@ TEST_F(SaveRun, ACallOfTheSaveInterruptedOnceIsMadeAgainAndTheEditIsSavedWhole) 
     EXPECT_TRUE(saved.met);
     EXPECT_EQ(saved.bytes, uninterrupted.bytes);
     EXPECT_EQ(saved.mode, uninterrupted.mode);
+    EXPECT_FALSE(saved.marked);
     EXPECT_EQ(saved.lines, std::vector<std::string>{});  // nothing asked, nothing refused
     EXPECT_EQ(saved.status, 1);
     EXPECT_TRUE(saved.proved);
@@ -568,6 +586,7 @@ TEST_P(EndSignalRun, AnEndSignalAtAnyCallOfTheSaveKeepsTheEditWhetherItInterrupt
       EXPECT_TRUE(saved.met);
       EXPECT_EQ(saved.bytes, uninterrupted.bytes);
       EXPECT_EQ(saved.mode, uninterrupted.mode);
+      EXPECT_FALSE(saved.marked);
       EXPECT_EQ(Without_First(saved.lines, {Annex_Not_Read("Deutschland")}), kEndBox);
       EXPECT_EQ(saved.status, 0);
       EXPECT_FALSE(saved.proved);

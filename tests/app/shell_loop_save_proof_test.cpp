@@ -140,6 +140,85 @@ TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothingAndSaysWhy) {
   }
 }
 
+namespace {
+
+// What a window run that saved left: its status, what it said, its data
+// file and print list.
+struct SavedRun {
+  int status;
+  std::vector<std::string> lines;
+  std::string data_file, print_list;
+};
+
+}  // namespace
+
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), the read of the data file just saved, for the proof that follows
+// the save, failed when a signal interrupted its open once: "kann nicht
+// wieder geöffnet werden (unterbrochen)", and neither print list nor plot
+// file was written.  Every call of an open of the data file in the run
+// (its read at the start, the save's check, the read back) and every seek
+// of its streams, interrupted once, is made again: the run is the one
+// without the interruption, the data file saved and proved, nothing said.
+// One that fails for another reason (an I/O error) in the read back is
+// said with the file and the reason, and proves nothing.
+TEST_F(ShellRun, ASaveWhoseReadBackASignalInterruptedOnceIsProvedAsWithoutIt) {
+  const auto save = [&](OpenCall call, int nth, int error, int* counts) {
+    Start_Component_Afresh();
+    Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
+    SavedRun run;
+    {
+      OpenFault fault(File("BAUT_03.INP"), call, nth, error);
+      Leave(true);
+      run.status = Run_Interactive_Shell();
+      EXPECT_EQ(OpenFault::Met(), nth > 0);
+      if (counts)
+        for (int k = 0; k < 5; ++k) counts[k] = OpenFault::Count(OpenCall(k));
+    }
+    run.lines = Message_Lines;
+    run.data_file = Read_File_Bytes(File("BAUT_03.INP"));
+    run.print_list = Read_File_Bytes(File("BAUT_03.OLI"));
+    return run;
+  };
+  int counts[5] = {};
+  const SavedRun plain = save(OpenCall::OPEN, 0, EINTR, counts);
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_EQ(plain.lines, std::vector<std::string>{});
+  EXPECT_EQ(plain.data_file, Example_Bytes("RHSK_01.INP"));
+  EXPECT_NE(plain.print_list.find("Nachweis erbracht"), std::string::npos);
+  // The start, the save's check, its look at the file saved, the read back.
+  EXPECT_EQ(counts[int(OpenCall::OPEN)], 4);
+  for (int k = 0; k < 5; ++k)
+    for (int nth = 1; nth <= counts[k]; ++nth) {
+      SCOPED_TRACE(std::string(Open_Call_Name(OpenCall(k))) + " " + std::to_string(nth));
+      const SavedRun run = save(OpenCall(k), nth, EINTR, nullptr);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.lines, plain.lines);
+      EXPECT_EQ(run.data_file, plain.data_file);
+      EXPECT_TRUE(run.print_list == plain.print_list);
+    }
+  const std::string path = File("BAUT_03.INP");
+  const struct {
+    OpenCall call;
+    int nth;
+    std::string why;
+  } failures[] = {
+      {OpenCall::OPEN, 4, "kann nicht wieder geöffnet werden (Ein-/Ausgabefehler)"_cp},
+      {OpenCall::SET_FLAGS, 4, "kann nicht wieder geöffnet werden (Ein-/Ausgabefehler)"_cp},
+      {OpenCall::SEEK, counts[int(OpenCall::SEEK)], "kann nicht wieder gelesen werden (Ein-/Ausgabefehler)"},
+  };
+  for (const auto& f : failures) {
+    SCOPED_TRACE(std::string(Open_Call_Name(f.call)) + " " + std::to_string(f.nth) + " failing");
+    const SavedRun run = save(f.call, f.nth, EIO, nullptr);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.data_file, plain.data_file);
+    EXPECT_TRUE(run.print_list == "die Druckliste von gestern\n");
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"Die Eingabedaten wurden gespeichert.",
+                                                   "Die Eingabedatei " + path + " " + f.why + ".",
+                                                   "Druckliste und Plotdatei wurden nicht geschrieben."}));
+  }
+}
+
 /* ---- nothing of the user's lost ---- */
 
 // "speichern und beenden" ended with 1 when the print list or the plot

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data_check_joint.h"
 #include "joint_lines.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
@@ -27,29 +28,7 @@ class DataCheck : public JointTest {
   }
   // A T joint of a brace 88.9 × 5 at 90° on a tube 168.3 × 10, S235,
   // uniform fillet welds of 4 mm.
-  void SetUp_Joint() {
-    Free_Joint_Data(&j);
-    j = JointRecord{};
-    advice = EC3AdviceRecord{};
-    Reset_Joint_Data(&j);
-    j.advicePending = &advice;  // as a proof's working copy
-    j.factors.fromCode = 1;
-    j.uniformGrade = 1;
-    Reset_Material_Record(&j.commonMaterial);  // S235
-    j.uniformWelds = 1;
-    Init_Weld_Record_Default(&j.weld);
-    j.weld.throat = 4.0;
-    JointGeometryRecord* g = &j.geometry;
-    g->jointType = JOINT_TY;
-    g->braceCount = 1;
-    g->braceKind = g->chordKind = MEMBER_CHS;
-    g->chord = Tube(168.3, 10);
-    for (MemberRecord& b : g->braces) {
-      b.profile = Tube(88.9, 5);
-      b.angle = 90;
-      b.weld = j.weld;
-    }
-  }
+  void SetUp_Joint() { Set_Data_Check_T_Joint(&j, &advice, 4.0, Tube(168.3, 10), Tube(88.9, 5)); }
   void TearDown() override {
     Free_Joint_Data(&j);
     advice = EC3AdviceRecord{};

@@ -285,6 +285,86 @@ TEST_F(LoadsPage, ATextImportWhoseReadFailsTakesNothingAndSaysWhy) {
                                                      "(Ein-/Ausgabefehler); es wird nichts übernommen."_cp}));
 }
 
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), a text import whose open, look at the file opened or end of its
+// non-blocking mode a signal interrupted once was refused as a file "nicht
+// zu Ende gelesen, da das Programm beendet wird" though nothing ended, and
+// one whose seek (back to the first row, after the look at its code page)
+// was so interrupted took the file from a wrong place.  Each call is made
+// again: the file's combination is appended as without the signal, with
+// its name in UTF-8, and nothing is said.
+TEST_F(LoadsPage, ATextImportWhoseOpenOrSeekASignalInterruptedOnceIsReadWhole) {
+  Joint_Type(JOINT_KN);
+  const std::string file = dir_.File("lasten.txt");
+  const std::string text = "#S\n1 2 3 4 5 6 7 8 Lk \xC3\x84\xC3\x96\xC3\x9C\n";
+  const auto import_once = [&](OpenCall call, int nth) {
+    Restart_Loads_Page();
+    Restart_Edit_Tables();
+    Build();
+    Write_File_Bytes(file, text);
+    OpenFault fault(file, call, nth);
+    Loads_Page_Requests.textImport = 1;
+    Click_Query(410, 230, true);
+    Choose_File(file);
+    Tool_Messages.clear();
+    Handle_Loads_Page_Event();
+    EXPECT_EQ(OpenFault::Met(), nth > 0);
+    EXPECT_TRUE(Tool_Messages.empty());
+    const std::vector<LoadTableRow> rows = Rows();
+    EXPECT_EQ(rows.size(), 2u);
+    if (rows.size() == 2) {
+      EXPECT_EQ(std::string(rows[1].name), Name("Lk \x8E\x99\x9A"));
+      EXPECT_EQ(K_Values(rows[1]), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+    return OpenFault::Count(OpenCall::SEEK);
+  };
+  const int seeks = import_once(OpenCall::SEEK, 0);
+  EXPECT_GE(seeks, 2);  // where the rows begin, and back there after the look at the code page
+  for (const OpenCall call : kOpenCalls) {
+    SCOPED_TRACE(Open_Call_Name(call));
+    import_once(call, 1);
+  }
+  for (int nth = 1; nth <= seeks; ++nth) {
+    SCOPED_TRACE("seek " + std::to_string(nth));
+    import_once(OpenCall::SEEK, nth);
+  }
+}
+
+// A call of the import's open that fails for another reason (an I/O
+// error) is said with the file and the reason; a seek that fails so is a
+// read that failed: nothing is taken, and the notice names the file and
+// the reason, not the file's format.
+TEST_F(LoadsPage, ATextImportWhoseOpenOrSeekFailsTakesNothingAndSaysWhy) {
+  Joint_Type(JOINT_KN);
+  const std::string file = dir_.File("lasten.txt");
+  Write_File_Bytes(file, "#S\n1 2 3 4 5 6 7 8 Lk \xC3\x84\n");
+  const std::string unread = "Die Datei: " + file + " kann nicht gelesen werden (Ein-/Ausgabefehler)";
+  const std::string not_opened = unread + ".", not_read = unread + "; es wird nichts übernommen."_cp;
+  const struct {
+    OpenCall call;
+    int nth;
+    std::string said;
+  } cases[] = {
+      {OpenCall::OPEN, 1, not_opened}, {OpenCall::LOOK, 1, not_opened}, {OpenCall::GET_FLAGS, 1, not_opened},
+      {OpenCall::SET_FLAGS, 1, not_opened}, {OpenCall::SEEK, 1, not_read}, {OpenCall::SEEK, 2, not_read},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(Open_Call_Name(c.call)) + " " + std::to_string(c.nth));
+    Restart_Loads_Page();
+    Restart_Edit_Tables();
+    Build();
+    OpenFault fault(file, c.call, c.nth, EIO);
+    Loads_Page_Requests.textImport = 1;
+    Click_Query(410, 230, true);
+    Choose_File(file);
+    Tool_Messages.clear();
+    Handle_Loads_Page_Event();
+    EXPECT_TRUE(OpenFault::Met());
+    EXPECT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Tool_Messages, std::vector<std::string>{c.said});
+  }
+}
+
 // A value typed or filled into the table beyond any section force became an
 // infinite force in Nmm (1e303 kNm = 1e309 Nmm), which the data file saved
 // and then refused as damaged.  Whatever the table shows, the joint takes

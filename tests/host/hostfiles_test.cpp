@@ -397,7 +397,7 @@ TEST(HostRegularFiles, EveryCallOfTheDigestOfAFileByItsNameThatASignalInterrupte
   const struct {
     const char* what;
     int calls;  // made in all
-  } cases[] = {{"the open", 5}, {"the look", 6} /* opened again */, {"the read", 5}, {"the read that finds the end", 5}};
+  } cases[] = {{"the open", 5}, {"the look", 5}, {"the read", 5}, {"the read that finds the end", 5}};
   for (Digest_Interrupt_At = 1; Digest_Interrupt_At <= 4; ++Digest_Interrupt_At) {
     SCOPED_TRACE(cases[Digest_Interrupt_At - 1].what);
     Digest_Calls = 0;
@@ -411,6 +411,97 @@ TEST(HostRegularFiles, EveryCallOfTheDigestOfAFileByItsNameThatASignalInterrupte
   }
   Set_Regular_File_Open_Calls(nullptr, nullptr);
   Set_File_Digest_Read_Call(nullptr);
+}
+
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), an open of an outside file whose open, look at the file opened
+// or end of its non-blocking mode a signal interrupted once was refused
+// (EINTR, said as a read that the end of the program cut short though
+// nothing ended), and a seek so interrupted left its reader at a wrong
+// place (a data file then read as damaged).  Each is made again: the file
+// opens and reads as without it, and the stream keeps no failure.
+TEST(HostRegularFiles, AnOpenOrASeekThatASignalInterruptedIsMadeAgain) {
+  TempDir dir;
+  const std::string path = dir.File("Daten");
+  Write_File_Bytes(path, "Zeile 1\nZeile 2\n");
+  for (const OpenCall call : kOpenCalls) {
+    SCOPED_TRACE(Open_Call_Name(call));
+    OpenFault fault(path, call);
+    int error = -1;
+    long long size = 0;
+    FILE* file = Host_Open_Regular_File(path.c_str(), &error, &size);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(OpenFault::Met());
+    for (const OpenCall c : kOpenCalls) EXPECT_EQ(OpenFault::Count(c), c == call ? 2 : 1) << Open_Call_Name(c);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(size, 16);
+    char line[20];
+    ASSERT_NE(std::fgets(line, sizeof line, file), nullptr);
+    EXPECT_STREQ(line, "Zeile 1\n");
+    std::fclose(file);
+  }
+  // Where it stands (8, after the first line), back to the start, on to the
+  // second line: each seek of the stream interrupted in turn.
+  const auto read_with_seeks = [&](std::string* read) {
+    FILE* file = Host_Open_Regular_File(path.c_str(), nullptr);
+    EXPECT_NE(file, nullptr);
+    if (!file) return;
+    char line[20] = "";
+    std::fgets(line, sizeof line, file);
+    const long at = std::ftell(file);
+    std::rewind(file);
+    *read = std::string(line) + std::to_string(at) + (std::fgetc(file) == 'Z' ? " Z" : " ?");
+    *read += std::fseek(file, at, SEEK_SET) == 0 && std::fgets(line, sizeof line, file) ? line : "-";
+    *read += " " + std::to_string(Host_Read_File_Error(file));
+    std::fclose(file);
+  };
+  int seeks = 0;
+  {
+    OpenFault counted(path, OpenCall::SEEK, 0);
+    std::string read;
+    read_with_seeks(&read);
+    EXPECT_EQ(read, "Zeile 1\n8 ZZeile 2\n 0");
+    seeks = OpenFault::Count(OpenCall::SEEK);
+  }
+  EXPECT_GE(seeks, 3);
+  for (int nth = 1; nth <= seeks; ++nth) {
+    SCOPED_TRACE("seek " + std::to_string(nth));
+    OpenFault fault(path, OpenCall::SEEK, nth);
+    std::string read;
+    read_with_seeks(&read);
+    EXPECT_EQ(read, "Zeile 1\n8 ZZeile 2\n 0");
+    EXPECT_EQ(OpenFault::Count(OpenCall::SEEK), seeks + 1);
+  }
+}
+
+// A call of an open that fails for another reason than a signal refuses
+// the file with that reason, which the words of the refusal name; a seek
+// that fails so is the stream's failure, in the line where its reader
+// stood, as a failed read is: what the reader then finds is no damage.
+TEST(HostRegularFiles, AnOpenOrASeekThatFailsIsNamedWithItsReason) {
+  TempDir dir;
+  const std::string path = dir.File("Daten");
+  Write_File_Bytes(path, "Zeile 1\nZeile 2\n");
+  for (const OpenCall call : kOpenCalls) {
+    SCOPED_TRACE(Open_Call_Name(call));
+    OpenFault fault(path, call, 1, EIO);
+    int error = 0;
+    EXPECT_EQ(Host_Open_Regular_File(path.c_str(), &error), nullptr);
+    EXPECT_EQ(error, EIO);
+    EXPECT_EQ(Host_Read_Refusal(path.c_str(), error), EIO);
+    EXPECT_EQ(std::string(Host_Read_Refusal_Text(path.c_str(), error)),
+              "kann nicht gelesen werden (Ein-/Ausgabefehler)");
+  }
+  OpenFault fault(path, OpenCall::SEEK, 1, ENXIO);
+  FILE* file = Host_Open_Regular_File(path.c_str(), nullptr);
+  ASSERT_NE(file, nullptr);
+  char line[20];
+  ASSERT_NE(std::fgets(line, sizeof line, file), nullptr);
+  EXPECT_EQ(std::ftell(file), -1);
+  EXPECT_EQ(Host_Read_File_Error(file), ENXIO);
+  EXPECT_EQ(Host_Read_File_Error_Line(file), 0);  // no line of the file failed
+  EXPECT_EQ(std::string(Host_Read_Failure_Text(ENXIO)), "kann nicht gelesen werden (kein solches Gerät)"_cp);
+  std::fclose(file);
 }
 
 TEST(HostFolderScan, DosWildcardsMatchWithoutRegardToCase) {

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -395,6 +396,59 @@ TEST(ReplacingFile, ALookWhetherTheFileMayBeReplacedThatASignalInterruptedIsMade
     }
   Set_Replacing_File_Look_Calls(nullptr, nullptr);
   Set_Replacing_File_Access_Call(nullptr);
+}
+
+namespace {
+
+// The calls that finish a temporary (its mode, its rename, the removal of
+// its mark), counted together: the one numbered Finish_Interrupt_At fails
+// once as a call that a signal interrupted (EINTR), and is not made.
+int Finish_Calls = 0, Finish_Interrupt_At = 0;
+bool Finish_Call_Interrupted() {
+  if (++Finish_Calls != Finish_Interrupt_At) return false;
+  errno = EINTR;
+  return true;
+}
+int Mode_Interrupted(int fd, mode_t mode) { return Finish_Call_Interrupted() ? -1 : fchmod(fd, mode); }
+int Rename_Interrupted(const char* from, const char* to) {
+  return Finish_Call_Interrupted() ? -1 : rename(from, to);
+}
+int Unmark_Interrupted(int fd, const char* name) { return Finish_Call_Interrupted() ? -1 : fremovexattr(fd, name); }
+
+}  // namespace
+
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), the mode a finished temporary takes, its rename over the file and
+// the removal of its mark from the file put in place may fail as
+// interrupted.  Each is made again: the file is replaced byte for byte,
+// with the mode of the file it replaced (0640), no temporary stays, and
+// the file in place carries no mark (a clean-up would take it for a
+// temporary of a killed writer: it would not, but a user's tools would
+// show it).
+TEST(ReplacingFile, TheModeTheRenameAndTheMarksRemovalThatASignalInterruptedAreMadeAgain) {
+  TempDir dir;
+  const std::string path = dir.File("B_03.INP");
+  const TemporaryFinishingCalls calls = {Mode_Interrupted, Rename_Interrupted, Unmark_Interrupted};
+  Set_Temporary_Finishing_Calls(&calls);
+  const char* const what[] = {"the mode", "the rename", "the removal of the mark"};
+  for (Finish_Interrupt_At = 1; Finish_Interrupt_At <= 3; ++Finish_Interrupt_At) {
+    SCOPED_TRACE(what[Finish_Interrupt_At - 1]);
+    Write_File_Bytes(path, "gestern\n");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    Finish_Calls = 0;
+    FILE* file = Open_Replacing_File(path.c_str());
+    ASSERT_NE(file, nullptr);
+    Write_Lines(file, 2000);
+    EXPECT_EQ(Finish_Replacing_File(file), 0);
+    EXPECT_EQ(Finish_Calls, 4);  // the one interrupted made again
+    EXPECT_EQ(Read_File_Bytes(path), Lines_Text(2000));
+    EXPECT_EQ(Mode_Of(path), "0640");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"B_03.INP"});
+    char mark[64];
+    EXPECT_EQ(getxattr(path.c_str(), "user.hohlprofil.temporary", mark, sizeof mark), -1);
+    EXPECT_EQ(errno, ENODATA);
+  }
+  Set_Temporary_Finishing_Calls(nullptr);
 }
 
 TEST(ReplacingFile, AtMostSoManyAreOpenAtOnce) {

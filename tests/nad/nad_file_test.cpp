@@ -380,6 +380,42 @@ TEST_F(AnnexFolders, AnAnnexThatIsThereButCannotBeReadIsUnreadableWithItsReason)
   EXPECT_STREQ(reason, "");
 }
 
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), a user annex whose open, look at the file opened or end of its
+// non-blocking mode a signal interrupted once was unreadable, said as
+// "nicht zu Ende gelesen, da das Programm beendet wird" though nothing
+// ended; a seek of its reader (its search of a section from the top) was
+// taken for a section missing.  Each call is made again: the annex loads
+// whole, value for value as without the signal.
+TEST_F(AnnexFolders, AnAnnexWhoseOpenOrSeekASignalInterruptedOnceLoadsWhole) {
+  const std::string path = dram.File("NADS/1.NAD");
+  Write_File(path, Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD"));
+  const auto load = [&](OpenCall call, int nth, NadRecord* r) {
+    OpenFault fault(path, call, nth);
+    Init_NAD_Record(r);
+    int state = -1;
+    char reason[NAD_FILE_REASON_SIZE] = "alt";
+    EXPECT_EQ(Load_NAD_File(1, nullptr, r, &state, reason), 1);
+    EXPECT_EQ(state, NAD_FILE_WHOLE);
+    EXPECT_STREQ(reason, "");
+    EXPECT_EQ(OpenFault::Met(), nth > 0);
+    return OpenFault::Count(OpenCall::SEEK);
+  };
+  NadRecord plain{};
+  const int seeks = load(OpenCall::SEEK, 0, &plain);
+  EXPECT_STREQ(plain.name, "Meine");
+  EXPECT_GE(seeks, 6);  // a search from the top for each section
+  std::vector<std::pair<OpenCall, int>> calls;
+  for (const OpenCall call : kOpenCalls) calls.push_back({call, 1});
+  for (int nth = 1; nth <= seeks; ++nth) calls.push_back({OpenCall::SEEK, nth});
+  for (const auto& [call, nth] : calls) {
+    SCOPED_TRACE(std::string(Open_Call_Name(call)) + " " + std::to_string(nth));
+    NadRecord r{};
+    load(call, nth, &r);
+    Expect_Same_Blocks(r, plain);
+  }
+}
+
 TEST_F(AnnexFolders, FailedWriteLeavesNoFile) {
   rmdir(dram.File("NADS").c_str());
   EXPECT_EQ(Save_User_NAD_File(1, &defaults), 0);

@@ -277,6 +277,46 @@ TEST_F(ImportedSectionFiles, TheStoreKeepsEachTextAfterItsHeadAndLoadsBackEqual)
   EXPECT_EQ(Count_Imported_Sections(), 0);
 }
 
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), a store whose open was so interrupted once was said as "nicht zu
+// Ende gelesen, da das Programm beendet wird", though nothing ended, and
+// one whose question where it stands (after each section's head) was
+// interrupted lost that section and those after it without a word.  Each
+// call is made again: both sections are loaded, nothing is said.  One
+// that fails for another reason (an I/O error) loads nothing and is said
+// with the file and the reason.
+TEST_F(ImportedSectionFiles, AStoreWhoseOpenOrSeekASignalInterruptedOnceIsLoadedWhole) {
+  Write_Test_Section();
+  Write_Test_Section("ZWEI", 4);
+  ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
+  const std::string store = dir_.File("TESTBAU.KTV");
+  const auto load = [&](OpenCall call, int nth, int error) {
+    Import_Messages.clear();
+    OpenFault fault(store, call, nth, error);
+    Load_Imported_Sections_KTV(-1);
+    EXPECT_EQ(OpenFault::Met(), nth > 0);
+    return OpenFault::Count(OpenCall::SEEK);
+  };
+  const int seeks = load(OpenCall::SEEK, 0, EINTR);
+  EXPECT_GE(seeks, 2);  // where each section's text begins
+  std::vector<std::pair<OpenCall, int>> calls;
+  for (const OpenCall call : kOpenCalls) calls.push_back({call, 1});
+  for (int nth = 1; nth <= seeks; ++nth) calls.push_back({OpenCall::SEEK, nth});
+  for (const auto& [call, nth] : calls) {
+    SCOPED_TRACE(std::string(Open_Call_Name(call)) + " " + std::to_string(nth));
+    load(call, nth, EINTR);
+    EXPECT_EQ(Import_Messages, std::vector<std::string>{});
+    ASSERT_EQ(Count_Imported_Sections(), 2);
+    EXPECT_EQ(std::string(Get_Imported_Section_by_Index(1)->content), kTestText);
+    EXPECT_STREQ(Get_Imported_Section_by_Index(2)->name, "ZWEI                    ");
+    load(call, nth, EIO);
+    EXPECT_EQ(Count_Imported_Sections(), 0);
+    EXPECT_EQ(Import_Messages, std::vector<std::string>{"Die Datei der importierten Querschnitte " + store +
+                                                        " kann nicht gelesen werden (Ein-/Ausgabefehler); es wird "
+                                                        "kein Querschnitt \x81" "bernommen."});
+  }
+}
+
 TEST_F(ImportedSectionFiles, AStoreThatCannotBeWrittenWholeKeepsTheOldOne) {
   Write_Test_Section();
   ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);

@@ -89,6 +89,40 @@ TEST_F(SectionDatabase, EveryFirstAndSecondNameIsFoundInAnyLetterCase) {
   EXPECT_EQ(Search_Section_Database(nullptr), nullptr);
 }
 
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), a catalogue of the program folder whose open was so interrupted
+// once, or a seek of its search (to its end, to a record, back to its
+// start), knew no section of the name: the joint lost its profile.  Each
+// call is made again, and the section is found by either name.
+TEST_F(SectionDatabase, ASearchWhoseOpenOrSeekASignalInterruptedOnceFindsTheSection) {
+  Write_Database({{"A1", "alpha"}, {"B2", "beta"}, {"C3", "gamma"}, {"D4", "delta"}, {"E5", "epsilon"}});
+  const std::string catalogue = dir_.File("ProfilData.bin");
+  for (const char* key : {"d4", "gamma"}) {  // the bisection; the scan of the second names
+    const auto search = [&](OpenCall call, int nth) {
+      OpenFault fault(catalogue, call, nth);
+      SectionDatabaseRecord* r = Search_Section_Database(key);
+      EXPECT_EQ(OpenFault::Met(), nth > 0);
+      EXPECT_NE(r, nullptr);
+      if (r) {
+        EXPECT_STREQ(r->name1, key[0] == 'd' ? "D4" : "C3");
+        Free_Section_Database_Names(r);
+        Tracked_Free(__FILE__, __LINE__, "null", r);
+      }
+      return OpenFault::Count(OpenCall::SEEK);
+    };
+    const int seeks = search(OpenCall::SEEK, 0);
+    EXPECT_GE(seeks, 3);
+    for (const OpenCall call : kOpenCalls) {
+      SCOPED_TRACE(std::string(key) + ", " + Open_Call_Name(call));
+      search(call, 1);
+    }
+    for (int nth = 1; nth <= seeks; ++nth) {
+      SCOPED_TRACE(std::string(key) + ", seek " + std::to_string(nth));
+      search(OpenCall::SEEK, nth);
+    }
+  }
+}
+
 TEST_F(SectionDatabase, FirstAndLastRecordsAreFoundWithoutBisection) {
   // Not sorted: the bisection (mid 2 "B", then 3 "C") cannot reach "Z",
   // while the first and the last record are compared before it.
