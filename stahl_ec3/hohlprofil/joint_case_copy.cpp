@@ -56,7 +56,7 @@ static void Copy_Case_Geometry(JointProofRun* run) {
   }
   Own_Profile_Copy(&w->chord, &p->chord);
   run->caseGeometry = true;
-  run->caseBraceTaken = false;
+  run->caseBraceTaken = run->casePartnerTaken = false;
 }
 
 // Puts back what the partial computations of a combination change in the
@@ -66,7 +66,8 @@ static void Copy_Case_Geometry(JointProofRun* run) {
 //    number that the load-case driver sets for each partial computation
 //    (and the joint type the sign rules of K joints set);
 //  - brace position 1, into which the driver copies brace 2 or 3
-//    (Take_Case_Brace);
+//    (Take_Case_Brace), and position 2, into which it copies brace 1 beside
+//    brace 2 (Take_Case_Brace_Of_Pair);
 //  - the chord, whose plastic section values some families compute in
 //    place (Case_Chord_Recomputed).
 // Braces exchanged for reversed forces, and the overlapped brace with
@@ -81,10 +82,16 @@ static void Restore_Case_Geometry(JointProofRun* run) {
   p->beta = w->beta;
   p->singleBraceBeta = w->singleBraceBeta;
   p->substituteBrace = w->substituteBrace;
+  p->pairedBrace = w->pairedBrace;
   if (run->caseBraceTaken) {
     Restore_Case_Member(&w->braces[0], &p->braces[0]);
     p->braces[0].position = 0;
     run->caseBraceTaken = false;
+  }
+  if (run->casePartnerTaken) {
+    Restore_Case_Member(&w->braces[1], &p->braces[1]);
+    p->braces[1].position = 1;
+    run->casePartnerTaken = false;
   }
   if (Case_Chord_Recomputed(&run->work)) {
     Release_Profile(&p->chord);
@@ -221,6 +228,18 @@ void Take_Case_Brace(JointProofRun* run, int k) {
   Copy_Joint_Member(&run->work.geometry.braces[k], &run->caseCopy, 0);
   run->caseCopy.geometry.braces[0].position = k;
   run->caseBraceTaken = true;
+}
+
+void Take_Case_Brace_Of_Pair(JointProofRun* run, int k) {
+  assert(run && (k == 0 || k == 1));
+  JointGeometryRecord* g = &run->caseCopy.geometry;
+  if (k == 1) {
+    Take_Case_Brace(run, 1);
+    Copy_Joint_Member(&run->work.geometry.braces[0], &run->caseCopy, 1);
+    g->braces[1].position = 0;
+    run->casePartnerTaken = true;
+  }
+  g->pairedBrace = 2 - k;
 }
 
 void Copy_Joint_Member(const MemberRecord* from, JointRecord* joint, int k) {
