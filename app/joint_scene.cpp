@@ -9,6 +9,7 @@
 #include "app/joint_scene_intern.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -232,6 +233,15 @@ static JOVDraw3dAssembly* Add_Chord_Line(JointSceneBuild* b) {
 ** The braces
 */
 
+double Get_Parallel_Brace_Axis(const JointSceneBuild* b, int i) {
+  const JointGeometryRecord* g = b->g;
+  assert(i == 0 || i == 1);
+  const MemberRecord* m = &g->braces[i];
+  const double h = Get_Member_Height(&m->profile, g->plateOrientation, m->turned);
+  const double half = g->gap / 2 + h / (2 * Sin_Degrees(Get_Checked_Brace_Angle(g, i)));
+  return i == 0 ? -half : half;
+}
+
 // Brace 2 turns by its angle, braces 1 and 3 by its supplement, the angle
 // the data check takes, from which it derives the eccentricity (a brace
 // typed at 120° stands at 90°, as the proof computes it); an eccentricity
@@ -239,10 +249,17 @@ static JOVDraw3dAssembly* Add_Chord_Line(JointSceneBuild* b) {
 // meet below the middle of the chord's depth where the axis runs there.
 // Braces standing nearly parallel meet far beyond the chord: such a brace
 // starts where its axis leaves the chord's far face, so that its length
-// still reaches as far past the chord as any brace's.
+// still reaches as far past the chord as any brace's.  Braces standing
+// parallel never meet: each moves along the chord to its footprint, its
+// axis crossing the face (the chord's half depth above the axis) there.
 static void Place_Brace(const JointSceneBuild* b, JOVDraw3dObject* object, int i) {
   const double angle = Get_Checked_Brace_Angle(b->g, i), turn = i == 1 ? angle : 180.0 - angle;
   object->addRotation(0.0, 1.0, 0.0, turn);
+  if (i < 2 && Are_Braces_Parallel(b->g)) {
+    const double along = Get_Parallel_Brace_Axis(b, i) - b->hc / 2 * std::cos(turn * Deg) / std::sin(turn * Deg);
+    object->addTranslation(along * Scene_Scale, 0.0, Chord_Axis_Depth(b) * Scene_Scale);
+    return;
+  }
   const double e = b->g->eccentricity;
   const double depth = (std::fabs(e) > 0.1 ? e : 0.0) + Chord_Axis_Depth(b), far = b->hc / 2;
   const double sn = std::sin(turn * Deg);

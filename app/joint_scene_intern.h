@@ -42,6 +42,12 @@ JOVDraw3dBox* New_Joint_Scene_Box(JointSceneBuild* b, double x, double y, double
 void Cut_Joint_Scene_Object(JOVDraw3dObject* object, const JOVDraw3dVector& origin,
                             const JOVDraw3dVector& dir);
 
+// Where the axis of brace i (0 or 1) of a K joint whose braces stand
+// parallel crosses the face they stand on, along the chord from the
+// middle of their gap (mm): -(g/2 + h1/(2·sin θ1)) and g/2 + h2/(2·sin θ2).
+// Their axes never meet, so they stand at their footprints, not by a node.
+double Get_Parallel_Brace_Axis(const JointSceneBuild* b, int i);
+
 // The plates of a rectangular chord and the web stiffeners of an I-section
 // chord with their welds, each into the root when the joint has them.
 void Add_Joint_Scene_Plates(JointSceneBuild* b);

@@ -45,7 +45,11 @@ static double Plate_Centre(const JointSceneBuild* b, double t) {
   const double t2 = Brace_Angle(b, 1), H = h / 2 + g->eccentricity + t;
   const double h1 = Get_Member_Height(&g->braces[0].profile, g->plateOrientation, g->braces[0].turned);
   const double h2 = Get_Member_Height(&g->braces[1].profile, g->plateOrientation, g->braces[1].turned);
-  return -0.5 * ((H / std::tan(t1) - h2 / (2 * std::sin(t2))) + (h1 / (2 * std::sin(t1)) - H / std::tan(t2)));
+  // Braces standing parallel stand at their footprints about the gap's
+  // middle (Get_Parallel_Brace_Axis), not by where their axes meet.
+  const double x1 = Are_Braces_Parallel(g) ? Get_Parallel_Brace_Axis(b, 0) : -H / std::tan(t1);
+  const double x2 = Are_Braces_Parallel(g) ? Get_Parallel_Brace_Axis(b, 1) : H / std::tan(t2);
+  return 0.5 * ((x1 - h1 / (2 * std::sin(t1))) + (x2 + h2 / (2 * std::sin(t2))));
 }
 
 static bool Is_Plate_Given(const PlateRecord& p) { return p.t > 0.1 && p.b > 0.1 && p.l > 0.1; }

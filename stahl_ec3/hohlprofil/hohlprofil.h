@@ -106,6 +106,9 @@ struct JointGeometryRecord {
                               // joint (spatial 0): the factor µ that takes the other plane
                               // holds for its angle φ only within a range, which the range
                               // of validity still tests
+  int overlapWhole;           // 1 while an overlap joint's own checks take its braces' whole
+                              // forces: the K joint stays one whatever the signs of the forces
+                              // (the sign rules of K joints do not apply)
   double knOverride;          // not 0: taken as k_n
   double eccentricity;        // e
   double beta;                // β, set before the checks

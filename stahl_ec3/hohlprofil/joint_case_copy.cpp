@@ -62,8 +62,9 @@ static void Copy_Case_Geometry(JointProofRun* run) {
 // Puts back what the partial computations of a combination change in the
 // case copy's geometry, and nothing else:
 //  - the joint type, brace count, spatial flag (and whether it is one
-//    plane's), beta (and whether it is one brace's) and substitute brace
-//    number that the load-case driver sets for each partial computation
+//    plane's), beta (and whether it is one brace's), substitute brace
+//    number, the partner of a brace computed alone and whole forces of an
+//    overlap that the load-case driver sets for each partial computation
 //    (and the joint type the sign rules of K joints set);
 //  - brace position 1, into which the driver copies brace 2 or 3
 //    (Take_Case_Brace), and position 2, into which it copies brace 1 beside
@@ -83,6 +84,7 @@ static void Restore_Case_Geometry(JointProofRun* run) {
   p->singleBraceBeta = w->singleBraceBeta;
   p->substituteBrace = w->substituteBrace;
   p->pairedBrace = w->pairedBrace;
+  p->overlapWhole = w->overlapWhole;
   if (run->caseBraceTaken) {
     Restore_Case_Member(&w->braces[0], &p->braces[0]);
     p->braces[0].position = 0;

@@ -32,7 +32,10 @@
 // whose profile does not fit its kind, and brace 3 of a plane KT joint that
 // does not fit between braces 1 and 2 (the gap g below its footprint
 // h3/sin θ3 plus two walls, 2·t3), and braces 1 and 2 of a K, N or KT
-// joint that stand parallel at the angles the check takes and overlap.
+// joint that stand parallel at the angles the check takes and overlap
+// (with the eccentricity avoided they always do: their axes meet on the
+// chord's axis only lying on each other), and of a spatial KT joint that
+// stand parallel at all (brace 3 has no node of theirs to stand at).
 // Each prints its line naming the member and the value, with the red
 // marker, and shows its box (in batch mode a line on standard error).
 //
@@ -52,6 +55,8 @@
 //   joint braces 1 and 2 lie between 15° and 90°, and brace 3 of a KT
 //   joint at 15° or more, between θ1 and 180° − θ2.
 #pragma once
+
+#include <cstddef>
 
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
@@ -134,6 +139,17 @@ double Get_Checked_Brace_Angle(const JointGeometryRecord* geometry, int k);
 // never meet and they lie in each other, so that the data check refuses
 // them (as it refuses overlapping braces less than 10° apart).
 int Are_Braces_Parallel_Overlapping(const JointGeometryRecord* geometry);
+// 1 when braces 1 and 2 of a K, N or KT joint stand parallel at the angles
+// the data check takes (Get_Checked_Brace_Angle: θ1 + θ2 = 180°, as two
+// braces at 90° or taken at 90° do, or a spatial joint's at 100° and 80°),
+// whatever their gap: their axes never meet, so that the joint has no
+// eccentricity (the record keeps e = 0 and the chord no moment of it).
+// With a gap the proof verifies their braces as T and Y joints, as it
+// does braces less than 10° apart whose axes meet far off the chord.
+int Are_Braces_Parallel(const JointGeometryRecord* geometry);
+// "Streben parallel (θ1 + θ2 = 90.0° + 90.0° = 180°)" of such braces into
+// text, the angles with the decimals that make the sum recompute.
+void Format_Parallel_Braces(const JointGeometryRecord* geometry, char* text, size_t size);
 // How far below the face braces 1 and 2 of a K, N or KT joint stand on
 // their axes meet, for the joint's gap g (negative: the overlap):
 // (d + g)·sin θ1·sin θ2/sin(θ1 + θ2), d = h1/(2·sin θ1) + h2/(2·sin θ2)
@@ -145,7 +161,10 @@ double Get_Brace_Axes_Depth(const JointGeometryRecord* geometry);
 // r above the chord's axis meet on that axis (e = 0), as the data check
 // derives it where the eccentricity is avoided: r·sin(θ1 + θ2)/(sin θ1·
 // sin θ2) - d, 0 where it is less than 1 mm either way; its exact value
-// into *exact where given.  NaN where the axes do not meet.
+// into *exact where given.  Braces standing parallel meet on the axis
+// only where their axes lie on each other: g = -d, an overlap (braces
+// nearly parallel come to nearly that).  NaN where a brace lies on the
+// chord.
 double Get_Centred_Brace_Gap(const JointGeometryRecord* geometry, double r, double* exact);
 
 // The throat of a one-sided fillet weld along a brace wall of thickness t

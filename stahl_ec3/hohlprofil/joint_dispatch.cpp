@@ -74,6 +74,9 @@ bool Are_K_Braces_Verified_As_T_Joints(double N1, double N2) {
 static void Apply_K_Sign_Rules(JointRecord* joint, JointResultRecord* row, OLIFile* file) {
   JointGeometryRecord* g = &joint->geometry;
   if (g->jointType != JOINT_KN && g->jointType != JOINT_KT) return;
+  // An overlap's braces fail at their own connection whatever the signs
+  // of their forces: that check stays the K joint's (overlap_whole_forces.h).
+  if (g->overlapWhole) return;
   const double N1 = row->value[RESULT_N_ED], N2 = row->value[RESULT_N_ED + 1];
   const bool with1 = std::fabs(N1) > 0.001, with2 = std::fabs(N2) > 0.001;
   if (!with1 && !with2) return;

@@ -21,6 +21,7 @@
 #include "jovlib/olitext.h"
 #include "material/ctools.h"
 #include "stahl_ec3/hohlprofil/chord_plates.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/plotshapes.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/secfigure.h"
@@ -510,8 +511,9 @@ static void Plot_Brace_Pass(const JointRecord* r, int i, const BracePass& s, con
   double d_n = b.z + g.eccentricity, far = b.D_c;
   if (Is_Chord_Plate_Drawn(&g) && Braces_Stand_On_Chord_Plate(&g)) d_n += g.chordPlateData.t, far += g.chordPlateData.t;
   // Down to where the axes meet, or, where that lies beyond the chord
-  // (braces standing nearly parallel meet far off it), to its far face.
-  d_n = std::fmin(d_n, far);
+  // (braces standing nearly parallel meet far off it, parallel ones
+  // nowhere), to its far face.
+  d_n = Are_Braces_Parallel(&g) ? far : std::fmin(d_n, far);
   const Point A2 = {A0.x + d_n * s.sigma * cs / sn, A0.y + d_n * s.tau};
   Set_Joint_Line_Style(JOINT_LINE_DASH_DOT);
   Line(A0, A1, C.axis, 2);

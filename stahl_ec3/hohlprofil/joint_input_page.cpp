@@ -13,6 +13,7 @@
 #include "stahl_ec3/ec3param_factoredit.h"
 #include "stahl_ec3/ec3param_gradeedit.h"
 #include "stahl_ec3/ec3param_plateedit.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_input_page_intern.h"
 #include "stahl_ec3/hohlprofil/joint_sketch.h"
@@ -277,8 +278,12 @@ static int Joint_Options(JointPageForm* f, int y) {
   if (Is_Type(type, JOINT_KN, JOINT_KT)) {
     Page_Check(f, x + 20, y, "Knotenexzentrizität vermeiden"_cp, &g->avoidEccentricity, 0);
     if (!g->avoidEccentricity) {
+      // Braces standing parallel have no eccentricity: their axes never meet.
       char remark[48];
-      std::snprintf(remark, sizeof remark, "e = %.2lf mm", g->eccentricity);
+      if (Are_Braces_Parallel(g))
+        std::snprintf(remark, sizeof remark, "%s", "e: Streben parallel");
+      else
+        std::snprintf(remark, sizeof remark, "e = %.2lf mm", g->eccentricity);
       Page_Remark(f, y, remark);
     }
     y += f->step;

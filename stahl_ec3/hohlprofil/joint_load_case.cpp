@@ -14,16 +14,19 @@
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
+#include "stahl_ec3/hohlprofil/channel_k_allowance.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/dk_joint.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_case_copy.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
 #include "stahl_ec3/hohlprofil/joint_load_case_intern.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/k_joint_shares.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "stahl_ec3/hohlprofil/overlap_whole_forces.h"
 #include "stahl_ec3/hohlprofil/result_modes.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/kept_answers.h"
@@ -176,15 +179,23 @@ void Start_Case_Copy(JointProofRun* run, int i) {
 }
 
 // A K joint whose gap is wide against the chord (g/b0 > 1.5·(1-β) and
-// g > t1+t2) or whose eccentricity is large (e/h0 > 0.25) is verified as
-// two T joints as well, β its width ratio.  The reason goes into text;
-// false when neither holds or the braces overlap.
+// g > t1+t2) or whose eccentricity is large (e/h0 > 0.25), or whose braces
+// stand parallel (their axes never meet: no eccentricity bounds them), is
+// verified as two T joints as well, β its width ratio.  A ratio that is
+// no number is not taken for small.  The reason goes into text; false
+// when none holds or the braces overlap.
 static bool Wide_K_Joint_Of(const JointGeometryRecord* g, double beta, char text[TEXT_SIZE]) {
   if (Is_Overlap_Gap(g->gap)) return false;
   // Braces on a channel chord are verified as K and N gap joints only: as
   // T joints no family could take them, and the split would leave the
   // combination not determinable however sound the K joint is.
   if (g->chordKind == MEMBER_CHANNEL) return false;
+  if (Are_Braces_Parallel(g)) {
+    char braces[TEXT_SIZE - 40];
+    Format_Parallel_Braces(g, braces, sizeof braces);
+    std::snprintf(text, TEXT_SIZE, "%s: Achsen ohne Schnittpunkt", braces);
+    return true;
+  }
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
   const double h0 = Get_Member_Height(&g->chord, 0, g->chordTurned);
   const double t1 = Get_Member_Thickness(&g->braces[0].profile, g->plateOrientation);
@@ -192,7 +203,12 @@ static bool Wide_K_Joint_Of(const JointGeometryRecord* g, double beta, char text
   // The limits hold as the numbers are; the printed ones show it.  The
   // printed numbers are made only for a joint that is split: most are not.
   const double gap_ratio = b0 > 0.0 ? g->gap / b0 : NAN, gap_limit = 1.5 * (1.0 - beta);
-  if (Compare_To_Limit(gap_ratio, gap_limit) == LIMIT_ABOVE && Compare_To_Limit(g->gap, t1 + t2) == LIMIT_ABOVE) {
+  const LimitSide wide = Compare_To_Limit(gap_ratio, gap_limit), clear = Compare_To_Limit(g->gap, t1 + t2);
+  if (wide == LIMIT_UNKNOWN || clear == LIMIT_UNKNOWN) {
+    std::snprintf(text, TEXT_SIZE, "%s", "g/b╬\\0╬r nicht ermittelbar"_cp);
+    return true;
+  }
+  if (wide == LIMIT_ABOVE && clear == LIMIT_ABOVE) {
     LimitNumber ratio{gap_ratio, 3, ""}, limit{gap_limit, 3, ""};
     Format_Limit_Numbers(&ratio, &limit, 1);
     std::snprintf(text, TEXT_SIZE, "g/b╬\\0╬r = %s > 1.5%s(1-" OLI_BETA ") = %s"_cp, ratio.text,
@@ -200,6 +216,10 @@ static bool Wide_K_Joint_Of(const JointGeometryRecord* g, double beta, char text
     return true;
   }
   const double e_ratio = h0 > 0.0 ? g->eccentricity / h0 : NAN;
+  if (Compare_To_Limit(e_ratio, 0.25) == LIMIT_UNKNOWN) {
+    std::snprintf(text, TEXT_SIZE, "%s", "e/h╬\\0╬r nicht ermittelbar"_cp);
+    return true;
+  }
   if (Compare_To_Limit(e_ratio, 0.25) == LIMIT_ABOVE) {
     LimitNumber e{e_ratio, 3, ""}, quarter{0.25, -1, ""};
     Format_Limit_Numbers(&e, &quarter, 1);
@@ -258,14 +278,22 @@ void Make_K_Joint(JointRecord* P) {
 // across the chord balance are verified by them with their whole forces;
 // braces whose components differ with the shares the other brace
 // balances, and the rest as T joints (X joints of a DK joint's braces),
-// the utilisations added (k_joint_shares.h).
+// the utilisations added (k_joint_shares.h).  An overlap's braces whose
+// forces the K joint's formulas do not take whole are checked with them
+// at their own connection as well (overlap_whole_forces.h).  On a channel
+// chord, which has no T joint, braces that balance within 20 % are
+// verified by them with their whole forces too (channel_k_allowance.h).
 static int Check_K_Computation(JointProofRun* run, int i, OLIFile* file, bool dk) {
   const JointRecord* W = &run->work;
   const KJointShares shares = Get_Row_K_Joint_Shares(&W->geometry, &W->results[i]);
-  if (shares.split) return Check_K_Joint_By_Shares(run, i, file, &shares, dk);
+  const KJointAllowance allowance = Get_K_Joint_Allowance(&W->geometry, &shares);
+  if (shares.split && allowance != K_ALLOWANCE_WITHIN) return Check_K_Joint_By_Shares(run, i, file, &shares, dk);
   Set_Case_Design_Forces(run, i, file);
+  if (allowance == K_ALLOWANCE_WITHIN && file && W->print.resultMode >= 1)
+    Print_K_Joint_Allowance(file, &shares, allowance);
   Make_K_Joint(&run->caseCopy);
-  return Run_Case_Copy(run, i, file, -1);
+  const int result = Run_Case_Copy(run, i, file, -1);
+  return result | Check_Overlap_Of_T_Joints(run, i, file);
 }
 
 // The K joint of the case copy (prepared for the combination): with a

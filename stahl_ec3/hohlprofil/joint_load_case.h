@@ -50,8 +50,10 @@ void Print_Load_Case_Total(const JointProofRun* run, int load_case, OLIFile* fil
 
 // Whether the braces of a K or N joint of geometry g with a gap are
 // verified as two T joints as well as the K joint, beta its width ratio:
-// its gap wide against the chord (g/b0 > 1.5·(1 - β) and g > t1 + t2) or
-// its eccentricity large (e/h0 > 0.25); never on a channel chord.
+// its gap wide against the chord (g/b0 > 1.5·(1 - β) and g > t1 + t2),
+// its eccentricity large (e/h0 > 0.25), or its braces parallel (their axes
+// never meet); a ratio that is no number counts as large.  Never on a
+// channel chord.
 bool Is_Wide_K_Joint(const JointGeometryRecord* g, double beta);
 
 // µ for the design forces of the row: the user's factor when one above

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/cp850.h"
@@ -294,11 +295,37 @@ static bool Brace_Axes_Meet(double a1, double a2) {
   return Sin_Degrees(a1) > 1e-9 && Sin_Degrees(a2) > 1e-9 && std::fabs(Sin_Degrees(a1 + a2)) > 1e-9;
 }
 
-int Are_Braces_Parallel_Overlapping(const JointGeometryRecord* g) {
+int Are_Braces_Parallel(const JointGeometryRecord* g) {
   if (!g || (g->jointType != JOINT_KN && g->jointType != JOINT_KT) || Get_Braces_In_Use(g) < 2) return 0;
   const double a1 = Get_Checked_Brace_Angle(g, 0), a2 = Get_Checked_Brace_Angle(g, 1);
   if (!Is_Possible_Brace_Angle(a1) || !Is_Possible_Brace_Angle(a2) || Brace_Axes_Meet(a1, a2)) return 0;
-  return Is_Overlap_Gap(g->gap) ? 1 : 0;
+  return 1;
+}
+
+int Are_Braces_Parallel_Overlapping(const JointGeometryRecord* g) {
+  return Are_Braces_Parallel(g) && Is_Overlap_Gap(g->gap) ? 1 : 0;
+}
+
+static double Sum_Of_Two(const double* x, const void*) { return x[0] + x[1]; }
+
+// The fewest decimals, one at least, that print an angle as the data file
+// keeps it (six decimals): 99.95° as "99.95", not "100.0".
+static int Angle_Decimals(double angle) {
+  char text[64];
+  for (int decimals = 1; decimals < 6; ++decimals) {
+    std::snprintf(text, sizeof text, "%.*lf", decimals, angle);
+    if (std::fabs(std::strtod(text, nullptr) - angle) < 5e-7) return decimals;
+  }
+  return 6;
+}
+
+void Format_Parallel_Braces(const JointGeometryRecord* g, char* text, size_t size) {
+  assert(g && text && size > 0);
+  const double a1 = Get_Checked_Brace_Angle(g, 0), a2 = Get_Checked_Brace_Angle(g, 1);
+  FormulaNumber x[2] = {{a1, Angle_Decimals(a1), {}}, {a2, Angle_Decimals(a2), {}}}, sum = {a1 + a2, 0, {}};
+  Format_Formula_Numbers(x, 2, &sum, Sum_Of_Two, nullptr);
+  std::snprintf(text, size, "Streben parallel (" OLI_THETA "╬\\1╬r + " OLI_THETA "╬\\2╬r = %s° + %s° = %s°)"_cp,
+                x[0].text, x[1].text, sum.text);
 }
 
 // Two braces standing parallel whose footprints overlap lie in each
@@ -331,7 +358,9 @@ static bool Refuse_Close_Overlapping_Braces(Pass* s) {
   const JointGeometryRecord* g = s->g;
   const double a[2] = {g->braces[0].angle, g->braces[1].angle};
   const double between = Brace_Axes_Angle(a, nullptr);
-  if (!Is_Overlap_Gap(g->gap) || Compare_To_Limit(between, 10.0) != LIMIT_BELOW) return false;
+  // An angle between them that is no number is not taken for 10° or more.
+  const LimitSide side = Compare_To_Limit(between, 10.0);
+  if (!Is_Overlap_Gap(g->gap) || side == LIMIT_ABOVE || side == LIMIT_ON) return false;
   LimitNumber apart{between, 1, ""}, ten{10.0, -1, ""};
   Format_Limit_Numbers(&apart, &ten, 1);
   FormulaNumber x[2] = {{a[0], 1, {}}, {a[1], 1, {}}}, shown = {between, Count_Printed_Decimals(apart.text), {}};
@@ -372,9 +401,11 @@ double Get_Brace_Axes_Depth(const JointGeometryRecord* g) {
 double Get_Centred_Brace_Gap(const JointGeometryRecord* g, double r, double* exact) {
   assert(g);
   double gap = NAN;
-  if (Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)) {
-    const double s1 = Sin_Degrees(g->braces[0].angle), s2 = Sin_Degrees(g->braces[1].angle);
-    const double s12 = Sin_Degrees(g->braces[0].angle + g->braces[1].angle);
+  const double s1 = Sin_Degrees(g->braces[0].angle), s2 = Sin_Degrees(g->braces[1].angle);
+  if (s1 > 1e-9 && s2 > 1e-9) {  // parallel braces, sin(θ1 + θ2) = 0: -d
+    const double s12 = Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)
+                           ? Sin_Degrees(g->braces[0].angle + g->braces[1].angle)
+                           : 0.0;
     gap = s12 * r / (s1 * s2) - Toes_Half_Distance(g);
   }
   if (exact) *exact = gap;
@@ -392,12 +423,28 @@ static void Tell_Braces_Off_Chord_Plate(Pass* s) {
                                               : "die Strebe steht auf der Gurtfläche"_cp);
 }
 
+// Braces standing parallel with a gap have no eccentricity: their axes
+// never meet, which lies beyond every limit of e/h0 (e stays 0 in the
+// record, and the chord takes no moment of it).
+static void Print_Parallel_Braces(Pass* s) {
+  if (!s->print) return;
+  char text[LINE_SIZE];
+  Format_Parallel_Braces(s->g, text, sizeof text);
+  Print_Condition(s, false, "%s-Knoten: %s: Achsen ohne Schnittpunkt, e/h╬\\0╬r > 0.25"_cp, Type_Name(s->g), text);
+}
+
 // K, N and KT joints: the eccentricity from the gap, or with the
-// eccentricity avoided the gap from e = 0.  Nothing when two braces stand
-// parallel (no intersection of their axes) or a brace lies on the chord.
+// eccentricity avoided the gap from e = 0.  Braces standing parallel have
+// no eccentricity (with it avoided, their gap lies them on each other);
+// nothing where a brace lies on the chord.
 static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
   JointGeometryRecord* g = s->g;
-  if (!Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)) return;
+  const bool meet = Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle);
+  if (!meet && !Are_Braces_Parallel(g)) return;
+  if (!meet && !g->avoidEccentricity) {
+    Print_Parallel_Braces(s);
+    return;
+  }
   if (!g->avoidEccentricity) {
     double e = Get_Brace_Axes_Depth(g) - r;
     const bool small = std::fabs(e) < 1.0;
@@ -560,19 +607,41 @@ static void Check_Overlap(Pass* s) {
   Print_Overlapped_At_Least(s, j, left, Brace_Width(g, j), right, Brace_Width(g, i), " mm");
 }
 
+// Braces 1 and 2 of a spatial KT joint standing parallel have no node at
+// which brace 3 would stand (those of a plane one leave it no angle between
+// them, which Check_Middle_Brace_Angle refuses).
+static void Refuse_KT_Parallel_Braces(Pass* s) {
+  char text[LINE_SIZE];
+  Format_Parallel_Braces(s->g, text, sizeof text);
+  if (s->file)
+    Write_OLI_Text(s->file, "%sKT-Knoten: Fehler: %s, kein Knotenpunkt für Strebe 3 %s\n"_cp, OLI_Indent_Prefix,
+                   text, Get_Failed_Marker());
+  Show_Box(s, "%s", "KT-Knoten: Fehler: Streben 1 und 2 parallel, kein Knotenpunkt für Strebe 3"_cp);
+  s->result = 1;
+}
+
 static void Check_K_Joint(Pass* s) {
   JointGeometryRecord* g = s->g;
-  if (Are_Braces_Parallel_Overlapping(g)) {
-    Refuse_Parallel_Overlapping_Braces(s);
+  if (g->jointType == JOINT_KT && g->spatial && Are_Braces_Parallel(g)) {
+    Refuse_KT_Parallel_Braces(s);
     return;
   }
   // An overlap entered is refused before its eccentricity is printed; one
   // that the avoided eccentricity derives after the gap's line, which
   // shows where it comes from.
-  if (!g->avoidEccentricity && Refuse_Close_Overlapping_Braces(s)) return;
+  const bool avoided = g->avoidEccentricity != 0;
+  if (!avoided && Are_Braces_Parallel_Overlapping(g)) {
+    Refuse_Parallel_Overlapping_Braces(s);
+    return;
+  }
+  if (!avoided && Refuse_Close_Overlapping_Braces(s)) return;
   const double r = Chord_Face_Distance(g);
   Derive_Gap_Or_Eccentricity(s, r);
-  if (g->avoidEccentricity && Refuse_Close_Overlapping_Braces(s)) return;
+  if (avoided && Are_Braces_Parallel_Overlapping(g)) {
+    Refuse_Parallel_Overlapping_Braces(s);
+    return;
+  }
+  if (avoided && Refuse_Close_Overlapping_Braces(s)) return;
   if (!Is_Overlap_Gap(g->gap)) {
     if (g->jointType == JOINT_KT && !g->spatial && Get_Braces_In_Use(g) == 3) Check_KT_Middle_Brace(s, r);
   } else if (g->jointType == JOINT_KT) {

@@ -312,7 +312,7 @@ void Plot_Joint_Section_View(const JointGeometryRecord* geometry, int k, OLIFile
         // meet far off it) would turn about a point off the view: their
         // planes turn about the chord's axis, as the transverse gaps take
         // them.
-        if (std::fabs(g.eccentricity) <= 0.001 || std::fabs(g.eccentricity) > f.v) {
+        if (!(std::fabs(g.eccentricity) > 0.001 && std::fabs(g.eccentricity) <= f.v)) {
           const Stub plain = Vertical_Stub(f, true, W_k, y_t, tau, p);
           const double half = g.spatialAngle * Degree / 2;
           for (double turn : {half, -half}) {

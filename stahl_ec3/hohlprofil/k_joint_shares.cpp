@@ -11,10 +11,12 @@
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/channel_k_allowance.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_case_copy.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_load_case_intern.h"
+#include "stahl_ec3/hohlprofil/overlap_whole_forces.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
 enum { SHARE_LINE_SIZE = 320 };
@@ -210,10 +212,8 @@ static void Make_Single_Share_Joint(JointProofRun* run, int k, int type, double 
   Set_Single_Brace_Beta(P);
 }
 
-// "  →  Berechnung als <name>-Knoten mit ...: N_n,Ed = a kN[, ...]" of the
-// given brace positions' forces.
-static void Print_Share_Computation(OLIFile* file, const JointRecord* W, const char* what, const int* braces,
-                                    const double* N, int count) {
+void Print_Share_Computation(OLIFile* file, const JointRecord* W, const char* what, const int* braces,
+                             const double* N, int count) {
   if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
   char line[SHARE_LINE_SIZE];
   int used = std::snprintf(line, sizeof line, "  " OLI_ARROW "  Berechnung als %s:"_cp, what);
@@ -236,6 +236,8 @@ int Check_K_Joint_By_Shares(JointProofRun* run, int i, OLIFile* file, const KJoi
   // before the lines that split them.
   Start_Share_Case_Copy(run, i, dk);
   Set_Case_Design_Forces(run, i, file);
+  const KJointAllowance allowance = Get_K_Joint_Allowance(&W->geometry, s);
+  if (told && allowance != K_ALLOWANCE_NONE) Print_K_Joint_Allowance(file, s, allowance);
   if (told) Print_K_Joint_Shares(file, s, t_name);
   Make_Single_Share_Joint(run, k, dk ? JOINT_X : JOINT_TY, s->T[k]);
   if (told) {
@@ -258,7 +260,15 @@ int Check_K_Joint_By_Shares(JointProofRun* run, int i, OLIFile* file, const KJoi
   Run_Case_Copy_Into(run, i, file, -1, &k_row);
 
   const int braces = P->geometry.braceCount;
-  Add_K_Joint_Share_Utilisations(braces, &k_row, &t_row, &sum, file, told, t_name);
+  // An overlap's braces fail at their own connection with their whole
+  // forces: that computation joins the sum (overlap_whole_forces.h).
+  const bool overlap = Has_Overlap_Brace_Checks(W);
+  JointResultRecord whole{};
+  if (overlap) Check_Overlap_Whole_Forces(run, i, file, &whole);
+  Add_K_Joint_Share_Utilisations(braces, &k_row, &t_row, &sum, overlap ? nullptr : file, told, t_name);
+  if (overlap)
+    Judge_Overlap_Braces(braces, &k_row.value[RESULT_U_BRACE_TOTAL], &t_row.value[RESULT_U_BRACE_TOTAL], &whole,
+                         &sum, file, told, t_name);
   JointResultRecord* rW = &W->results[i];
   Merge_Joint_Results_Max(braces, &sum, rW);
   return Is_Result_Not_Determinable(rW->value[RESULT_U_TOTAL]) ? 1 : 0;

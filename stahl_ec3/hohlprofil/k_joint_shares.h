@@ -20,7 +20,8 @@
 // The guides' allowance that counts components within 20 % of each other
 // as balanced is not taken: only the share that is balanced counts as
 // balanced, on the safe side, and the utilisation moves without a step as
-// a brace's force leaves 0.
+// a brace's force leaves 0.  Only on a channel chord, which no table
+// verifies as a T joint, is it taken (channel_k_allowance.h).
 //
 // The chord's checks that take the chord's forces (its factors k_n, k_p
 // and n from the node's statics, the chord in the gap, the cross
@@ -59,11 +60,19 @@ KJointShares Get_Row_K_Joint_Shares(const JointGeometryRecord* geometry, const J
 // X joint of a DK joint's brace and its mirror) of that brace alone, then
 // the balanced shares by the K joint's formulas (dk: the K joint of each
 // face of a DK joint), and the sums of Add_K_Joint_Share_Utilisations
-// into row i.  With a print list it prints the shares, both computations
-// and the sums.  The case copy is the K joint afterwards.  Returns 1 when
+// into row i; of an overlap joint whose family checks the braces' own
+// connection, each brace the larger of its sum and that check with its
+// whole force (overlap_whole_forces.h).  With a print list it prints the
+// shares, the computations and the sums.  The case copy is the K joint
+// afterwards.  Returns 1 when
 // row i's total is -1 afterwards (a computation no family takes, a
 // resistance that cannot be determined).
 int Check_K_Joint_By_Shares(JointProofRun* run, int i, OLIFile* file, const KJointShares* shares, bool dk);
+// "  →  Berechnung als <what>: N_n,Ed = a kN[, ...]" of the forces N of
+// the brace positions braces, purple, after a space where the working
+// joint W prints in detail.
+void Print_Share_Computation(OLIFile* file, const JointRecord* W, const char* what, const int* braces,
+                             const double* N, int count);
 
 // Of the utilisations of the K computation (k_row) and of the T or X
 // computation (t_row) of braces 1 to brace_count, into sum: each brace's

@@ -369,13 +369,22 @@ TEST_F(JointScene, TheViewerShowsTheBracesAboveTheChordAsTheSketchDoes) {
 // the meeting point, ending at z = 8.415 − 84.15 = −75.735.  A brace typed
 // at 120° stands at 90°, the angle the data check takes and derives e of:
 // the same joint mirrored.
-TEST_F(JointScene, BracesMeetingFarBeyondTheChordStartAtItsFarFace) {
+// Braces standing parallel never meet (e stays 0): each stands at its own
+// footprint, its axis crossing the chord's face half the gap and half its
+// own footprint from the gap's middle, -(40/2 + 88.9/(2·sin 90°)) =
+// -64.45 mm for brace 1 and +64.45 mm for brace 2 (x = ∓6.445 cm), from
+// the chord's axis (z = 0) straight up to z = -84.15 cm at 84.15 cm along
+// its axis.  Typed at 100° and 95° they stand at 90° and 90° alike.
+// Before, both stood on the chord's axis, one inside the other.
+TEST_F(JointScene, BracesMeetingFarBeyondTheChordOrNeverStandWhereTheyMeetIt) {
   const struct {
-    double typed1, typed2;
-    double start_x[2], end_x[2], end_z[2];
+    double typed1, typed2, e;
+    double start_x[2], start_z, end_x[2], end_z[2];
   } cases[] = {
-      {85, 90, {-11.4345, 0.0}, {-18.7687, 0.0}, {-75.4148, -75.735}},
-      {120, 85, {0.0, 11.4345}, {0.0, 18.7687}, {-75.735, -75.4148}},
+      {85, 90, 1391.12, {-11.4345, 0.0}, 8.415, {-18.7687, 0.0}, {-75.4148, -75.735}},
+      {120, 85, 1391.12, {0.0, 11.4345}, 8.415, {0.0, 18.7687}, {-75.735, -75.4148}},
+      {90, 90, 0.0, {-6.445, 6.445}, 0.0, {-6.445, 6.445}, {-84.15, -84.15}},
+      {100, 95, 0.0, {-6.445, 6.445}, 0.0, {-6.445, 6.445}, {-84.15, -84.15}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed1);
@@ -384,7 +393,7 @@ TEST_F(JointScene, BracesMeetingFarBeyondTheChordStartAtItsFarFace) {
     g->braces[0].angle = c.typed1;
     g->braces[1].angle = c.typed2;
     g->gap = 40;
-    g->eccentricity = 1391.12;
+    g->eccentricity = c.e;
     Build();
     JOVDraw3dAssembly* root = Root();
     ASSERT_NE(root, nullptr);
@@ -392,7 +401,7 @@ TEST_F(JointScene, BracesMeetingFarBeyondTheChordStartAtItsFarFace) {
       SCOPED_TRACE(i + 1);
       const JOVDraw3dVector start = Brace_Point(root, i, 0), end = Brace_Point(root, i, 84.15);
       EXPECT_NEAR(start.x, c.start_x[i], 1e-3);
-      EXPECT_NEAR(start.z, 8.415, 1e-5);
+      EXPECT_NEAR(start.z, c.start_z, 1e-5);
       EXPECT_NEAR(end.x, c.end_x[i], 1e-3);
       EXPECT_NEAR(end.z, c.end_z[i], 1e-3);
     }
@@ -716,6 +725,30 @@ TEST_F(JointScene, AChordPlateStandsUnderTheBraceAtTheAngleTheCheckTakes) {
     Free_Joint_Data(&joint);
     joint = JointRecord{};
   }
+}
+
+// The chord plate of a K joint whose braces stand parallel lies under
+// their footprints as they stand (ParallelBracesStandAtTheirFootprints):
+// tubes 88.9 and 60.3 at 90°, gap 40, brace 1 from -(20 + 88.9) to -20
+// mm, brace 2 from 20 to 80.3 mm, the plate centred at (-108.9 + 80.3)/2 =
+// -14.3 mm (-1.43 cm), not at -(88.9 - 60.3)/4 = -7.15 mm of the axes
+// taken to meet on the chord's axis.
+TEST_F(JointScene, AChordPlateUnderParallelBracesLiesUnderTheirFootprints) {
+  JointGeometryRecord* g = K_Joint_With_Chord_Plate(10, 150, 400);
+  ProfileRecord& small = g->braces[1].profile;
+  small = Parametric(PROFILE_CHS);
+  small.h = 60.3, small.t_w = 4;
+  ASSERT_EQ(Calc_Profile_Section_Values(&small, nullptr, 0, nullptr), 0);
+  g->braces[0].angle = g->braces[1].angle = 90;
+  g->gap = 40;
+  g->avoidEccentricity = 0;
+  g->eccentricity = 0;
+  Build();
+  JOVDraw3dAssembly* plate = Part<JOVDraw3dAssembly>(Root(), 1);
+  ASSERT_NE(plate, nullptr);
+  ASSERT_EQ(plate->name, "Gurtlamelle");
+  Expect_Step(As_JOVDraw3dObject(plate->parts[0]), 0, JOVDRAW3D_STEP_TRANSLATION, -1.43, 0, -10, 0,
+              "under the braces");
 }
 
 // A chord plate that does not lie under the braces (100 mm long, where

@@ -257,18 +257,18 @@ TEST_F(ChordPlateReach, ABraceVerifiedAloneStandsWhereThePairStands) {
   }
 }
 
-// Braces whose axes do not meet (at 90° and 90°) derive no gap from e = 0:
-// with the eccentricity avoided they keep the gap as entered, 60 mm, on
-// the plate as on the chord's face, and the plate's lines judge it as the
-// joint does.  Braces 150 × 150 × 8 pushing with 400 kN, a chord plate 16 ×
-// 230:
+// Braces standing parallel (at 90° and 90°, their axes never meet) stand
+// on the plate where it lies under both and their gap as entered, 60 mm,
+// and the plate counts for either where it reaches past its toes; the
+// plate's lines judge it as the joint does.  Braces 150 × 150 × 8 pushing
+// with 400 kN, a chord plate 16 × 230:
 //   340 mm long, short of 150 + 60 + 150 = 360 mm: the braces stand on the
 //   chord's face, the plate counts for neither; the bare joint (Table
 //   7.10): 355·10²/0.4·(2·0.6 + 4·0.4^½) = 88 750·3.729822 = 331.02 kN,
 //   U = 400/331.02 = 1.208;
 //   800 mm long (150 + (230·80)^½ + 60 + 150 = 495.65 mm): on the plate,
 //   t0 = 16 mm: 355·16²/0.4·3.729822 = 847.42 kN, U = 0.472.
-TEST_F(ChordPlateReach, BracesWhoseAxesDoNotMeetKeepTheirGapOnThePlate) {
+TEST_F(ChordPlateReach, ParallelBracesStandOnThePlateOnlyWhereItLiesUnderBoth) {
   const struct {
     double l;
     bool counted;
@@ -277,7 +277,6 @@ TEST_F(ChordPlateReach, BracesWhoseAxesDoNotMeetKeepTheirGapOnThePlate) {
     SCOPED_TRACE(c.l);
     Fresh_Start();
     Start_K_Joint(150, 8, 90, 150, 8, 90, 60);
-    joint_.geometry.avoidEccentricity = 1;
     Loads(0, 0, -400e3, -400e3);
     Chord_Plate(16, 230, c.l);
     const std::string p = Detailed_Proof();

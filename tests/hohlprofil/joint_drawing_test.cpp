@@ -547,31 +547,44 @@ TEST_F(JointDrawing, TheBracesOfAnIChordsKJointMeetTheEccentricityBelowItsCentro
 // that face, 1 cm below the axis at 1:10 (before, 15.02 cm, over the text
 // below the drawing), brace 2's straight down, brace 1's 200·cot 85° =
 // 17.4977 mm = 0.174977 cm aside; the eccentricity, which the drawing
-// cannot show, has no dimension.
-TEST_F(JointDrawing, BracesMeetingFarBelowTheChordDrawTheirAxesToItsFarFace) {
-  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
-  JointGeometryRecord& g = j.geometry;
-  g.chord = Computed(Box(200, 200, 8));
-  g.braces[0].profile = g.braces[1].profile = Computed(Box(100, 100, 5));
-  g.braces[0].angle = 85;
-  g.braces[1].angle = 90;
-  g.gap = 40;
-  ASSERT_EQ(Check_Joint_Plausibility(&g, nullptr, 0, 0, nullptr), 0);
-  EXPECT_NEAR(g.eccentricity, 1502.39037, 1e-5);
-  const std::string d = Drawn(j, 10);
-  const std::vector<std::vector<std::vector<double>>> blocks = Dash_Dot_Lines(d);
-  ASSERT_EQ(blocks.size(), 3u);
-  ASSERT_EQ(blocks[0].size(), 1u);
-  const double axis = blocks[0][0][1];
-  const double aside[2] = {0.174977, 0.0};
-  for (size_t k = 1; k < 3; ++k) {
-    SCOPED_TRACE(k);
-    ASSERT_EQ(blocks[k].size(), 2u);
-    const std::vector<double>& down = blocks[k][1];
-    EXPECT_NEAR(down[3] - axis, 1.0, 2e-6);
-    EXPECT_NEAR(std::fabs(down[2] - down[0]), aside[k - 1], 2e-6);
+// cannot show, has no dimension.  Braces standing parallel (100° and 95°
+// typed, both taken at 90°) never meet (e stays 0): their system lines
+// run straight down to the far face too, each on its own brace, d + g =
+// 100 + 40 mm = 1.4 cm apart (before, they stopped at the chord's axis,
+// where e = 0 would have them meet).
+TEST_F(JointDrawing, BracesMeetingFarBelowTheChordOrNeverDrawTheirAxesToItsFarFace) {
+  const struct {
+    double theta1, theta2, e;
+    double aside[2];
+  } cases[] = {{85, 90, 1502.39037, {0.174977, 0.0}}, {100, 95, 0.0, {0.0, 0.0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.theta1);
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    JointGeometryRecord& g = j.geometry;
+    g.chord = Computed(Box(200, 200, 8));
+    g.braces[0].profile = g.braces[1].profile = Computed(Box(100, 100, 5));
+    g.braces[0].angle = c.theta1;
+    g.braces[1].angle = c.theta2;
+    g.gap = 40;
+    ASSERT_EQ(Check_Joint_Plausibility(&g, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(g.eccentricity, c.e, 1e-5);
+    const std::string d = Drawn(j, 10);
+    const std::vector<std::vector<std::vector<double>>> blocks = Dash_Dot_Lines(d);
+    ASSERT_EQ(blocks.size(), 3u);
+    ASSERT_EQ(blocks[0].size(), 1u);
+    const double axis = blocks[0][0][1];
+    for (size_t k = 1; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      ASSERT_EQ(blocks[k].size(), 2u);
+      const std::vector<double>& down = blocks[k][1];
+      EXPECT_NEAR(down[3] - axis, 1.0, 2e-6);
+      EXPECT_NEAR(std::fabs(down[2] - down[0]), c.aside[k - 1], 2e-6);
+    }
+    if (c.e == 0.0) {
+      EXPECT_NEAR(std::fabs(blocks[1][1][0] - blocks[2][1][0]), 1.4, 2e-6);
+    }
+    EXPECT_EQ(d.find("\xAE" "1502"), std::string::npos) << d;
   }
-  EXPECT_EQ(d.find("\xAE" "1502"), std::string::npos) << d;
 }
 
 // Brace 3 of a spatial KT joint stands across the plane where braces 1 and

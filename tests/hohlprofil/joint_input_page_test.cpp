@@ -254,6 +254,18 @@ TEST_F(JointInputPage, TheGapRemarkAndTheOverlapLinesFollowTheOneGapBoundary) {
   g->eccentricity = 12.345;
   Pass();
   EXPECT_NE(Text(slot, "e = 12.35 mm"), nullptr);
+  // Braces standing parallel have none: their axes never meet (the record
+  // keeps e = 0, which the remark read before).
+  const double angles[2] = {g->braces[0].angle, g->braces[1].angle};
+  g->braces[0].angle = g->braces[1].angle = 90;
+  g->eccentricity = 0;
+  Pass();
+  EXPECT_NE(Text(slot, "e: Streben parallel"), nullptr);
+  EXPECT_EQ(Text(slot, "e = 0.00 mm"), nullptr);
+  g->braces[0].angle = angles[0], g->braces[1].angle = angles[1];
+  g->eccentricity = 12.345;
+  Pass();
+  EXPECT_NE(Text(slot, "e = 12.35 mm"), nullptr);
   g->avoidEccentricity = 1;
   Pass();
   EXPECT_FALSE(Enabled(Field(slot, &g->gap)));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,53 @@ TEST(KJointShareRule, TheBalancedShareIsTheSmallerComponentAcrossTheChord) {
     EXPECT_EQ(s.K[0] + s.T[0], c.N1);
     EXPECT_EQ(s.K[1] + s.T[1], c.N2);
   }
+}
+
+// The threshold below which components count as balanced: a rest of
+// 0.001 N or less, |n_l - n_s|/sin θ_l <= 0.001 N, as the numbers are.
+//   -0.002 / +0.003 N at 90°: the rest 0.003 - 0.002 = 0.001 N exactly
+//     (in binary too): on the threshold, balanced, K holds the whole forces;
+//     the next double above +0.003 N makes it 0.0010000000000000005 N:
+//     split, the rest brace 2's T share; the next below: balanced.
+//   -290 kN / +290 kN + 0.001 N at 45°: +290000.001 N is the double
+//     290000.00099999998929 N, a rest of 0.99999999 mN: balanced; the next
+//     double above, 290000.00100000005 N, a rest of 1.00000005 mN: split.
+//   The rests between the threshold and the largest: 0.0011 N, 0.01 N,
+//     1 N, 1 kN, 10 kN, 100 kN of brace 2 beside -290 kN at 45°: each
+//     split, K2 = 290 kN, T2 the rest (n = N·sin 45°, the rest (n2 -
+//     n1)/sin 45° = N2 - 290 kN).
+TEST(KJointShareRule, ARestOf0001NOrLessCountsAsBalanced) {
+  const double above3 = std::nextafter(0.003, 1.0), below3 = std::nextafter(0.003, 0.0);
+  const double just = 290000.001, above = std::nextafter(just, 1e9);
+  const struct {
+    double N1, theta, N2;
+    bool split;
+    double T2;  // N
+  } cases[] = {
+      {-0.002, 90, 0.003, false, 0.0},
+      {-0.002, 90, above3, true, above3 - 0.002},
+      {-0.002, 90, below3, false, 0.0},
+      {-290e3, 45, just, false, 0.0},
+      {-290e3, 45, above, true, above - 290e3},
+      {-290e3, 45, 290000.0011, true, 290000.0011 - 290e3},
+      {-290e3, 45, 290000.01, true, 290000.01 - 290e3},
+      {-290e3, 45, 290001.0, true, 1.0},
+      {-290e3, 45, 291e3, true, 1e3},
+      {-290e3, 45, 300e3, true, 10e3},
+      {-290e3, 45, 390e3, true, 100e3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.N1 << " / " << c.N2 << " at " << c.theta);
+    const KJointShares s = Split_K_Joint_Forces(c.N1, c.theta, c.N2, c.theta);
+    EXPECT_EQ(s.split, c.split);
+    EXPECT_EQ(s.unbalanced, c.split ? 1 : -1);
+    EXPECT_EQ(s.K[0], c.N1);
+    // The rest to within the rounding of the components n = N·sin θ.
+    EXPECT_NEAR(s.T[1], c.T2, 1e-10 * std::fabs(c.N2) + 1e-18);
+    EXPECT_EQ(s.T[0], 0.0);
+    EXPECT_EQ(s.K[1] + s.T[1], c.N2);
+  }
+  EXPECT_EQ(0.003 - 0.002, 0.001) << "the threshold's row lies on it in binary";
 }
 
 namespace {
@@ -174,6 +222,41 @@ TEST_F(KJointShareProof, TheSecondBracesForceLeavesZeroWithoutAStep) {
       EXPECT_NEAR(Row().value[RESULT_U_TOTAL] - before, -0.001690, 2e-6);
     }
     before = Row().value[RESULT_U_TOTAL];
+  }
+}
+
+// The utilisation across the threshold of balanced components moves by
+// no more than the rest's own share.  The square joint, N1 = -290 kN, N2
+// = +290 kN and a little more (N):
+//   balanced (N2 = 290000 and 290000.001, the rest 0.99999999 mN or
+//   less): K holds the whole forces, U2 = N2/505520 (0.573666719...,
+//   0.573666721...), U1 = 290000/505520 = 0.573666719;
+//   split (the next double, 290000.00100000005, a rest of 1.00000005 mN,
+//   and 290000.0011, 290001): U2 = 290000/505520 + r/272640, U1 the same.
+// Across the threshold U2 moves by r·(1/272640 - 1/505520) + Δr/505520 =
+// 0.001·1.6899e-6 + 5.8e-11/505520 = 1.69e-9: no step.
+TEST_F(KJointShareProof, TheUtilisationMovesWithoutAStepAcrossTheThresholdOfBalance) {
+  const double just = 290000.001, above = std::nextafter(just, 1e9);
+  const struct {
+    double N2;
+    bool split;
+  } cases[] = {{290e3, false}, {just, false}, {above, true}, {290000.0011, true}, {290001.0, true}};
+  double below_U2 = NAN;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.N2);
+    Enter(Square_Joint(-290, 290));
+    joint_.loads[0].N2 = c.N2;
+    const std::string printed = Proof();
+    const double r = c.N2 - 290e3;
+    const double U2 = c.split ? 290e3 / 505520.0 + r / 272640.0 : c.N2 / 505520.0;
+    EXPECT_NEAR(Row().value[RESULT_U_BRACE_TOTAL + 1], U2, 1e-12);
+    EXPECT_NEAR(Row().value[RESULT_U_BRACE_TOTAL], 290e3 / 505520.0, 1e-12);
+    EXPECT_EQ(printed.find("nicht ausgeglichen, T-Knoten") != std::string::npos, c.split) << printed;
+    EXPECT_NE(printed.find("Nachweis erbracht"), std::string::npos) << printed;
+    if (c.N2 == just) below_U2 = Row().value[RESULT_U_BRACE_TOTAL + 1];
+    if (c.N2 == above) {
+      EXPECT_NEAR(Row().value[RESULT_U_BRACE_TOTAL + 1] - below_U2, 1.69e-9, 0.01e-9);
+    }
   }
 }
 
@@ -319,8 +402,10 @@ TEST_F(KJointShareProof, ThePrintListSaysHowTheForcesSplitAndAddsTheShares) {
 //   braces RHS 160 × 160 × 8 S235 at 45° with -100 and +80, g = 150 mm,
 //   N0 = +100 at both ends: the 20 kN brace 1 carries beyond brace 2's
 //   share pass through the chord as in a T joint, which no table of EN
-//   1993-1-8 verifies on a channel chord: not determinable (the K joint's
-//   formula with the whole force gave 100/578.395 = 0.173).
+//   1993-1-8 verifies on a channel chord, and its component 70.71 kN lies
+//   beyond the CIDECT guides' 20 % of brace 2's, 1.2·56.57 = 67.88 kN:
+//   not determinable (the K joint's formula with the whole force gave
+//   100/578.395 = 0.173).
 // Spatial K joint on a CHS chord, φ = 90°: chord 168.3 × 10, braces 88.9 ×
 //   5 at 45° with -200 and +150, g = 30 mm, N0 = +300 at both ends (k_p =
 //   1), µ = 0.9: one plane, brace 1's share 150, its rest 50.  K joint:

@@ -169,6 +169,9 @@ TEST(LimitsAtFilePrecision, AValueOnItsLimitPrintsAsTheLimitAndOneOffItShowsItsS
 //   N2,Rd  = 355·8²/((1 - 0.5)·sin 45°)·(2·0.625/sin 45° + 4·0.5^0.5)
 //          = 64261.9·4.596194 = 295.36 kN, U2,T = 80/295.36 = 0.270856
 //   U2     = 0.463306 + 0.270856 = 0.734162
+// Brace 2's failure at its own connection takes its whole force as well:
+// 330/539.60 = 0.611564, the brace failure field's value; the shares' sum
+// 0.734162 stays the brace's.
 TEST_F(FilePrecision, ASixtyPercentOverlapReadFromTheDataFileKeepsItsLimit) {
   Overlap_Joint();
   Through_The_Data_File();
@@ -192,7 +195,7 @@ TEST_F(FilePrecision, ASixtyPercentOverlapReadFromTheDataFileKeepsItsLimit) {
       << p;
   EXPECT_NE(p.find("Nachweis erbracht"), std::string::npos);
   ASSERT_EQ(read_.resultCount, 1);
-  EXPECT_NEAR(read_.results[0].value[RESULT_U_BRACE + 1], 250.0 / 539.6, 1e-6);
+  EXPECT_NEAR(read_.results[0].value[RESULT_U_BRACE + 1], 330.0 / 539.6, 1e-6);
   EXPECT_NEAR(read_.maxUtilisation, 0.734162, 2e-6);
 }
 

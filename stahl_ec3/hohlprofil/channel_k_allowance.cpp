@@ -1,0 +1,75 @@
+// K joints on channel chords whose braces balance within the CIDECT
+// guides' 20 %: the rule and its line.
+#include "stahl_ec3/hohlprofil/channel_k_allowance.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+#include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
+#include "jovlib/olifont.h"
+#include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/joint_load_case_intern.h"
+#include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
+
+// The larger component over the smaller one that still counts as balanced.
+static const double ALLOWED_RATIO = 1.2;
+
+// n_i = |N_i|·sin θ_i of brace position k.
+static double Component(const KJointShares* s, int k) { return std::fabs(s->N[k]) * s->sine[k]; }
+
+KJointAllowance Get_K_Joint_Allowance(const JointGeometryRecord* g, const KJointShares* s) {
+  assert(g && s);
+  if (g->chordKind != MEMBER_CHANNEL || !s->split) return K_ALLOWANCE_NONE;
+  assert(s->unbalanced == 0 || s->unbalanced == 1);
+  const int large = s->unbalanced;
+  // A side that is no number is not within the allowance.
+  const LimitSide side = Compare_To_Limit(Component(s, large), ALLOWED_RATIO * Component(s, 1 - large));
+  return side == LIMIT_BELOW || side == LIMIT_ON ? K_ALLOWANCE_WITHIN : K_ALLOWANCE_BEYOND;
+}
+
+// x[0]·x[1] and 1.2·x[0]·x[1] of printed numbers (kN).
+static double Product(const double* x, const void*) { return x[0] * x[1]; }
+static double Allowed_Product(const double* x, const void*) { return ALLOWED_RATIO * x[0] * x[1]; }
+
+// "|N_n,Ed|·sin(θn) = a·b" of brace position k into text, its product
+// printed with the decimals of shown, which the caller prints after it.
+static void Format_Component(char* text, size_t size, const KJointShares* s, int k, FormulaNumber* shown,
+                             bool allowed) {
+  FormulaNumber x[2] = {{std::fabs(s->N[k]) * 0.001, 2, {}}, {s->sine[k], 4, {}}};
+  Format_Formula_Numbers(x, 2, shown, allowed ? Allowed_Product : Product, nullptr);
+  const int n = k + 1;
+  const char* dot = OLI_Mult_Dot;
+  if (allowed)
+    std::snprintf(text, size, "1.2%s|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r) = 1.2%s%s%s%s"_cp, dot, n, dot, n, dot,
+                  x[0].text, dot, x[1].text);
+  else
+    std::snprintf(text, size, "|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r) = %s%s%s"_cp, n, dot, n, x[0].text, dot,
+                  x[1].text);
+}
+
+void Print_K_Joint_Allowance(OLIFile* file, const KJointShares* s, KJointAllowance allowance) {
+  assert(file && s && allowance != K_ALLOWANCE_NONE);
+  const int large = s->unbalanced, small = 1 - large;
+  // Both sides with the digits that show the side they lie on, each
+  // recomputing from the numbers printed before it.
+  const double nl = Component(s, large), limit = ALLOWED_RATIO * Component(s, small);
+  LimitNumber value{nl * 0.001, 2, ""}, bound{limit * 0.001, 2, ""};
+  Format_Limit_Numbers(&value, &bound, 1);
+  FormulaNumber left = {value.value, Count_Printed_Decimals(value.text), {}};
+  FormulaNumber right = {bound.value, Count_Printed_Decimals(bound.text), {}};
+  char a[128], b[128];
+  Format_Component(a, sizeof a, s, large, &left, false);
+  Format_Component(b, sizeof b, s, small, &right, true);
+  const bool within = allowance == K_ALLOWANCE_WITHIN;
+  // Longer than a marked text may be: coloured here.
+  Write_OLI_Text(file, "%s%sK-Knoten, Gurt aus U-Profil: %s = %s kN %s %s = %s kN%s\n", OLI_Indent_Prefix,
+                 Get_OLI_Purple_On(), a, left.text, Get_Relation_Sign(Compare_To_Limit(nl, limit), true), b,
+                 right.text, Get_OLI_Colour_Off());
+  Print_Purple_Line(file, within ? "  " OLI_ARROW "  Komponenten senkrecht zum Gurt innerhalb 20 % ausgeglichen "
+                                   "(CIDECT): Berechnung als K-Knoten mit den ganzen Kräften"_cp
+                                 : "  " OLI_ARROW "  Komponenten senkrecht zum Gurt nicht innerhalb 20 % "
+                                   "ausgeglichen (CIDECT)"_cp);
+}
