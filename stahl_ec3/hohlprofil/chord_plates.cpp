@@ -39,20 +39,43 @@ static BraceDims Dims(const JointGeometryRecord* g, int k) {
 }
 
 // Two braces side by side on the face, a K or N joint or its braces
-// verified one by one as T joints: the plates lie under both and the gap.
+// verified as T joints, together or one alone (a share no brace balances,
+// the other beside it): the plates lie under both and the gap, centred
+// under them.
 static bool Has_Brace_Pair(const JointGeometryRecord* g) {
-  return Get_Braces_In_Use(g) >= 2 && (g->jointType == JOINT_KN || g->jointType == JOINT_TY);
+  if (g->jointType != JOINT_KN && g->jointType != JOINT_TY) return false;
+  return Get_Braces_In_Use(g) >= 2 || (g->pairedBrace > 0 && Get_Braces_In_Use(g) >= 1);
+}
+
+// The printed number of the brace in position k; of the other brace of a
+// pair beside a brace computed alone its own.
+static int Brace_Number(const JointGeometryRecord* g, int k) {
+  return k == 1 && g->pairedBrace > 0 ? g->pairedBrace : Get_Printed_Brace_Number(g, k);
 }
 
 /* ---- where the braces stand ---- */
 
 // The gap between the braces standing on the chord plate: the joint's, or
 // where the eccentricity is avoided the one the data check derives on the
-// plate's face.
-static double Gap_On_Plate(const JointGeometryRecord* g) {
-  if (!g->avoidEccentricity) return g->gap;
+// plate's face.  Braces whose axes do not meet keep the gap as entered,
+// as the data check keeps it: no gap follows from e = 0.
+static double Centred_Gap_On_Plate(const JointGeometryRecord* g) {
+  if (!g->avoidEccentricity) return NAN;
   const double r = 0.5 * Get_Member_Height(&g->chord, 0, g->chordTurned) + g->chordPlateData.t;
   return Get_Centred_Brace_Gap(g, r, nullptr);
+}
+
+static double Gap_On_Plate(const JointGeometryRecord* g) {
+  const double gap = Centred_Gap_On_Plate(g);
+  return std::isnan(gap) ? g->gap : gap;
+}
+
+// "g", or "g_p" where the gap is derived on the plate's face (the
+// eccentricity avoided): where the braces do not stand on the plate, the
+// joint's gap is the one on the chord's face, and the lines name which
+// gap each number is.
+static const char* Plate_Gap_Symbol(const JointGeometryRecord* g) {
+  return std::isnan(Centred_Gap_On_Plate(g)) ? "g" : "g╬\\p╬r"_cp;
 }
 
 // What the chord plate must cover: the braces' footprint along the chord
@@ -74,7 +97,7 @@ static Footprint Brace_Footprint(const JointGeometryRecord* g) {
     return f;
   }
   const BraceDims b = Dims(g, 1);
-  if (b.b > a.b || (b.b == a.b && Get_Printed_Brace_Number(g, 1) < Get_Printed_Brace_Number(g, 0)))
+  if (b.b > a.b || (b.b == a.b && Brace_Number(g, 1) < Brace_Number(g, 0)))
     f.width = b.b, f.widest = 1;
   f.part[0] = a.h / a.s, f.part[1] = Gap_On_Plate(g), f.part[2] = b.h / b.s;
   f.length = f.part[0] + f.part[1] + f.part[2];
@@ -107,21 +130,25 @@ static void Format_Length_Shortfall(const JointGeometryRecord* g, const Footprin
   Format_Limit_Numbers(&value, &bound, 1);
   const char* sign = Get_Relation_Sign(Compare_To_Limit(value.value, bound.value), false);
   if (f->parts == 1) {
-    const int n = Get_Printed_Brace_Number(g, 0);
+    const int n = Brace_Number(g, 0);
     Format_OLI_Text(text, size, "l╬\\p╬r = %s mm %s %s╬\\%d╬r/sin " OLI_THETA "╬\\%d╬r = %s mm"_cp, value.text,
                     sign, h, n, n, bound.text);
     return;
   }
   // The brace of the smaller number first, whichever position it holds.
-  const int first = Get_Printed_Brace_Number(g, 0) <= Get_Printed_Brace_Number(g, 1) ? 0 : 1;
-  const int n1 = Get_Printed_Brace_Number(g, first), n2 = Get_Printed_Brace_Number(g, 1 - first);
+  const int first = Brace_Number(g, 0) <= Brace_Number(g, 1) ? 0 : 1;
+  const int n1 = Brace_Number(g, first), n2 = Brace_Number(g, 1 - first);
   FormulaNumber x[3] = {{f->part[first == 0 ? 0 : 2], 2, {}}, {f->part[1], 2, {}}, {f->part[first == 0 ? 2 : 0], 2, {}}};
   FormulaNumber sum = {f->length, Count_Printed_Decimals(bound.text), {}};
   Format_Formula_Numbers(x, 3, &sum, Sum_Of_Three, nullptr);
+  const char* gap = Plate_Gap_Symbol(g);
+  char named[96] = "";
+  if (gap[0] != 'g' || gap[1] != '\0')
+    Format_OLI_Text(named, sizeof named, ",  %s = Abstand der Streben auf der Gurtlamelle mit e = 0"_cp, gap);
   Format_OLI_Text(text, size,
-                  "l╬\\p╬r = %s mm %s %s╬\\%d╬r/sin " OLI_THETA "╬\\%d╬r + g + %s╬\\%d╬r/sin " OLI_THETA
-                  "╬\\%d╬r = %s + %s + %s = %s mm"_cp,
-                  value.text, sign, h, n1, n1, h, n2, n2, x[0].text, x[1].text, x[2].text, sum.text);
+                  "l╬\\p╬r = %s mm %s %s╬\\%d╬r/sin " OLI_THETA "╬\\%d╬r + %s + %s╬\\%d╬r/sin " OLI_THETA
+                  "╬\\%d╬r = %s + %s + %s = %s mm%s"_cp,
+                  value.text, sign, h, n1, n1, gap, h, n2, n2, x[0].text, x[1].text, x[2].text, sum.text, named);
 }
 
 // "b_p = 100.0 mm < b1 = 180.0 mm" of the plate's width against the
@@ -131,7 +158,7 @@ static void Format_Width_Shortfall(const JointGeometryRecord* g, const Footprint
   Format_Limit_Numbers(&value, &bound, 1);
   Format_OLI_Text(text, size, "b╬\\p╬r = %s mm %s %s╬\\%d╬r = %s mm"_cp, value.text,
                   Get_Relation_Sign(Compare_To_Limit(value.value, bound.value), false),
-                  g->braceKind == MEMBER_CHS ? "d" : "b", Get_Printed_Brace_Number(g, f->widest), bound.text);
+                  g->braceKind == MEMBER_CHS ? "d" : "b", Brace_Number(g, f->widest), bound.text);
 }
 
 bool Format_Chord_Plate_Off_Braces(const JointGeometryRecord* g, char* text, size_t size) {
@@ -141,7 +168,7 @@ bool Format_Chord_Plate_Off_Braces(const JointGeometryRecord* g, char* text, siz
   const PlateRecord* p = &g->chordPlateData;
   const Footprint f = Brace_Footprint(g);
   if (!std::isfinite(f.length) || !std::isfinite(f.width)) return false;  // an angle the data check refuses
-  char length[200] = "", width[80] = "";
+  char length[320] = "", width[80] = "";
   if (!Meets_Plate_Minimum(p->l, f.length)) Format_Length_Shortfall(g, &f, length, sizeof length);
   if (!Meets_Plate_Minimum(p->b, f.width)) Format_Width_Shortfall(g, &f, width, sizeof width);
   std::snprintf(text, size, "liegt nicht unter %s: %s%s%s",
@@ -159,6 +186,73 @@ static double K_Plate_Length(const JointGeometryRecord* g) {
   return 1.5 * (a.h / a.s + b.h / b.s + g->gap);
 }
 
+// Table 7.17 asks its length of a plate centred on the brace: a chord
+// plate h_i/sin θi + (b_p·(b_p - b_i))^½ long reaches half the root past
+// each of the brace's toes, side plates 1.5·h_i/sin θi a quarter of its
+// footprint.  Under a pair the plates lie centred under both braces with
+// their gap: they reach as far past brace i's toes only where they are
+// longer by the rest of the pair, |g + h_j/sin θj| (the gap and the other
+// footprint; of braces that overlap beyond the other's far toe, the part
+// beyond).  The operands: h_i/sin θi, the root of a chord plate, g and
+// h_j/sin θj.
+struct PairLength {
+  bool chord;     // a chord plate's, else side plates'
+  double x[4];
+  int count;
+};
+
+static double Pair_Length_Of(const double* x, const void* chord) {
+  if (*static_cast<const bool*>(chord)) return x[0] + x[1] + std::fabs(x[2] + x[3]);
+  return 1.5 * x[0] + std::fabs(x[1] + x[2]);
+}
+
+static PairLength Pair_Length(const JointGeometryRecord* g, int i, bool chord) {
+  assert(Has_Brace_Pair(g) && (i == 0 || i == 1));
+  const BraceDims a = Dims(g, i), b = Dims(g, 1 - i);
+  PairLength L = {chord, {}, 0};
+  L.x[L.count++] = a.h / a.s;
+  if (chord) {
+    const double bp = g->chordPlateData.b;
+    L.x[L.count++] = std::sqrt(std::fmax(0.0, bp * (bp - a.b)));
+  }
+  L.x[L.count++] = g->gap;
+  L.x[L.count++] = b.h / b.s;
+  return L;
+}
+
+bool Format_Pair_Plate_Length(const JointGeometryRecord* g, int i, bool chord_plate, char* text, size_t size) {
+  assert(g && text && size > 0);
+  text[0] = '\0';
+  if (!Has_Brace_Pair(g) || (i != 0 && i != 1)) return false;
+  const PairLength L = Pair_Length(g, i, chord_plate);
+  FormulaNumber x[4], sum = {Pair_Length_Of(L.x, &L.chord), 2, {}};
+  for (int k = 0; k < L.count; ++k) x[k] = {L.x[k], 2, {}};
+  Format_Formula_Numbers(x, L.count, &sum, Pair_Length_Of, &L.chord);
+  const int ni = Brace_Number(g, i), nj = Brace_Number(g, 1 - i);
+  const char* h = g->braceKind == MEMBER_CHS ? "d" : "h";
+  const char* b = g->braceKind == MEMBER_CHS ? "d" : "b";
+  char own[96], numbers[2 * FORMULA_TEXT_SIZE + 8];
+  if (chord_plate) {
+    Format_OLI_Text(own, sizeof own,
+                    "%s╬\\%d╬r/sin " OLI_THETA "╬\\%d╬r + (b╬\\p╬r╬/.╬r(b╬\\p╬r-%s╬\\%d╬r))╬/1/2╬r"_cp, h, ni, ni,
+                    b, ni);
+    std::snprintf(numbers, sizeof numbers, "%s + %s", x[0].text, x[1].text);
+  } else {
+    Format_OLI_Text(own, sizeof own, "1.5╬/.╬r%s╬\\%d╬r/sin " OLI_THETA "╬\\%d╬r"_cp, h, ni, ni);
+    Format_OLI_Text(numbers, sizeof numbers, "1.5╬/.╬r%s"_cp, x[0].text);
+  }
+  const FormulaNumber& gap = x[L.count - 2];
+  const FormulaNumber& other = x[L.count - 1];
+  const bool beyond = gap.value + other.value < 0.0;
+  char gap_text[FORMULA_TEXT_SIZE + 2];
+  std::snprintf(gap_text, sizeof gap_text, gap.value < 0.0 ? "(%s)" : "%s", gap.text);
+  Format_OLI_Text(text, size,
+                  "%s + %sg + %s╬\\%d╬r/sin " OLI_THETA "╬\\%d╬r%s = %s + %s%s + %s%s = %s mm"_cp, own,
+                  beyond ? "|" : "", h, nj, nj, beyond ? "|" : "", numbers, beyond ? "|" : "", gap_text,
+                  other.text, beyond ? "|" : "", sum.text);
+  return true;
+}
+
 PlateMinima Get_Chord_Plate_Minima(const JointGeometryRecord* g, int i, int table) {
   assert(g && i >= 0 && i < JOINT_BRACES);
   const PlateRecord* p = &g->chordPlateData;
@@ -169,6 +263,9 @@ PlateMinima Get_Chord_Plate_Minima(const JointGeometryRecord* g, int i, int tabl
     m.l = K_Plate_Length(g);
     // EN 1993-1-8 Table 7.18 asks 2 t_i of both braces.
     m.t = std::fmax(m.t, 2.0 * Dims(g, 1 - i).t);
+  } else if (Has_Brace_Pair(g)) {
+    const PairLength L = Pair_Length(g, i, true);
+    m.l = Pair_Length_Of(L.x, &L.chord);
   } else {
     m.l = d.h / d.s + std::sqrt(std::fmax(0.0, p->b * (p->b - d.b)));
   }
@@ -179,6 +276,10 @@ PlateMinima Get_Side_Plate_Minima(const JointGeometryRecord* g, int i, int table
   assert(g && i >= 0 && i < JOINT_BRACES);
   if (table == PLATE_TABLE_718) return {K_Plate_Length(g), 0.0, 0.0};
   const BraceDims d = Dims(g, i);
+  if (Has_Brace_Pair(g)) {
+    const PairLength L = Pair_Length(g, i, false);
+    return {Pair_Length_Of(L.x, &L.chord), 0.0, 2.0 * d.t};
+  }
   return {1.5 * d.h / d.s, 0.0, 2.0 * d.t};
 }
 
@@ -224,6 +325,14 @@ bool Is_Chord_Plate_Counted(const JointGeometryRecord* g, int i) {
 
 bool Are_Side_Plates_Counted(const JointGeometryRecord* g, int i) {
   return Are_Side_Plates_Counted_By(g, i, Get_Plate_Table(g));
+}
+
+bool Counts_Any_Reinforcing_Plate(const JointGeometryRecord* g) {
+  assert(g);
+  const int count = Get_Braces_In_Use(g) < 2 ? Get_Braces_In_Use(g) : 2;
+  for (int i = 0; i < count; ++i)
+    if (Is_Chord_Plate_Counted(g, i) || Are_Side_Plates_Counted(g, i)) return true;
+  return false;
 }
 
 GapPlates Get_Gap_Section_Plates(const JointRecord* joint, const JointResultRecord* row) {

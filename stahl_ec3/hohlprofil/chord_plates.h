@@ -26,12 +26,24 @@ bool Meets_Plate_Minimum(double value, double minimum);
 
 // The minima of the plates under brace i by the table (PLATE_TABLE_717 or
 // PLATE_TABLE_718, the latter of a geometry with two braces); b and t 0
-// where the table asks none.
+// where the table asks none.  Table 7.17's length stands about the brace,
+// on which it centres the plate; plates under two braces lie centred
+// under both with their gap, and reach as far past the toes of either
+// only where they are longer by the rest of the pair: the gap and the
+// other footprint (a chord plate h_i/sin θi + (b_p·(b_p - b_i))^½ + g +
+// h_j/sin θj, side plates 1.5·h_i/sin θi + g + h_j/sin θj).
 struct PlateMinima {
   double l, b, t;
 };
 PlateMinima Get_Chord_Plate_Minima(const JointGeometryRecord* g, int i, int table);
 PlateMinima Get_Side_Plate_Minima(const JointGeometryRecord* g, int i, int table);
+
+// The length Table 7.17 asks of the chord plate (chord_plate) or of the
+// side plates under brace i of a pair, with its formula and numbers, the
+// braces by their printed numbers: "h1/sin θ1 + (b_p·(b_p-b1))^½ + g +
+// h2/sin θ2 = 173.21 + 135.65 + 30.00 + 173.21 = 512.06 mm" into text, and
+// true; false (text empty) of a brace that stands alone.
+bool Format_Pair_Plate_Length(const JointGeometryRecord* g, int i, bool chord_plate, char* text, size_t size);
 
 // β_p = b_i/b_p of the chord plate under brace i, and whether it keeps to
 // 0.85 as the numbers are (Compare_To_Limit), as Table 7.17 asks.
@@ -44,9 +56,10 @@ bool Is_Chord_Plate_Beta_Within(double beta_p);
 // or X joint's brace (h1/sin θ1) or as both footprints of a K or N joint
 // with the gap between them (h1/sin θ1 + g + h2/sin θ2; with the
 // eccentricity avoided, the gap the data check derives on the plate's
-// face), each less than 0.01 mm short still reaching.  Where it does not
-// lie under them, the braces stand on the chord's face and the plate
-// counts for nothing.
+// face), each less than 0.01 mm short still reaching.  A brace of a K
+// joint computed alone (pairedBrace) stands where the pair stands.  Where
+// the plate does not lie under them, the braces stand on the chord's face
+// and the plate counts for nothing.
 bool Braces_Stand_On_Chord_Plate(const JointGeometryRecord* g);
 
 // Where the chord plate is there but does not lie under the braces: the
@@ -54,7 +67,10 @@ bool Braces_Stand_On_Chord_Plate(const JointGeometryRecord* g);
 // short, "liegt nicht unter den Streben: l_p = 100.0 mm < h1/sin θ1 + g +
 // h2/sin θ2 = 254.56 + 20.00 + 254.56 = 529.12 mm", into text, and true;
 // false (text empty) where the braces stand on it or there is no such
-// plate.
+// plate.  With the eccentricity avoided the gap on the plate is not the
+// joint's (derived on the chord's face): the text names it g_p, "... +
+// g_p + ... = ... mm,  g_p = Abstand der Streben auf der Gurtlamelle mit
+// e = 0".
 bool Format_Chord_Plate_Off_Braces(const JointGeometryRecord* g, char* text, size_t size);
 
 // Whether the joint is one of the reinforced chord's check: a T, Y, X, K
@@ -73,6 +89,10 @@ bool Are_Side_Plates_Counted_By(const JointGeometryRecord* g, int i, int table);
 // The same by the table the geometry's braces are verified with.
 bool Is_Chord_Plate_Counted(const JointGeometryRecord* g, int i);
 bool Are_Side_Plates_Counted(const JointGeometryRecord* g, int i);
+// Whether the check counts a plate, either of them, for any of braces 1
+// and 2 of the geometry: where none, the joint is verified as the bare
+// joint, by the bare chord's table.
+bool Counts_Any_Reinforcing_Plate(const JointGeometryRecord* g);
 
 // The plates of the gap section of a K or N joint with a gap in the
 // combination of row: those the joint's check counts for both braces by

@@ -94,6 +94,11 @@ struct JointGeometryRecord {
   int bracesExchanged;        // 1 while braces 1 and 2 stand in each other's positions (a K
                               // joint computed with its forces the other way round): each is
                               // printed with the number it was entered with
+  int pairedBrace;            // the number (1 or 2) of the other brace of a K joint while one
+                              // of its braces is computed alone (a share that no brace
+                              // balances, as a T joint): that brace stands in position 2 beside
+                              // it with the joint's gap between them, and the reinforcing
+                              // plates lie under both; 0 otherwise
   int singleBraceBeta;        // 1 while beta is the ratio of the one brace of a partial
                               // computation (d_i/d0, b_i/b0), not the joint's mean of its
                               // braces that the data check printed: the check prints it

@@ -56,18 +56,19 @@ static void Copy_Case_Geometry(JointProofRun* run) {
   }
   Own_Profile_Copy(&w->chord, &p->chord);
   run->caseGeometry = true;
-  run->caseBraceTaken = false;
+  run->caseBraceTaken = run->casePartnerTaken = false;
 }
 
 // Puts back what the partial computations of a combination change in the
 // case copy's geometry, and nothing else:
 //  - the joint type, brace count, spatial flag (and whether it is one
 //    plane's), beta (and whether it is one brace's), substitute brace
-//    number and whole forces of an overlap that the load-case driver sets
-//    for each partial computation (and the joint type the sign rules of K
-//    joints set);
+//    number, the partner of a brace computed alone and whole forces of an
+//    overlap that the load-case driver sets for each partial computation
+//    (and the joint type the sign rules of K joints set);
 //  - brace position 1, into which the driver copies brace 2 or 3
-//    (Take_Case_Brace);
+//    (Take_Case_Brace), and position 2, into which it copies brace 1 beside
+//    brace 2 (Take_Case_Brace_Of_Pair);
 //  - the chord, whose plastic section values some families compute in
 //    place (Case_Chord_Recomputed).
 // Braces exchanged for reversed forces, and the overlapped brace with
@@ -82,11 +83,17 @@ static void Restore_Case_Geometry(JointProofRun* run) {
   p->beta = w->beta;
   p->singleBraceBeta = w->singleBraceBeta;
   p->substituteBrace = w->substituteBrace;
+  p->pairedBrace = w->pairedBrace;
   p->overlapWhole = w->overlapWhole;
   if (run->caseBraceTaken) {
     Restore_Case_Member(&w->braces[0], &p->braces[0]);
     p->braces[0].position = 0;
     run->caseBraceTaken = false;
+  }
+  if (run->casePartnerTaken) {
+    Restore_Case_Member(&w->braces[1], &p->braces[1]);
+    p->braces[1].position = 1;
+    run->casePartnerTaken = false;
   }
   if (Case_Chord_Recomputed(&run->work)) {
     Release_Profile(&p->chord);
@@ -223,6 +230,18 @@ void Take_Case_Brace(JointProofRun* run, int k) {
   Copy_Joint_Member(&run->work.geometry.braces[k], &run->caseCopy, 0);
   run->caseCopy.geometry.braces[0].position = k;
   run->caseBraceTaken = true;
+}
+
+void Take_Case_Brace_Of_Pair(JointProofRun* run, int k) {
+  assert(run && (k == 0 || k == 1));
+  JointGeometryRecord* g = &run->caseCopy.geometry;
+  if (k == 1) {
+    Take_Case_Brace(run, 1);
+    Copy_Joint_Member(&run->work.geometry.braces[0], &run->caseCopy, 1);
+    g->braces[1].position = 0;
+    run->casePartnerTaken = true;
+  }
+  g->pairedBrace = 2 - k;
 }
 
 void Copy_Joint_Member(const MemberRecord* from, JointRecord* joint, int k) {

@@ -28,6 +28,11 @@ void Copy_Joint_Member(const MemberRecord* from, JointRecord* joint, int k);
 // Brace k (0 to 2) of the working joint into position 1 of the run's case
 // copy (Copy_Joint_Member), noted for the next fill to put back.
 void Take_Case_Brace(JointProofRun* run, int k);
+// Brace k (0 or 1) of a K joint's braces 1 and 2 into position 1 of the
+// case copy and the other beside it into position 2, where the geometry's
+// pairedBrace names it (for a share of brace k computed alone: the plates
+// lie under both), noted for the next fill to put back.
+void Take_Case_Brace_Of_Pair(JointProofRun* run, int k);
 // Whether the families may compute the plastic section values of the
 // joint's chord in place: the CIDECT formulas need them, and so does the
 // frame corner.

@@ -24,7 +24,7 @@
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
 
-enum { BOX_TEXT_SIZE = 160, LINE_SIZE = 240 };
+enum { BOX_TEXT_SIZE = 160, LINE_SIZE = 400 };
 
 // The state of one pass.
 struct Pass {
@@ -37,6 +37,7 @@ struct Pass {
   bool printedOk;
   int result;
   bool impossible;  // a member or an angle that no joint can have: nothing derived
+  bool offPlate;    // the chord plate's line said the braces stand on the chord's face
 };
 
 // An error's message box, formatted.
@@ -416,6 +417,7 @@ double Get_Centred_Brace_Gap(const JointGeometryRecord* g, double r, double* exa
 static void Tell_Braces_Off_Chord_Plate(Pass* s) {
   char text[LINE_SIZE];
   if (!s->print || !Format_Chord_Plate_Off_Braces(s->g, text, sizeof text)) return;
+  s->offPlate = true;
   Write_OLI_Text(s->file, "%sGurtlamelle %s  " OLI_ARROW "  %s\n"_cp, OLI_Indent_Prefix, text,
                  Get_Braces_In_Use(s->g) >= 2 ? "die Streben stehen auf der Gurtfläche"_cp
                                               : "die Strebe steht auf der Gurtfläche"_cp);
@@ -458,9 +460,12 @@ static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
   }
   double gap = NAN;
   g->gap = Get_Centred_Brace_Gap(g, r, &gap);
+  // Beside the chord plate's line, whose gap is the one on the plate, the
+  // gap says it is the one on the chord's face.
   if (s->print)
-    Write_OLI_Text(s->file, "%s%s-Knoten: Knotenexzentrizität e = 0  " OLI_ARROW "  Abstand g = %.2lf mm%s\n"_cp,
-                   OLI_Indent_Prefix, Type_Name(g), gap, g->gap == 0.0 ? " < 1 mm  " OLI_ARROW "  g = 0"_cp : "");
+    Write_OLI_Text(s->file, "%s%s-Knoten: Knotenexzentrizität e = 0  " OLI_ARROW "  Abstand g = %.2lf mm%s%s\n"_cp,
+                   OLI_Indent_Prefix, Type_Name(g), gap, s->offPlate ? " auf der Gurtfläche"_cp : "",
+                   g->gap == 0.0 ? " < 1 mm  " OLI_ARROW "  g = 0"_cp : "");
 }
 
 void Get_KT_Side_Gaps(const JointGeometryRecord* g, double gaps[2]) {
@@ -752,7 +757,7 @@ int Check_Joint_Plausibility_With_Ok(JointGeometryRecord* g, OLIFile* file, int 
                                      EC3AdviceRecord* advice_pending, int* printed_ok) {
   if (printed_ok) *printed_ok = 0;
   if (!g) return 1;
-  Pass s{g, file, mode, boxes, advice_pending, file && mode >= 1, false, 0, false};
+  Pass s{g, file, mode, boxes, advice_pending, file && mode >= 1, false, 0, false, false};
   Check_Members(&s);
   const bool members = !s.impossible;  // their sizes can be compared
   for (int k = 0; k < Get_Braces_In_Use(g); ++k) {

@@ -24,6 +24,7 @@ struct JointProofRun {
                               // over the combinations, so the case copy takes it once
   bool caseGeometry;          // the case copy holds the working joint's geometry and settings
   bool caseBraceTaken;        // a partial computation put another brace into position 1
+  bool casePartnerTaken;      // and the other brace of a K joint's pair into position 2
   bool nodeFrameFormed;       // over a fixed geometry, the working joint's frame of its node's
   ChordNodeFrame nodeFrame;   // statics, which every combination's design forces take
   signed char wideKJoint;     // over a fixed geometry, whether its K joint is also verified as

@@ -200,17 +200,20 @@ static void Start_Share_Case_Copy(JointProofRun* run, int i, bool dk) {
 }
 
 // Brace position k of the case copy alone as a joint of type `type` with
-// force N, in position 1 under its own number.
+// force N, in position 1 under its own number.  A K joint's brace as a T
+// joint has the other brace beside it in position 2: the plates of the
+// chord lie under both (brace 3 of a KT joint stands between them alone).
 void Make_Single_Share_Joint(JointProofRun* run, int k, int type, double N) {
   JointRecord* P = &run->caseCopy;
   double* v = P->results[0].value;
   v[RESULT_N_ED] = N;
   v[RESULT_N_ED + 1] = v[RESULT_N_ED + 2] = 0.0;
   v[RESULT_MIP1_ED] = v[RESULT_MOP1_ED] = 0.0;
-  if (k > 0) {
+  if (type == JOINT_TY && k < 2)
+    Take_Case_Brace_Of_Pair(run, k);
+  else if (k > 0)
     Take_Case_Brace(run, k);
-    P->geometry.substituteBrace = k + 1;
-  }
+  if (k > 0) P->geometry.substituteBrace = k + 1;
   P->geometry.jointType = type;
   P->geometry.braceCount = 1;
   Set_Single_Brace_Beta(P);

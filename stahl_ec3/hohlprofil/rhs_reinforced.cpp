@@ -24,7 +24,9 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "stahl_ec3/hohlprofil/rhs_chord_joint.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
+#include "stahl_ec3/hohlprofil/rhs_square_chord.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
@@ -94,6 +96,15 @@ static void Name_Plate(char* name, size_t size, const char* plate, const JointGe
   Format_OLI_Text(name, size, "%s (Strebe %d)", plate, Get_Printed_Brace_Number(g, i));
 }
 
+// Of brace i of a pair by Table 7.17: the length its plates must have to
+// reach past its toes as far as about the brace alone, with its formula
+// (Format_Pair_Plate_Length).
+static void Print_Pair_Length(OLIFile* detail, const JointGeometryRecord* g, int i, bool chord_plate) {
+  char text[320];
+  if (detail && Format_Pair_Plate_Length(g, i, chord_plate, text, sizeof text))
+    Write_OLI_Text(detail, "%sl╬\\p,min╬r = %s, mittig unter beiden Streben\n"_cp, OLI_Indent_Prefix, text);
+}
+
 // The chord plate's lines under brace i, its verdict as
 // Is_Chord_Plate_Counted gives it: where the plate lies under the braces,
 // and its minima.
@@ -111,12 +122,13 @@ static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* deta
   }
   char plate[48];
   Name_Plate(plate, sizeof plate, "Gurtlamelle", g, i);
-  char off[256];
-  bool ok = !Format_Chord_Plate_Off_Braces(g, off, sizeof off);
-  if (!ok) {
+  char off[400];
+  bool ok = Braces_Stand_On_Chord_Plate(g);
+  if (!ok && Format_Chord_Plate_Off_Braces(g, off, sizeof off)) {
     if (detail) Write_OLI_Text(detail, "%sGurtlamelle %s  %s\n", OLI_Indent_Prefix, off, Get_Advice_Marker());
     Request_EC3_1_8_Advice(joint->advicePending, "%s %s", plate, off);
   }
+  if (table == PLATE_TABLE_717) Print_Pair_Length(detail, g, i, true);
   ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, m.l, joint->advicePending) && ok;
   ok = Meets_Minimum(detail, plate, "b╬\\p╬r"_cp, p->b, m.b, joint->advicePending) && ok;
   ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, m.t, joint->advicePending) && ok;
@@ -150,6 +162,7 @@ static bool Side_Plates_Suffice(const JointRecord* joint, int i, OLIFile* detail
   EC3AdviceRecord* advice = joint->advicePending;
   char plate[48];
   Name_Plate(plate, sizeof plate, "Seitenlamellen", g, i);
+  if (table == PLATE_TABLE_717) Print_Pair_Length(detail, g, i, false);
   bool ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, m.l, advice);
   if (table == PLATE_TABLE_717) ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, m.t, advice) && ok;
   assert(ok == Are_Side_Plates_Counted(g, i) && "the lines judge the plates as the gap section does");
@@ -314,6 +327,45 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
   return result;
 }
 
+// Plates that count for no brace leave the bare joint: its lines say why
+// each plate is left out, brace by brace, and one sentence that the joint
+// is proved without them; then the bare chord's families prove it with
+// the bare chord's table and values (a square chord by Table 7.10 where
+// its conditions hold, else Tables 7.11 and 7.12), as they prove it
+// without plates.
+static int Check_Without_Plates(JointRecord* joint, int load_case, OLIFile* file) {
+  JointGeometryRecord* g = &joint->geometry;
+  OLIFile* detail = Is_Detail_Printing(joint, file) ? file : nullptr;
+  const bool k_joint = g->jointType == JOINT_KN, overlap = k_joint && Is_Overlap_Gap(g->gap);
+  if (detail)
+    Write_OLI_Text(detail, "%s╬HLamellen (Tabelle %s, %s-Knoten)\n"_cp, OLI_Indent_Prefix, k_joint ? "7.18" : "7.17",
+                   Get_Joint_Type_Print_Name(g->jointType));
+  // Side plates of an overlap joint have no walls to verify, whatever
+  // their size: one line says so.
+  if (g->sidePlates && overlap) Print_No_Walls_Run(detail, "Seitenlamellen nicht angesetzt");
+  const bool per_brace = g->chordPlate || (g->sidePlates && !overlap);
+  const int count = g->braceCount < 2 ? g->braceCount : 2;
+  for (int i = 0; i < count && per_brace; ++i) {
+    if (detail) Write_OLI_Text(detail, "%s╬_Strebe %d╬r\n"_cp, OLI_Indent_Prefix, Get_Printed_Brace_Number(g, i));
+    if (g->chordPlate) Flange_Plate_Suffices(joint, i, detail, joint->print.resultMode);
+    if (g->sidePlates && !overlap) Side_Plates_Suffice(joint, i, detail);
+  }
+  if (file && joint->print.resultMode >= 1) {
+    if (g->chordPlate)
+      Print_Advice_Line(file, "Die Gurtlamelle wird für keine Strebe angesetzt: nachgewiesen wird der Knoten ohne "
+                              "sie"_cp);
+    if (g->sidePlates && !overlap)
+      Print_Advice_Line(file, "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt, "
+                              "nachgewiesen wird der Gurt ohne sie"_cp);
+  }
+  const int chord_plate = g->chordPlate, side_plates = g->sidePlates;
+  g->chordPlate = g->sidePlates = 0;
+  int taken = Check_Square_Chord_Joint_Table_7_10(joint, load_case, file);
+  if (!taken) taken = Check_RHS_Chord_Joint(joint, load_case, file);
+  g->chordPlate = chord_plate, g->sidePlates = side_plates;
+  return taken;
+}
+
 int Check_Reinforced_RHS_Chord_Joint(JointRecord* joint, int load_case, OLIFile* file) {
   const JointGeometryRecord* g = &joint->geometry;
   if (!Is_Reinforced_Chord_Joint(g)) return 0;
@@ -321,6 +373,7 @@ int Check_Reinforced_RHS_Chord_Joint(JointRecord* joint, int load_case, OLIFile*
   if (load_case == -1) return 1;
   Assert_Joint_Family_Entry(joint);
   if (!joint->results || load_case < 0 || load_case >= joint->resultCount) return 0;
+  if (!Counts_Any_Reinforcing_Plate(g)) return Check_Without_Plates(joint, load_case, file);
   if (Check_RHS_Chord_Validity(joint, load_case, file)) return 1;
   if (joint->validityOnly) return 1;
 

@@ -6,7 +6,9 @@
 // joint whose face or walls the reinforcement replaces, each run limited
 // to the failure modes the reinforcement acts on.  A reinforcement that
 // falls short, or a chord plate that does not lie under the braces, is
-// reported and left out (chord_plates.h judges them).
+// reported and left out (chord_plates.h judges them); where no plate
+// counts for any brace, the bare joint is verified by the bare chord's
+// families, with their tables and values.
 //
 // The family function returns 0 when the joint is not of this family or a
 // run could not check a moment or an interpolation; otherwise 1, also for

@@ -160,26 +160,30 @@ TEST_F(BracesOnChordPlate, APlateUnderTheBracesCarriesThemWhereItMissesAMinimum)
 // mm, g = 110.863 mm, and the footprints with it take 113.137 + 110.863 +
 // 113.137 = 337.14 mm.  A plate of 340 mm lies under them (g = 110.86
 // mm); one of 300 mm does not, and the braces stand on the chord's face,
-// r = 100 mm: g = 86.86 mm.
+// r = 100 mm: g = 86.86 mm.  Both gaps stand in the data check's block
+// then, each named: the plate's line takes the one on the plate, g_p, the
+// eccentricity's line says its gap is the one on the chord's face.
 TEST_F(BracesOnChordPlate, TheGapOfCentredAxesFollowsTheFaceTheBracesStandOn) {
   const struct {
     double l;
-    const char* gap;
+    std::string lines;
     bool on_plate;
-  } cases[] = {{340, "110.86", true}, {300, "86.86", false}};
+  } cases[] = {
+      {340, "K-/N-Knoten: Knotenexzentrizit\x84t e = 0  \x88  Abstand g = 110.86 mm\n", true},
+      {300,
+       "Gurtlamelle liegt nicht unter den Streben: l\xCE\\p\xCEr = 300.0 mm < h\xCE\\1\xCEr/sin \xB0\xCE\\1\xCEr + "
+       "g\xCE\\p\xCEr + h\xCE\\2\xCEr/sin \xB0\xCE\\2\xCEr = 113.14 + 110.86 + 113.14 = 337.14 mm,  g\xCE\\p\xCEr = "
+       "Abstand der Streben auf der Gurtlamelle mit e = 0" + kFace +
+           "K-/N-Knoten: Knotenexzentrizit\x84t e = 0  \x88  Abstand g = 86.86 mm auf der Gurtfl\x84" "che\n",
+       false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.l);
     Fresh_Start();
     Start_Centred_K_Joint(c.l);
     const std::string p = Detailed_Proof();
-    EXPECT_TRUE(Has_Lines(p, "K-/N-Knoten: Knotenexzentrizit\x84t e = 0  \x88  Abstand g = " + std::string(c.gap) +
-                                 " mm\n"))
-        << p;
-    EXPECT_EQ(Has(p, "Gurtlamelle liegt nicht unter den Streben: l\xCE\\p\xCEr = 300.0 mm < h\xCE\\1\xCEr/sin "
-                     "\xB0\xCE\\1\xCEr + g + h\xCE\\2\xCEr/sin \xB0\xCE\\2\xCEr = 113.14 + 110.86 + 113.14 = 337.14 mm" +
-                         kFace),
-              !c.on_plate)
-        << p;
+    EXPECT_TRUE(Has_Lines(p, c.lines)) << p;
+    EXPECT_EQ(Has(p, "liegt nicht unter"), !c.on_plate) << p;
+    EXPECT_EQ(Has(p, "auf der Gurtfl\x84" "che"), !c.on_plate) << p;
     EXPECT_EQ(Braces_Stand_On_Chord_Plate(&joint_.geometry), c.on_plate);
   }
 }

@@ -187,7 +187,7 @@ TEST_F(Dispatch, EachChordBraceAndJointTypeIsVerifiedByTheFamilyOfItsTable) {
     ProfileRecord chord;
     int brace_kind;
     ProfileRecord brace;
-    int chord_plate;
+    double chord_plate;  // the length of a chord plate 10 × 200 of S235; 0 none
     std::string heading;
   } cases[] = {
       {"tube on a tube", JOINT_TY, MEMBER_CHS, tube_chord, MEMBER_CHS, tube, 0, "Tabelle 7.2, T-/Y-Knoten"},
@@ -201,8 +201,16 @@ TEST_F(Dispatch, EachChordBraceAndJointTypeIsVerifiedByTheFamilyOfItsTable) {
       {"K of boxes on a box", JOINT_KN, MEMBER_RHS, box_chord, MEMBER_RHS, box, 0, "Tabelle 7.12, K-/N-Knoten"},
       {"plate on a box", JOINT_TY, MEMBER_RHS, box_chord, MEMBER_PLATE, plate, 0, "Tabelle 7.13, T-/Y-Knoten"},
       {"I on a box", JOINT_TY, MEMBER_RHS, box_chord, MEMBER_IH, i_brace, 0, "Tabelle 7.13, T-/Y-Knoten"},
-      {"box on a box with a chord plate", JOINT_TY, MEMBER_RHS, box_chord, MEMBER_RHS, box, 1,
+      // The plate counts for the brace (Table 7.17): l_p >= 80 + (200·(200 -
+      // 80))^½ = 234.92 mm, b_p >= 150 - 2·8 = 134 mm, t_p >= max(8, 2·5) =
+      // 10 mm, β_p = 80/200 = 0.4.  One 100 mm long counts for none: the
+      // bare joint, by the bare chord's table (the square chord's 7.10).
+      {"box on a box with a chord plate", JOINT_TY, MEMBER_RHS, box_chord, MEMBER_RHS, box, 240,
        "Tabelle 7.17, T-/Y-Knoten mit Lamellen"},
+      {"box on a box with a chord plate too short", JOINT_TY, MEMBER_RHS, box_chord, MEMBER_RHS, box, 100,
+       "Tabelle 7.11, T-/Y-Knoten"},
+      {"box on a square box with a chord plate too short", JOINT_TY, MEMBER_RHS, square_chord, MEMBER_RHS, box, 100,
+       "Tabelle 7.10, T-/Y-Knoten"},
       {"box on an I", JOINT_TY, MEMBER_IH, i_chord, MEMBER_RHS, box, 0, "Tabelle 7.21, T-/Y-Knoten"},
       {"K of boxes on an I", JOINT_KN, MEMBER_IH, i_chord, MEMBER_RHS, box, 0, "Tabelle 7.21, K-/N-Knoten"},
       {"K of boxes on a channel", JOINT_KN, MEMBER_CHANNEL, channel, MEMBER_RHS, box, 0, "Tabelle 7.24, K-/N-Knoten"},
@@ -214,8 +222,11 @@ TEST_F(Dispatch, EachChordBraceAndJointTypeIsVerifiedByTheFamilyOfItsTable) {
     JointGeometryRecord& g = j.geometry;
     g.chord = Computed(c.chord);
     g.chordAngle = 90;
-    g.chordPlate = c.chord_plate;
-    if (c.chord_plate) g.chordPlateData.t = 10, g.chordPlateData.b = 200, g.chordPlateData.material = Steel(GRADE_S235);
+    g.chordPlate = c.chord_plate > 0.0;
+    if (c.chord_plate > 0.0) {
+      g.chordPlateData.t = 10, g.chordPlateData.b = 200, g.chordPlateData.l = c.chord_plate;
+      g.chordPlateData.material = Steel(GRADE_S235);
+    }
     for (int b = 0; b < 2; ++b) {
       g.braces[b].profile = Computed(c.brace);
       g.braces[b].angle = k ? 45 : 90;

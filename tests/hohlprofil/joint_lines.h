@@ -70,9 +70,9 @@ inline ProfileRecord Computed(ProfileRecord p) {
   return p;
 }
 
-// True when the lines of text (each ended by "\n") stand in the print list
-// one after the other, each a line of its own.
-inline bool Has_Lines(const std::string& printed, const std::string& text) {
+// The lines of text (each ended by "\n") as the print list holds them,
+// each after the indent.
+inline std::string Indented_Lines(const std::string& text) {
   std::string lines;
   for (size_t start = 0; start < text.size();) {
     const size_t end = text.find('\n', start);
@@ -80,5 +80,17 @@ inline bool Has_Lines(const std::string& printed, const std::string& text) {
     lines += " " + text.substr(start, stop - start);
     start = stop;
   }
-  return printed.find(lines) != std::string::npos;
+  return lines;
+}
+// True when the lines of text stand in the print list one after the
+// other, each a line of its own.
+inline bool Has_Lines(const std::string& printed, const std::string& text) {
+  return printed.find(Indented_Lines(text)) != std::string::npos;
+}
+// How often they stand there.
+inline int Count_Lines(const std::string& printed, const std::string& text) {
+  const std::string lines = Indented_Lines(text);
+  int n = 0;
+  for (size_t at = printed.find(lines); at != std::string::npos; at = printed.find(lines, at + 1)) ++n;
+  return n;
 }

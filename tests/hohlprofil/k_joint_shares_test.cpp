@@ -480,4 +480,41 @@ TEST_F(KJointShareProof, EveryFamilyAddsTheShareNoBraceBalancesAsATJoint) {
   }
 }
 
+// The share of a brace verified alone as a T joint takes the brace's own
+// width ratio, and prints it where the proof printed the mean of the
+// braces: the RHS gap joint above, whose proof prints β = (80 + 60 + 80 +
+// 100)/(4·150) = 0.533333, verifies brace 2's rest of 55.05 kN with β =
+// b2/b0 = 60/150 = 0.400 and η = h2/b0 = 100/150 = 0.66667 (the digits
+// its face line recomputes with: 22 720/(0.6·sin 60°)·(2·0.66667/sin 60°
+// + 4·0.6^½) = 43 724.7·4.637996 = 202.79 kN), by CIDECT η = 0.6667 in
+// Q_u = 2·0.6667/(0.6·sin 60°) + 4/0.6^½ = 7.730.
+TEST_F(KJointShareProof, TheShareOfABraceVerifiedAloneAsATJointPrintsItsOwnWidthRatio) {
+  const ProfileRecord box_a = Box(80, 80, 5, GRADE_S355), box_b = Box(100, 60, 4, GRADE_S355);
+  const std::string mean = "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + "+h" + Sub("1") + "+h" + Sub("2") +
+                           ")/(4" + kDot + "b" + Sub("0") + ") = 0.533333\n";
+  const struct {
+    int cidect;
+    std::string eta;
+  } cases[] = {{0, "0.66667"}, {1, "0.6667"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cidect);
+    Enter({"RHS gap", MEMBER_RHS, MEMBER_RHS, Box(200, 150, 8, GRADE_S355), {box_a, 45, -300}, {box_b, 60, 300},
+           43.431, 0, 600, 237.868, c.cidect},
+          2);
+    const std::string p = Proof();
+    EXPECT_TRUE(Has_Lines(p, mean)) << p;
+    const size_t share = p.find("Berechnung als T-Knoten mit dem nicht ausgeglichenen Anteil");
+    ASSERT_NE(share, std::string::npos) << p;
+    EXPECT_TRUE(Has_Lines(p.substr(share), "\xCE_Strebe 2:\nBeiwert \xBB = b" + Sub("2") + "/b" + Sub("0") +
+                                               " = 0.400\nBeiwert \xC1 = h" + Sub("2") + "/b" + Sub("0") + " = " +
+                                               c.eta + "\n" + Purple_Line("Nachweis Flanschversagen des Gurtstabs")))
+        << p;
+    if (!c.cidect) {
+      EXPECT_TRUE(Has_Lines(p.substr(share), "Ausnutzung: U" + Sub("2") + " = |N" + Sub("2,Ed") + "|/N" +
+                                                 Sub("2,Rd") + " = 55.05/202.79 = 0.271  <  1  " + kOk + "\n"))
+          << p;
+    }
+  }
+}
+
 }  // namespace k_joint_shares_test

@@ -123,6 +123,9 @@ int Count(const std::string& text, const std::string& part) {
 
 const std::string kGE = "\xF2";
 const std::string kAdvice = kPurpleOn + "\xCEH!!" + kColourOff;
+// A chord plate that counts for no brace leaves the bare joint.
+const std::string kNoChordPlate =
+    Advice_Line("Die Gurtlamelle wird f\x81r keine Strebe angesetzt: nachgewiesen wird der Knoten ohne sie");
 
 }  // namespace
 
@@ -254,7 +257,8 @@ TEST_F(Reinforced, ThickSidePlatesTakeTheYieldStrengthOfTheirOwnThickness) {
 
 TEST_F(Reinforced, APlateJustShortOfItsMinimumWidthCountsAndFurtherShortIsLeftOut) {
   // 187.395 is 0.005 below 187.4: accepted, shown as its own minimum.
-  // 187.3 is rejected: the bare chord, β 0.5: 355·6.3²/0.5·(1 + 4·√0.5)
+  // 187.3 is rejected, and the plate counts for no brace: the bare joint,
+  // by the square chord's Table 7.10, β 0.5: 355·6.3²/0.5·(1 + 4·√0.5)
   //   = 107884.7 N.
   JointRecord near = T_Joint(100, 187.395);
   near.print.resultMode = 2;
@@ -266,7 +270,8 @@ TEST_F(Reinforced, APlateJustShortOfItsMinimumWidthCountsAndFurtherShortIsLeftOu
   JointRecord short_plate = T_Joint(100, 187.3);
   short_plate.print.resultMode = 2;
   EXPECT_EQ(Check(short_plate, -100e3, &printed), 1);
-  EXPECT_NE(printed.find("ohne Gurtlamelle"), std::string::npos);
+  EXPECT_TRUE(Has_Lines(printed, kNoChordPlate)) << printed;
+  EXPECT_NE(printed.find("\xCEHTragf\x84higkeit (Tabelle 7.10, T-/Y-Knoten)\n"), std::string::npos) << printed;
   EXPECT_NEAR(V(short_plate, RESULT_U_CHORD_FACE), 100e3 / 107884.7, 1e-6);
   EXPECT_EQ(advice.pending, 1);
   advice = EC3AdviceRecord{};
@@ -282,7 +287,7 @@ TEST_F(Reinforced, APlateTooWideForTheBraceRatioIsRejected) {
   EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB" + Sub("p") + " = b" + Sub("1") + "/b" + Sub("p") +
                                      " = 0.900 > 0.85  " + kAdvice + "\n"))
       << printed;
-  EXPECT_NE(printed.find("ohne Gurtlamelle"), std::string::npos);
+  EXPECT_TRUE(Has_Lines(printed, kNoChordPlate)) << printed;
   advice = EC3AdviceRecord{};
 }
 
@@ -328,7 +333,7 @@ TEST_F(Reinforced, AFlangePlateTooThinEndsItsLineInTheAdviceAndTheDimensionsThat
                                      "b" + Sub("p") + " = 190.0 mm > 187.4 mm\n" +  //
                                      "t" + Sub("p") + " = 10.0 mm < 12.0 mm  " + kAdvice + "\n"))
       << printed;
-  EXPECT_NE(printed.find("ohne Gurtlamelle"), std::string::npos);
+  EXPECT_TRUE(Has_Lines(printed, kNoChordPlate)) << printed;
   EXPECT_EQ(advice.pending, 1);
   advice = EC3AdviceRecord{};
 }
@@ -378,8 +383,8 @@ TEST_F(Reinforced, SidePlatesThinnerThanTwiceTheBraceWallAreLeftOutAndTheListSay
 
 // Each run names the chord it verifies as its formulas take it.  Brace
 // 180 × 180 × 5 under 300 kN, side plates l = 400:
-//   8 mm thick (t_p,min 10 mm) are refused: both runs are of the chord
-//   without them, "ohne Seitenlamellen", none headed "Seitenlamellen";
+//   8 mm thick (t_p,min 10 mm) are refused and count for no brace: the
+//   bare joint, one computation by Table 7.11 (β = 0.9), no run named;
 //   10 mm thick thicken the side walls alone, t0 + tp = 16.3 mm, while the
 //   face keeps t0 = 6.3 mm: γ = b0/(2·t0) = 200.0/(2·6.3) = 15.873, its
 //   line printing the numbers it takes.
@@ -394,8 +399,9 @@ TEST_F(Reinforced, EachRunPrintsTheChordItsFormulasTake) {
   JointRecord refused = T_Joint(180, 0, 400, 8);
   refused.print.resultMode = 2;
   EXPECT_EQ(Check(refused, 300e3, &printed), 1);
-  EXPECT_EQ(Count(printed, "\n ohne Seitenlamellen" + run + "\n " + heading), 2) << printed;
-  EXPECT_EQ(Count(printed, "\n Seitenlamellen" + run), 0) << printed;
+  EXPECT_TRUE(Has_Lines(printed, heading + gamma("15.873"))) << printed;
+  EXPECT_EQ(Count(printed, "Tragf\x84higkeit ("), 1) << printed;
+  EXPECT_EQ(Count(printed, "Seitenlamellen" + run), 0) << printed;
   advice = EC3AdviceRecord{};
   JointRecord thick = T_Joint(180, 0, 400, 10);
   thick.print.resultMode = 2;
@@ -542,7 +548,8 @@ TEST_F(Reinforced, TheOverlappedBracesCheckOnAFlangePlateIsItsOwn) {
 // whose overlap checks no result would count, only the line that says so;
 // each brace's overlap check prints once, the one that counts.  The joint
 // above, q = 40 mm, on a flange plate 12 × 140 × 500, side plates 10 × 500
-// or both, S355:
+// or both, S355 (side plates alone count for no brace: the bare joint,
+// its own Table 7.12, under the line of the plates):
 //   on the plate N2,Rd = N1,Rd = 396.069 kN as above;
 //   on the bare face (t0 = 8), b_eff = 10/(150/8)·(355·8)/(355·5)·80 =
 //   0.533333·1.6·80 = 68.267 mm, N2,Rd = 355·5·(68.267 + 50 + 113.137 −
@@ -558,7 +565,7 @@ TEST_F(Reinforced, AnOverlapJointGetsNoRunOfTheChordWalls) {
   } cases[] = {
       {"flange plate", true, false, 396.069, "ohne Gurtlamelle" + no_walls},
       {"side plates", false, true, 375.242,
-       "Seitenlamellen nicht angesetzt" + no_walls + "ohne Seitenlamellen  " + kArrow + "  Tabelle 7.12\n"},
+       "\xCEHLamellen (Tabelle 7.18, K-/N-Knoten)\nSeitenlamellen nicht angesetzt" + no_walls},
       {"both", true, true, 396.069, "Seitenlamellen nicht angesetzt" + no_walls},
   };
   for (const Case& c : cases) {
@@ -718,17 +725,21 @@ TEST_F(Reinforced, ABraceStandsAsAHeadingOnlyInTheRunsThatVerifyIt) {
   // Brace 100 under the plate 12 × 190 × 400 (as above, N1,Rd = 410.70 kN,
   // U = 100/410.70 = 0.243): the run of the bare side walls that follows
   // has nothing to verify for β = 100/200 = 0.5 < 0.85 and no heading of
-  // the brace.  Brace 180: β_p = 180/190 = 0.947 > 0.85 rejects the plate,
-  // and both runs on the bare chord (β = 0.9) verify the brace, the face
-  // run its brace failure, the wall run its side walls.
+  // the brace.  Brace 180: β_p = 180/190 = 0.947 > 0.85 rejects the plate;
+  // with side plates 10 × 400 that count (l_p,min = 1.5·180 = 270 mm,
+  // t_p,min = 10 mm) both runs verify the brace (β = 0.9), the face run on
+  // the bare face its brace failure, the wall run its thickened side
+  // walls; without them no plate counts, and the bare joint verifies both
+  // in one computation under one heading.
   struct {
-    double b;
+    double b, side_l;
     size_t headings;
-  } cases[] = {{100, 1}, {180, 2}};
+  } cases[] = {{100, 0, 1}, {180, 400, 2}, {180, 0, 1}};
   for (const auto& c : cases)
     for (int mode : {0, 1, 2}) {
-      SCOPED_TRACE("brace " + std::to_string(int(c.b)) + ", mode " + std::to_string(mode));
-      JointRecord j = T_Joint(c.b, 190);
+      SCOPED_TRACE("brace " + std::to_string(int(c.b)) + ", side plates " + std::to_string(int(c.side_l)) +
+                   ", mode " + std::to_string(mode));
+      JointRecord j = T_Joint(c.b, 190, c.side_l);
       j.print.resultMode = mode;
       std::string printed;
       Check(j, 100e3, &printed);
@@ -844,8 +855,9 @@ std::string Run_Heading(bool cidect) {
 //   At the ends n = -1100/2181.12 = -0.504328, Q_f = 0.853923, N1,Rd =
 //   452.31 kN: U = 0.929.
 // A chord plate 16 × 184 × 850 under braces 180 × 180 × 8 (β = η = 0.9):
-// β_p = 180/184 = 0.978 > 0.85, so the joint does not count it, and the
-// runs "ohne Gurtlamelle" verify the bare chord; the braces stand on the
+// β_p = 180/184 = 0.978 > 0.85, so the joint counts it for neither brace,
+// and the bare joint is verified, by Table 7.11 (β > 0.85 leaves Table
+// 7.10 out) as without the plate; the braces stand on the
 // plate all the same, their meeting point e = (2·180/(2·sin 45°) + 20)·0.5
 // - (100 + 16) = 21.279 mm beyond the chord's axis (37.28 mm from the bare
 // face).  N0 = -1000 kN, N1 = N2 = -880 kN:
@@ -891,9 +903,9 @@ TEST_F(ReinforcedProof, TheRunsOfAReinforcedChordTakeTheChordStressBetweenTheBra
             "\xCE/0.2250\xCEr = 0.778773,  C" + Sub("1") + " = 0.6-0.5" + kDot + "\xBB = 0.2250\n " +
             Brace1_Utilisation("420.00", "412.51") + " = 1.018  >  1  " + kNotOk + "\n"}},
       {"chord plate not counted", 180, false, false, -1000e3, -880e3, RESULT_U_SIDE_WALL, 1.04244,
-       {"Beiwert \xBB" + Sub("p") + " = b" + Sub("1") + "/b" + Sub("p") + " = 0.978 > 0.85  " + kPurpleOn +
-            "\xCEH!!" + kColourOff + "\nohne Gurtlamelle  " + kArrow + "  Tabelle 7.11\n" + Run_Heading(false) +
-            "\xCE_Strebe 1:\n",
+       {"Beiwert \xBB" + Sub("p") + " = b" + Sub("2") + "/b" + Sub("p") + " = 0.978 > 0.85  " + kPurpleOn +
+            "\xCEH!!" + kColourOff + "\n" + kNoChordPlate,
+        Run_Heading(false) + "\xCE_Strebe 1:\n",
         Purple_Line("Nachweis Seitenwandversagen des Gurtstabs") +
             Section_Kn_Line("0.8424", "1.000", "0.96304", "299.05", "264.0387", "35.0161",
                             "Spalt neben Strebe 1: N = -1622.25 kN, M = -13.24 kNm"),
