@@ -1,6 +1,8 @@
 // The values of the checks on rectangular chords that the geometry alone
 // decides (the chord's shear area, β, each brace's sizes and sine, b_eff
-// and b_e,p, the 0.9 of the chord's resistances), kept by a proof run over
+// and b_e,p, the 0.9 of the chord's resistances, and of a K or N joint with
+// a gap each brace's resistances but the chord face's: the walls in shear,
+// the brace's failure and the punching shear), kept by a proof run over
 // its combinations.  A proof checks
 // the same joint in every combination: without a print list these values
 // are formed on the first case copy of a geometry and read by every later
@@ -23,7 +25,10 @@ enum {
   RHS_KEPT_BEFF = 2,                            // + brace position
   RHS_KEPT_BEP = RHS_KEPT_BEFF + JOINT_BRACES,  // + brace position
   RHS_KEPT_CHORD_REDUCTION = RHS_KEPT_BEP + JOINT_BRACES,
-  RHS_KEPT_VALUES
+  RHS_KEPT_SIDE_WALL,                                         // + brace position
+  RHS_KEPT_BRACE_FAILURE = RHS_KEPT_SIDE_WALL + JOINT_BRACES,  // + brace position
+  RHS_KEPT_PUNCHING = RHS_KEPT_BRACE_FAILURE + JOINT_BRACES,   // + brace position
+  RHS_KEPT_VALUES = RHS_KEPT_PUNCHING + JOINT_BRACES
 };
 
 struct RhsKeptValues {
@@ -49,11 +54,13 @@ struct RhsValuesMemo {
 RhsKeptValues* Find_RHS_Kept_Values(RhsValuesMemo* memo, const RhsCheck* c);
 
 // Value i of the entry, formed by form() when the entry has not got it;
-// form() alone without an entry.  The debug builds form a kept value anew
-// beside it and hold the two to each other, bit for bit.
+// form() alone without an entry, and inside a fresh computation (a kept
+// value formed from others forms them anew as well).  The debug builds
+// form a kept value anew beside it and hold the two to each other, bit for
+// bit.
 template <class Form>
 double Keep_RHS_Value(RhsKeptValues* kept, int i, Form form) {
-  if (!kept) return form();
+  if (!kept || !Memos_Answer()) return form();
   const unsigned bit = 1u << i;
   if (!(kept->formedValues & bit)) {
     kept->value[i] = form();
