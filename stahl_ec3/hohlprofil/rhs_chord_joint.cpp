@@ -635,7 +635,9 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   c.want_op = c.with_moments && std::fabs(c.Mop) >= 0.001;
   c.result = 1;
 
-  if (Check_RHS_Chord_Validity(joint, load_case, file)) return 1;
+  // The geometry the kept values were just found for is the one the kept
+  // verdicts of the range of validity are found for.
+  if (Check_RHS_Chord_Validity_Witnessed(joint, load_case, file, Get_RHS_Kept_Witness(&c))) return 1;
   if (joint->validityOnly) return 1;
 
   Print_Family_Heading(&c);

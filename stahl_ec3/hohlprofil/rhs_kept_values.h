@@ -13,6 +13,7 @@
 
 #include <cassert>
 
+#include "stahl_ec3/hohlprofil/case_geometry.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/kept_answers.h"
@@ -34,6 +35,7 @@ enum {
 struct RhsKeptValues {
   JointGeometryRecord geometry;  // the case copy's geometry they were formed on
   bool proofGeometry;            // taken from a fixed proof's case copy
+  unsigned taken;                // the memo's count of geometries taken when it took this one
   unsigned formedValues;         // bit i: value[i] formed
   unsigned formedBraces;         // bit k: brace[k] formed
   double value[RHS_KEPT_VALUES];
@@ -43,7 +45,8 @@ struct RhsKeptValues {
 struct RhsValuesMemo {
   RhsKeptValues kept[RHS_KEPT_ENTRIES];
   int count;
-  int next;  // the entry replaced next once all are taken
+  int next;        // the entry replaced next once all are taken
+  unsigned taken;  // the geometries taken so far
 };
 
 // The entry of the memo for the check c (its joint's case copy geometry):
@@ -52,6 +55,10 @@ struct RhsValuesMemo {
 // lines come from forming the values), or a chord that is not plain (a
 // reinforcement's face or walls would take part).
 RhsKeptValues* Find_RHS_Kept_Values(RhsValuesMemo* memo, const RhsCheck* c);
+// The witness of the case copy's geometry that the check c found its kept
+// values for (case_geometry.h), for the range of validity's kept verdicts;
+// none without kept values or off a fixed proof.
+CaseGeometryWitness Get_RHS_Kept_Witness(const RhsCheck* c);
 
 // Value i of the entry, formed by form() when the entry has not got it;
 // form() alone without an entry, and inside a fresh computation (a kept
