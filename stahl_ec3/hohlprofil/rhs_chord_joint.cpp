@@ -362,12 +362,24 @@ static void Check_Chord_Yielding(RhsCheck* c) {
 
 /* ---- K and N joints with a gap ---- */
 
-// The resistances of a K or N joint's brace that its geometry alone
-// decides (the chord's walls in shear, the brace's own failure, the
-// punching shear), each with its lines and the factors of the brace, NaN
-// where none could be formed.  A proof keeps them over its combinations
-// (rhs_kept_values.h): only the chord face's resistance takes the chord's
-// stress.
+// The resistances of a K or N joint's brace, each with its lines and the
+// factors of the brace, NaN where none could be formed.  Its geometry alone
+// decides them (the chord's walls in shear, the brace's own failure, the
+// punching shear) but the chord face's, which takes the chord's stress by
+// k_n besides (by Q_f of the CIDECT formulas).  A proof keeps them over its
+// combinations (rhs_kept_values.h), the chord face's of EN 1993-1-8 with
+// its k_n: a chord in tension takes k_n = 1 in every combination.
+
+// The chord face under brace b at the joint's β.
+static double Chord_Face_Resistance(RhsCheck* c, const RhsBrace* b, double beta, const char* symbol) {
+  double Qu = 0.0;
+  RhsStressFunction Qf{};
+  double N = K_Face_Resistance(c, b->s, beta, &Qu, &Qf);
+  Note_RHS_K_Face_Beta_Uses(c, b->s, beta, Qu, &Qf);
+  Print_RHS_K_Face_Resistance(c, b->n, b->s, N, Qu, &Qf);
+  N = Or_NaN(N);
+  return std::isnan(N) ? N : Apply_RHS_Brace_Factors(c, b, symbol, N, false);
+}
 
 // The chord's walls in shear under brace b.
 static double Side_Wall_Resistance(RhsCheck* c, const RhsBrace* b, const char* symbol) {
@@ -436,14 +448,10 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   if (!g->sideWallsOnly && face) {
     const char* name = "Nachweis Flanschversagen des Gurtstabs";
     Print_RHS_Check_Heading(c, name);
-    double Qu = 0.0;
-    RhsStressFunction Qf{};
-    double N = K_Face_Resistance(c, s, beta, &Qu, &Qf);
+    // The line of β notes its use in every combination, kept or not.
     Note_K_Face_Beta_Use(c, s, beta);
-    Note_RHS_K_Face_Beta_Uses(c, s, beta, Qu, &Qf);
-    Print_RHS_K_Face_Resistance(c, n, s, N, Qu, &Qf);
-    N = Or_NaN(N);
-    if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
+    const double N = Keep_RHS_Value_At(c->cidect ? nullptr : c->kept, RHS_KEPT_CHORD_FACE + k, c->kn,
+                                       [&] { return Chord_Face_Resistance(c, b, beta, symbol); });
     Store(c, RESULT_RD_CHORD_FACE + k, N);
     Finish_RHS_Axial_Check(c, RESULT_U_CHORD_FACE + k, name, k, n, N, true);
   }
