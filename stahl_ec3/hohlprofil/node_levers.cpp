@@ -14,7 +14,9 @@ NodeLevers Get_Node_Levers(const JointGeometryRecord* g, bool moment_on) {
   assert(g);
   NodeLevers l = {false, 0.0, 0.0};
   if (!moment_on || (g->jointType != JOINT_KN && g->jointType != JOINT_KT)) return l;
-  if (std::fabs(g->eccentricity) > 0.001) {  // braces that meet (most joints)
+  // Braces that meet (most joints); an e that is no number stays one, so
+  // that the moment and the checks that take it are not determinable.
+  if (!(std::fabs(g->eccentricity) <= 0.001)) {
     l.lever = g->eccentricity;
     return l;
   }

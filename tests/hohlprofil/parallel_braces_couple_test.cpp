@@ -171,6 +171,7 @@ TEST_F(ParallelBracesCouple, ABoxChordTakesTheCoupleOfParallelBracesAsAtTheirNea
 //   kNm; max U 1.34304.
 // At 89.99° and 89.99° e·cos θ_i = (d + g)·sin θ/2 - (h0/2)·cos θ comes
 // within 0.02 mm of s/2: every value within 0.5 % (the moments 0.001 kNm).
+// Typed at 100° and 95° (taken at 90° and 90°) the joint is the same.
 // Mirrored, each section's moment and each brace's utilisation stand in
 // the other's place.
 TEST_F(ParallelBracesCouple, NearlyParallelBracesAndTheJointEnteredTheOtherWayRoundGiveTheSameValues) {
@@ -198,6 +199,13 @@ TEST_F(ParallelBracesCouple, NearlyParallelBracesAndTheJointEnteredTheOtherWayRo
     Expect_Close(close.U1, exact.U1, 0.0, "U1");
     Expect_Close(close.U2, exact.U2, 0.0, "U2");
     Expect_Close(close.U, exact.U, 0.0, "U");
+
+    // Typed at 100° and 95°, both taken at 90° in the plane: the same joint.
+    Prove(c, 100, 95);
+    const ParallelValues typed = Values_Of(joint_);
+    ASSERT_EQ(typed.count, 4);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(typed.M[s], exact.M[s]) << s;
+    EXPECT_EQ(typed.U, exact.U);
 
     Prove(c, 90, 90, true);
     const ParallelValues mirrored = Values_Of(joint_);
@@ -333,6 +341,54 @@ TEST_F(ParallelBracesCouple, BracesWhoseComponentsAreEqualBendTheChordBetweenThe
   EXPECT_NEAR(n.section[CHORD_INNER + 1].M, -14e6, 1e-6);
 }
 
+// The lines of the couple in the standard result mode and of a spatial K
+// joint.  The RHS joint above in the standard mode: the share's line
+// alone, with the number of M_e, "ΔM = M_e/2 = 27.30/2 = 13.65 kNm".
+// The tubes above by EN (N1 = -260 kN, N2 = +100 kN, N0 = -200 kN) in two
+// planes at φ = 90°, each plane's braces parallel at 90°: the braces of
+// both planes, M_e = -2·(-260 - 100)·0.1289/2 = 46.404 kNm, of which the
+// joint's plane takes cos 45°: the left end 46.404·0.707107/2 = 16.406
+// kNm; beside brace 1 16.406 + 2·0.707107·0.06445·(-260) = 16.406 -
+// 23.698 = -7.292 kNm; σ_p,Ed = 42.853 + 16.406·10⁶/208 109.17 = 42.853
+// + 78.833 = 121.686 N/mm², n_p = 0.342778, k_p = 1 - 0.3·0.342778·
+// 1.342778 = 0.861919.
+TEST_F(ParallelBracesCouple, TheLinesOfTheCoupleInTheStandardModeAndInSpace) {
+  const ParallelJoint box = {"RHS", MEMBER_RHS, 0, -150e3, 240e3, -400e3, -400e3, 20e6, 5e6};
+  Prove(box, 90, 90);
+  joint_.print.resultMode = 1;
+  std::string p = Proof();
+  EXPECT_TRUE(Has_Lines(p, "Exzentrizit\x84tsmoment, Anteil Gurtende links: \xA3M = " + kMe + "/2 = 27.30/2 = 13.65 kNm  " +
+                               kArrow + "  M" + Sub("0,Ed") + " = M" + Sub("0l,Ed") + "+\xA3M = 20.00+13.65 = 33.65 kNm\n"))
+      << p;
+
+  const ParallelJoint tubes = {"CHS by EN", MEMBER_CHS, 0, -260e3, 100e3, -200e3, -200e3, 0, 0};
+  Prove(tubes, 90, 90);
+  joint_.geometry.spatial = 1;
+  joint_.geometry.spatialAngle = 90;
+  p = Proof();
+  EXPECT_TRUE(Has(p, "Exzentrizit\x84tsmoment: " + kMe + " = -2" + kDot + "(N" + Sub("1,Ed") + kDot + "sin(\xB0" +
+                         Sub("1") + ")-N" + Sub("2,Ed") + kDot + "sin(\xB0" + Sub("2") + "))" + kDot + "s/2 = -2" + kDot +
+                         "(-260.00" + kDot + "1.0000-100.00" + kDot + "1.0000)" + kDot + "0.1289/2 = 46.40 kNm,  Anteil "
+                         "Gurtende links: \xA3M = " + kMe + kDot + "cos(\xDA/2)/2 = 46.404" + kDot +
+                         "cos(90.00\xF8/2)/2 = 16.41 kNm  " + kArrow + "  M" + Sub("0,Ed") + " = M" + Sub("0l,Ed") +
+                         "+\xA3M = 0.00+16.41 = 16.41 kNm\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "M = M" + Sub("0l,Ed") + "+" + kMe + kDot + "cos(\xDA/2)/2+2" + kDot + "cos(\xDA/2)" + kDot +
+                               "s/2" + kDot + "N" + Sub("1,Ed") + kDot + "sin(\xB0" + Sub("1") + ") = 0.00+46.40" + kDot +
+                               "cos(90.00\xF8/2)/2+2" + kDot + "cos(90.00\xF8/2)" + kDot + "0.1289/2" + kDot + "(-260.00)" +
+                               kDot + "sin(90.00\xF8) = -7.29 kNm  (Spalt neben Strebe 1)\n"))
+      << p;
+  EXPECT_TRUE(Has(p, "(1+0.3428) = 0.8619  mit  n" + Sub("p") + " = \xCC" + Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 121.69/(355.0/1.00) = 0.3428,  \xCC" + Sub("p,Ed") + " = -N" + Sub("p,Ed") + "/A" +
+                         Sub("0") + "+|M|/W" + Sub("el,0") + " = 42.85+78.84 = 121.69 N/mm\xFD  (Gurtende links: M = M" +
+                         Sub("0l,Ed") + "+" + kMe + kDot + "cos(\xDA/2)/2 = 0.00+46.404" + kDot +
+                         "cos(90.00\xF8/2)/2 = 16.4063 kNm, e/h" + Sub("0") + " > 0.25)"))
+      << p;
+  const ChordNodeRecord& n = Node();
+  EXPECT_NEAR(n.section[CHORD_LEFT_END].M, 46.404e6 * std::sqrt(0.5) / 2, 1.0);
+  EXPECT_NEAR(n.section[CHORD_INNER].M, 46.404e6 * std::sqrt(0.5) / 2 - 2 * std::sqrt(0.5) * 64.45 * 260e3, 1.0);
+}
+
 // The levers the node takes: of braces that meet e·cos θ_i; of a K joint's
 // braces standing parallel with a gap s/2·sin θ_i, s = h1/(2·sin θ1) + g +
 // h2/(2·sin θ2); none where the moment is switched off, and none of the
@@ -382,6 +438,13 @@ TEST_F(ParallelBracesCouple, TheNodesLeversOfBracesThatMeetAndOfParallelOnes) {
       EXPECT_EQ(Get_Lever_Unit(&l, c.theta1), std::cos(c.theta1 * M_PI / 180));
     }
   }
+  // An eccentricity that is no number stays one: the moment is not
+  // determinable, never taken for none.
+  JointGeometryRecord* g = K_Joint_Of(MEMBER_RHS, Box(200, 200, 8, GRADE_S355), Box(100, 100, 5, GRADE_S355), 45, 45, 40);
+  g->eccentricity = NAN;
+  const NodeLevers l = Get_Node_Levers(g, true);
+  EXPECT_FALSE(l.parallel);
+  EXPECT_TRUE(std::isnan(l.lever));
 }
 
 // The distance's line at angles other than 90°: a spatial K joint's tubes
