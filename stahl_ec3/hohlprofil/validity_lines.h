@@ -11,7 +11,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 
 struct ValidityRun {
   OLIFile* file;
