@@ -563,8 +563,13 @@ static int Write_Proof(const char* suffix, int plot_file) {
     result = PRINT_LIST_NOT_OPENED;
   } else {
     Cancel_Replacing_File_At_End(file);
+    // What the proof says on standard error (its data check's reasons)
+    // names the component's data file: a batch run is one of many.
+    char input[BASE_PATH_MAX + 1];
+    if (Batch_Mode_Flag) Set_Host_Message_Context(Input_Path(input));
     const int proof =
         plot_file ? Print_Joint_Proof(&Joint_Data, file) : Print_Joint_Proof_Without_Plot_File(&Joint_Data, file);
+    Set_Host_Message_Context(nullptr);
     if (proof & JOINT_PROOF_PLOT_FAILED) result |= PRINT_LIST_PLOT_FAILED;
     if (Close_OLI_File(file) != 0) {
       Print_List_Error = errno;

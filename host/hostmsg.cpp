@@ -17,19 +17,25 @@ static std::string msg_title;
 static int msg_symbol = -1;
 static HostMessageSink msg_sink = nullptr;
 static void* shown_box = nullptr;  // screen under a box of Show_Message
+static std::string msg_context;     // what every line without a window is about
 
 void Host_Message_Line(const char* text) {
   if (!text) text = "";
+  // The context is a path as the system names it, bytes that are no code
+  // page 850 text: it goes out as it is.
+  const std::string head = msg_context.empty() ? std::string() : msg_context + ": ";
   if (msg_sink) {
-    msg_sink(text);
+    msg_sink((head + text).c_str());
     return;
   }
   // The module's messages hold the symbols of the print-list font ("a =
   // 5.0 mm ≥ t" with its 0xF2): the terminal shows what the print list shows.
   const std::string utf8 = OLIV_Terminal_Utf8(text);
-  std::fprintf(stderr, "%s\n", utf8.c_str());
+  std::fprintf(stderr, "%s%s\n", head.c_str(), utf8.c_str());
   std::fflush(stderr);
 }
+
+void Set_Host_Message_Context(const char* context) { msg_context = context ? context : ""; }
 
 void Set_Host_Message_Sink(HostMessageSink sink) { msg_sink = sink; }
 

@@ -32,5 +32,11 @@ void PrintMessage(const char* text);
 // test or the window layer sets another sink.  Texts arrive as code page 850.
 typedef void (*HostMessageSink)(const char* cp850_text);
 void Set_Host_Message_Sink(HostMessageSink sink);
-// One line to the sink (or standard error).
+// One line to the sink (or standard error), after the context when one is
+// set.
 void Host_Message_Line(const char* cp850_text);
+// While set (not null, not empty), every line without a window begins with
+// the context and ": ", so that a line of a batch run over many components
+// names the one it is about (the shell sets the data file's path around
+// the proof).  Null ends it.  The text is copied.
+void Set_Host_Message_Context(const char* context);

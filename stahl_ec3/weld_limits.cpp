@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "host/hostmsg.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
@@ -140,6 +141,23 @@ static int Check_Plate_Thicknesses(double t1, double t2, bool hollow, OLIFile* f
   return result;
 }
 
+// A throat against the least its rule asks, as the numbers are, with no
+// slack beyond the precision at which the data file keeps them: the side
+// it lies on, and the throat and the least throat printed with the
+// decimals that show that side (a least throat of decimals below 0 is a
+// constant the line writes itself).
+struct ThroatAgainstLeast {
+  LimitSide side;
+  LimitNumber a, least;
+};
+static ThroatAgainstLeast Compare_Throat(double a, double least, int decimals) {
+  ThroatAgainstLeast t{Compare_To_Limit(a, least), {a, 1, {}}, {least, decimals, {}}};
+  Format_Limit_Numbers(&t.a, &t.least, 1);
+  return t;
+}
+// Below the least throat, or not to be compared: too thin.
+static bool Is_Too_Thin(const ThroatAgainstLeast* t) { return t->side == LIMIT_BELOW || t->side == LIMIT_UNKNOWN; }
+
 // The throat rules of fillet welds: conditions, printed and collected,
 // never a reason to refuse the weld.
 static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool hollow, double limit, OLIFile* f,
@@ -151,31 +169,34 @@ static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool 
     double tmin = std::min(t1, t2);
     if (tmin < limit - Tolerance) tmin = t1 > limit - Tolerance ? t1 : t2;
     if (tmax > 30.0 - Tolerance) {
-      thickFailed = a < 5.0 - Tolerance;
+      const ThroatAgainstLeast t = Compare_Throat(a, 5.0, -1);
+      const char* sign = Get_Relation_Sign(t.side, false);
+      thickFailed = Is_Too_Thin(&t);
       if (f && (thickFailed || verbose)) {
         Write_OLI_Text(f,
                        "%s%sNA-DE: Blechdicke t╬\\max╬r " OLI_GREATER_EQUAL
-                       " 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm"_cp,
-                       OLI_Indent_Prefix, prefix, a, Get_Less_Sign_LE(a, 5.0), 5.0);
+                       " 30 mm: Nahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm"_cp,
+                       OLI_Indent_Prefix, prefix, t.a.text, sign, 5.0);
         Write_OLI_Text(f, "  %s\n", thickFailed ? Get_Failed_Marker() : Get_OK_Marker());
       }
       if (thickFailed)
-        Show_Box(messageBoxes, prefix, "NA-DE: Blechdicke tmax " OLI_GREATER_EQUAL " 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
-                 a, Get_Less_Sign_LE(a, 5.0), 5.0);
+        Show_Box(messageBoxes, prefix, "NA-DE: Blechdicke tmax " OLI_GREATER_EQUAL " 30 mm: Nahtdicke a = %s mm %s amin = %.2lf mm"_cp,
+                 t.a.text, sign, 5.0);
     } else if (tmax > 3.0 - Tolerance) {
-      const double amin = std::sqrt(tmax) - 0.5;
-      const bool low = a < amin - Tolerance;
+      const ThroatAgainstLeast t = Compare_Throat(a, std::sqrt(tmax) - 0.5, 2);
+      const char* sign = Get_Relation_Sign(t.side, false);
+      const bool low = Is_Too_Thin(&t);
       char line[MESSAGE_SIZE];
       Format_OLI_Text(line, sizeof line,
                       "%sNA-DE: Blechdicke t╬\\max╬r " OLI_GREATER_EQUAL
-                      " 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm"_cp,
-                      prefix, a, Get_Less_Sign_LE(a, amin), amin);
+                      " 3 mm: Nahtdicke a = %s mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %s mm"_cp,
+                      prefix, t.a.text, sign, t.least.text);
       if (f && (low || verbose))
         Write_OLI_Text(f, "%s%s  %s\n", OLI_Indent_Prefix, line, low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
       if (low) {
         Request_EC3_1_8_Advice(advice, "%s", line);
-        Show_Box(messageBoxes, prefix, "NA-DE: Blechdicke tmax " OLI_GREATER_EQUAL " 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
-                 a, Get_Less_Sign_LE(a, amin), amin);
+        Show_Box(messageBoxes, prefix, "NA-DE: Blechdicke tmax " OLI_GREATER_EQUAL " 3 mm: Nahtdicke a = %s mm %s amin = %s mm"_cp,
+                 t.a.text, sign, t.least.text);
       }
     }
     if (!hollow && tmin > Tolerance) {
@@ -189,15 +210,16 @@ static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool 
     }
   }
   if (thickFailed) return;
-  const bool low = a < 3.0 - Tolerance;
+  const ThroatAgainstLeast t = Compare_Throat(a, 3.0, -1);
+  const char* sign = Get_Relation_Sign(t.side, false);
+  const bool low = Is_Too_Thin(&t);
   char line[MESSAGE_SIZE];
-  Format_OLI_Text(line, sizeof line, "%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm"_cp, prefix, a,
-                  Get_Greater_Sign_GE(a, 3.0), 3.0);
+  Format_OLI_Text(line, sizeof line, "%sNahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm"_cp, prefix, t.a.text, sign, 3.0);
   if (f && (low || verbose))
     Write_OLI_Text(f, "%s%s  %s\n", OLI_Indent_Prefix, line, low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
   if (low) {
     Request_EC3_1_8_Advice(advice, "%s", line);
-    Show_Box(messageBoxes, prefix, "Nahtdicke a = %.1lf mm %s amin = %.0lf mm", a, Get_Greater_Sign_GE(a, 3.0), 3.0);
+    Show_Box(messageBoxes, prefix, "Nahtdicke a = %s mm %s amin = %.0lf mm", t.a.text, sign, 3.0);
   }
 }
 

@@ -12,7 +12,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_load_case_intern.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 
 // The larger component over the smaller one that still counts as balanced.
 static const double ALLOWED_RATIO = 1.2;

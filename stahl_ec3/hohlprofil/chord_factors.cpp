@@ -16,7 +16,7 @@
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 
 static const double NOT_DETERMINABLE = RESULT_NOT_DETERMINABLE;
 

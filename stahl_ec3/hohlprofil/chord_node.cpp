@@ -13,7 +13,8 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
+#include "jovlib/limit_compare.h"
 #include "stahl_ec3/profil.h"
 
 // The position of entered brace e: braces exchanged for the check stand in
@@ -35,6 +36,7 @@ static void Form_Term_Pattern(const JointGeometryRecord* g, ChordNodeFrame* fr) 
     assert(n < JOINT_CHORD_BRACE_TERMS && e < count);
     fr->term[n] = brace[e];
     fr->term[n].sign = sign;
+    fr->termBrace[n] = e;
     fr->termForce[n++] = Entered_Position(g, e);
   };
   switch (g->jointType) {
@@ -94,32 +96,29 @@ bool Has_Gap_Section(const JointGeometryRecord* g) {
   return (g->jointType == JOINT_KN || g->jointType == JOINT_KT) && !Is_Overlap_Gap(g->gap);
 }
 
-// The lever e of the braces' forces about the chord's axis where the
-// joint puts a moment on its chord: a K or KT joint with an eccentricity,
-// the moment not switched off; else 0.
-static double Eccentricity_Lever(const JointRecord* joint, const JointGeometryRecord* whole) {
-  if (whole->jointType != JOINT_KN && whole->jointType != JOINT_KT) return 0.0;
-  if (joint->noEccentricityMoment || std::fabs(whole->eccentricity) <= 0.001) return 0.0;
-  return whole->eccentricity;
-}
-
-// The eccentricity moment of the frame whose terms of D sum to D, into *m;
+// The eccentricity moment of the frame whose terms of D are terms, into
+// *m: the jump F·lever, F = -Σ ±N_i·u_i of the terms with the units of
+// their braces' levers (of braces that meet their cosines: F = H = -D);
 // the terms are copied into it only where it is present, which its line
 // prints.
-static void Frame_Eccentricity_Moment(const ChordNodeFrame* fr, const PrestressTerm* terms, double D,
-                                      EccentricityMoment* m) {
+static void Frame_Eccentricity_Moment(const ChordNodeFrame* fr, const PrestressTerm* terms, EccentricityMoment* m) {
   // Field by field: the terms are set only as far as count goes, and most
   // joints have no moment to form at all.
   m->present = false;
   m->count = 0;
-  m->H = m->phi = m->in_plane = m->across = 0.0;
-  m->e = fr->e;
-  if (m->e == 0.0) return;
-  m->H = -D;
-  if (!(std::fabs(m->H) > 0.001)) return;  // the braces' components cancel
+  m->F = m->phi = m->in_plane = m->across = 0.0;
+  m->levers = fr->levers;
+  if (m->levers.lever == 0.0) return;
+  PrestressTerm unit[JOINT_CHORD_BRACE_TERMS];
+  for (int k = 0; k < fr->termCount; ++k) {
+    unit[k] = terms[k];
+    unit[k].cosine = fr->unit[fr->termBrace[k]];
+  }
+  m->F = -Sum_Prestress_Terms(unit, fr->termCount);
+  if (!(std::fabs(m->F) > 0.001)) return;  // the braces' components cancel
   m->count = fr->termCount;
-  for (int k = 0; k < fr->termCount; ++k) m->terms[k] = terms[k];
-  const double He = m->H * m->e;
+  for (int k = 0; k < fr->termCount; ++k) m->terms[k] = unit[k];
+  const double He = m->F * m->levers.lever;
   if (fr->spatial) {
     m->phi = fr->phi;
     m->in_plane = He * fr->halfCos;
@@ -133,6 +132,7 @@ static void Frame_Eccentricity_Moment(const ChordNodeFrame* fr, const PrestressT
 
 int Get_Eccentricity_Limit_Side(const JointGeometryRecord* g) {
   assert(g);
+  if (g->eccentricity == 0.0 && Are_Braces_Parallel(g)) return 1;  // axes that never meet (the record keeps e = 0)
   const double h0 = Get_Member_Height(&g->chord, 0, g->chordTurned);
   const double ratio = h0 > 0.0 ? g->eccentricity / h0 : NAN;
   // A ratio that is no number (a chord without depth, which the data
@@ -253,7 +253,7 @@ static int Most_Stressed_Section(const FibreStresses* f, int from, int to, bool 
 
 double Sum_Gap_Moment_Terms(const GapMomentTerms* t) {
   double M = t->endM;
-  for (int k = 0; k < t->count; ++k) M += t->sign[k] * t->factor * (t->e * t->N[k] * Cos_Degrees(t->angle[k]));
+  for (int k = 0; k < t->count; ++k) M += t->sign[k] * t->factor * (t->lever * t->N[k] * t->unit[k]);
   return M;
 }
 
@@ -275,16 +275,18 @@ GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool acr
   const ChordSectionForces& end = node->section[t.end];
   t.endM = across ? end.Mz : end.M;
   t.own = across ? 0.0 : node->ownM[t.end];
-  t.H = node->H, t.e = node->e, t.phi = node->phi;
+  t.F = node->F, t.lever = node->lever, t.phi = node->phi;
+  t.parallel = node->parallel != 0;
   t.factor = across ? node->acrossFactor : node->inFactor;
   t.twoPlanes = node->planes == 2 && node->phi > 0.0;
   // An end passes no brace; without a lever the sections keep the ends'
   // moments.
-  if (s < CHORD_INNER || node->e == 0.0 || t.factor == 0.0) return t;
+  if (s < CHORD_INNER || node->lever == 0.0 || t.factor == 0.0) return t;
   const GapForce& f = node->gapForce;
   auto pass = [&](int brace, double sign) {
     t.brace[t.count] = brace + 1, t.sign[t.count] = sign;
     t.N[t.count] = f.brace[brace], t.angle[t.count] = f.angle[brace];
+    t.unit[t.count] = node->unit[brace];
     ++t.count;
   };
   pass(from_left ? 0 : 1, 1.0);
@@ -293,7 +295,9 @@ GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool acr
 }
 
 // The moment of printed numbers {M_own, H, e, [φ,] N_i, θ_i, ...} (kNm,
-// kN, m, degrees) of the terms t: the one formula of the moment's line.
+// kN, m, degrees) of the terms t, of parallel braces {M_own, M_e, s, [φ,]
+// N_i, θ_i, ...} (kNm, kNm, m, degrees), the jump M_e = F·s/2 and the
+// lever s/2: the one formula of the moment's line.
 static double Printed_Gap_Moment(const double* x, const void* data) {
   const GapMomentTerms* t = static_cast<const GapMomentTerms*>(data);
   const bool spatial = t->phi > 0.0;
@@ -301,9 +305,13 @@ static double Printed_Gap_Moment(const double* x, const void* data) {
   const double half = t->across ? Sin_Degrees(phi / 2.0) : spatial ? Cos_Degrees(phi / 2.0) : 1.0;
   const double factor = !spatial ? 1.0 : t->twoPlanes ? 2.0 * half : half;
   const double sign = t->end == CHORD_LEFT_END ? 1.0 : -1.0;
-  double M = x[0] + sign * x[1] * x[2] * half / 2.0;
+  const double jump = t->parallel ? x[1] : x[1] * x[2], lever = t->parallel ? x[2] / 2.0 : x[2];
+  double M = x[0] + sign * jump * half / 2.0;
   const double* term = x + (spatial ? 4 : 3);
-  for (int k = 0; k < t->count; ++k) M += t->sign[k] * factor * x[2] * term[2 * k] * Cos_Degrees(term[2 * k + 1]);
+  for (int k = 0; k < t->count; ++k) {
+    const double unit = t->parallel ? Sin_Degrees(term[2 * k + 1]) : Cos_Degrees(term[2 * k + 1]);
+    M += t->sign[k] * factor * lever * term[2 * k] * unit;
+  }
   return M;
 }
 
@@ -311,8 +319,12 @@ void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, boo
   assert(file && result);
   const GapMomentTerms t = Get_Gap_Moment_Terms(node, s, across);
   const char* dot = OLI_Mult_Dot;
-  const bool spatial = t.phi > 0.0, share = t.H != 0.0 && t.e != 0.0;
+  const bool spatial = t.phi > 0.0, share = t.F != 0.0 && t.lever != 0.0;
   const char* trig = across ? "sin" : "cos";
+  // The lever of the braces' terms, "e" or "s/2", and the trigonometric
+  // function of their angles.
+  const char* lever = t.parallel ? "s/2" : "e";
+  const char* unit = t.parallel ? "sin" : "cos";
   // The factor of the braces' terms and of the share: "2·cos(φ/2)·",
   // "cos(φ/2)·" or none; in numbers with φ as printed.
   char factor[64] = "", half[32] = "";
@@ -322,19 +334,25 @@ void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, boo
   }
   const char end = t.end == CHORD_LEFT_END ? 'l' : 'r';
   if (!across) Write_OLI_Text(file, "M╬\\0%c,Ed╬r"_cp, end);
-  if (share)
-    Write_OLI_Text(file, "%sH%se%s%s/2", t.end == CHORD_LEFT_END ? (across ? "" : "+") : "-", dot, spatial ? dot : "",
-                   half);
+  if (share) {
+    const char* sign = t.end == CHORD_LEFT_END ? (across ? "" : "+") : "-";
+    if (t.parallel)
+      Write_OLI_Text(file, "%sM╬\\e╬r%s%s/2"_cp, sign, spatial ? dot : "", half);
+    else
+      Write_OLI_Text(file, "%sH%se%s%s/2", sign, dot, spatial ? dot : "", half);
+  }
   for (int k = 0; k < t.count; ++k)
-    Write_OLI_Text(file, "%c%s%se%sN╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, t.sign[k] > 0.0 ? '+' : '-', factor,
-                   *factor ? dot : "", dot, t.brace[k], dot, t.brace[k]);
-  // The numbers: the end's own moment, H, e, φ, then each term's force and
-  // angle.
+    Write_OLI_Text(file, "%c%s%s%s%sN╬\\%d,Ed╬r%s%s(" OLI_THETA "╬\\%d╬r)"_cp, t.sign[k] > 0.0 ? '+' : '-', factor,
+                   *factor ? dot : "", lever, dot, t.brace[k], dot, unit, t.brace[k]);
+  // The numbers: the end's own moment, H and e (of parallel braces the
+  // jump and s), φ, then each term's force and angle.
   FormulaNumber x[4 + 2 * 2];
   int n = 0;
   x[n++] = {t.own * 1e-6, 2, {}};
-  x[n++] = {t.H * 0.001, 2, {}};
-  x[n++] = {t.e * 0.001, 4, {}};
+  if (t.parallel)
+    x[n++] = {t.F * t.lever * 1e-6, 2, {}}, x[n++] = {2.0 * t.lever * 0.001, 4, {}};
+  else
+    x[n++] = {t.F * 0.001, 2, {}}, x[n++] = {t.lever * 0.001, 4, {}};
   if (spatial) x[n++] = {t.phi, 2, {}};
   for (int k = 0; k < t.count; ++k) {
     x[n++] = {t.N[k] * 0.001, 2, {}};
@@ -348,7 +366,7 @@ void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, boo
   if (share) {
     Write_OLI_Text(file, t.end == CHORD_LEFT_END ? (first ? "" : "+") : "-");
     Write_OLI_Text(file, x[1].text[0] == '-' && !(first && t.end == CHORD_LEFT_END) ? neg : "%s", x[1].text);
-    Write_OLI_Text(file, x[2].text[0] == '-' ? "%s(%s)" : "%s%s", dot, x[2].text);
+    if (!t.parallel) Write_OLI_Text(file, x[2].text[0] == '-' ? "%s(%s)" : "%s%s", dot, x[2].text);
     if (spatial) Write_OLI_Text(file, "%s%s(%s°/2)"_cp, dot, trig, x[3].text);
     Write_OLI_Text(file, "/2");
     first = false;
@@ -359,8 +377,9 @@ void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, boo
     if (spatial) Write_OLI_Text(file, "%s%s%s(%s°/2)%s"_cp, t.twoPlanes ? "2" : "", t.twoPlanes ? dot : "", trig,
                                 x[3].text, dot);
     Write_OLI_Text(file, x[2].text[0] == '-' ? neg : "%s", x[2].text);
+    if (t.parallel) Write_OLI_Text(file, "/2");
     Write_OLI_Text(file, term[2 * k].text[0] == '-' ? "%s(%s)" : "%s%s", dot, term[2 * k].text);
-    Write_OLI_Text(file, "%scos(%s°)"_cp, dot, term[2 * k + 1].text);
+    Write_OLI_Text(file, "%s%s(%s°)"_cp, dot, unit, term[2 * k + 1].text);
   }
   if (first) Write_OLI_Text(file, "0");
   Write_OLI_Text(file, " = %s", result->text);
@@ -381,10 +400,16 @@ void Form_Chord_Node_Frame(const JointRecord* joint, const JointGeometryRecord* 
   assert(joint && whole && fr);
   fr->whole = whole;
   Form_Term_Pattern(whole, fr);
-  // The lever of the braces' moments about the chord's axis and how they
-  // reach the joint's plane: a spatial joint's planes stand at φ/2 to it.
-  fr->e = Eccentricity_Lever(joint, whole);
-  fr->eccentricityOutside = fr->e != 0.0 ? Get_Eccentricity_Limit_Side(whole) : 0;
+  // The levers of the braces' moments about the foot of the node and how
+  // they reach the joint's plane: a spatial joint's planes stand at φ/2 to
+  // it.
+  fr->levers = Get_Node_Levers(whole, !joint->noEccentricityMoment);
+  // Each brace's unit where the braces have levers: the joint puts an
+  // eccentricity moment on its chord.
+  const int braces = fr->levers.lever != 0.0 ? Get_Braces_In_Use(whole) : 0;
+  for (int k = 0; k < JOINT_BRACES; ++k)
+    fr->unit[k] = k < braces ? Get_Lever_Unit(&fr->levers, whole->braces[Entered_Position(whole, k)].angle) : 0.0;
+  fr->eccentricityOutside = fr->levers.lever != 0.0 ? Get_Eccentricity_Limit_Side(whole) : 0;
   fr->spatial = whole->spatial != 0;
   fr->phi = fr->halfCos = fr->halfSin = 0.0;
   fr->momentAcross = fr->spatial && whole->jointType == JOINT_KT;
@@ -468,7 +493,7 @@ static void Form_Inner_Sections(const ChordNodeFrame* fr, const LoadCaseRow* loa
     node->gapV = v.V;
   }
   for (int s = CHORD_INNER; s < node->count; ++s) {
-    if (node->e == 0.0) {  // no lever: each section keeps the moments of the end it is taken from
+    if (node->lever == 0.0) {  // no lever: each section keeps the moments of the end it is taken from
       const ChordSectionForces& end = node->section[Get_Gap_Section_End(node, s)];
       node->section[s].M = end.M, node->section[s].Mz = end.Mz;
       continue;
@@ -493,11 +518,14 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* fr, const LoadCaseRow* load,
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
   node->braceTerms = Frame_Terms(fr, N, node->terms);
   node->D = Sum_Prestress_Terms(node->terms, node->braceTerms);
-  Frame_Eccentricity_Moment(fr, node->terms, node->D, m);
+  Frame_Eccentricity_Moment(fr, node->terms, m);
   node->planes = fr->planes;
   node->ownM[0] = load->M0l, node->ownM[1] = load->M0r;
-  node->e = m->e;
-  node->H = m->present ? m->H : 0.0;
+  node->lever = fr->levers.lever;
+  node->parallel = fr->levers.parallel ? 1 : 0;
+  node->s = fr->levers.s;
+  for (int k = 0; k < JOINT_BRACES; ++k) node->unit[k] = fr->unit[k];
+  node->F = m->present ? m->F : 0.0;
   node->eccentricityOutside = fr->eccentricityOutside;
   node->inFactor = fr->inFactor, node->acrossFactor = fr->acrossFactor, node->phi = fr->nodePhi;
   // Each end takes its own moment and its share of the eccentricity
@@ -563,10 +591,11 @@ bool Same_Chord_Node(const ChordNodeRecord* a, const ChordNodeRecord* b) {
   static_assert(sizeof(ChordSectionForces) == 5 * sizeof(double), "five forces a section");
   if (a->count != b->count || a->end != b->end || a->fourInner != b->fourInner || a->planes != b->planes ||
       a->stress != b->stress || a->tension != b->tension || a->gap != b->gap || a->braceTerms != b->braceTerms ||
-      a->eccentricityOutside != b->eccentricityOutside)
+      a->eccentricityOutside != b->eccentricityOutside || a->parallel != b->parallel)
     return false;
-  if (!Same_Bits(a->ownM, b->ownM, 2) || !Same_Bits(&a->e, &b->e, 1) || !Same_Bits(&a->inFactor, &b->inFactor, 1) ||
-      !Same_Bits(&a->acrossFactor, &b->acrossFactor, 1) || !Same_Bits(&a->H, &b->H, 1) ||
+  if (!Same_Bits(a->ownM, b->ownM, 2) || !Same_Bits(&a->lever, &b->lever, 1) || !Same_Bits(&a->s, &b->s, 1) ||
+      !Same_Bits(a->unit, b->unit, 3) || !Same_Bits(&a->inFactor, &b->inFactor, 1) ||
+      !Same_Bits(&a->acrossFactor, &b->acrossFactor, 1) || !Same_Bits(&a->F, &b->F, 1) ||
       !Same_Bits(&a->phi, &b->phi, 1) || !Same_Bits(&a->D, &b->D, 1) ||
       !Same_Bits(&a->gapV, &b->gapV, 1) || !Same_Section(a->gapSection, b->gapSection))
     return false;
@@ -649,7 +678,7 @@ ChordPrestress Get_Chord_Prestress(const ChordNodeRecord* node) {
   p.components = right_holds ? D < 0.0 : D > 0.0;
   // The ends' moments as σ_p,Ed takes them: their own, with their shares
   // of the eccentricity moment where it counts in the joint's design.
-  p.share = node->eccentricityOutside != 0 && node->H != 0.0;
+  p.share = node->eccentricityOutside != 0 && node->F != 0.0;
   double M[2], Mz[2], size[2];
   for (int k = 0; k < 2; ++k) {
     M[k] = p.share ? node->section[k].M : node->ownM[k];

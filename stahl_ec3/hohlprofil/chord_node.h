@@ -12,14 +12,18 @@
 // brace 1; e > 0 beyond the chord's axis, away from the braces; forces
 // positive in tension; a positive moment compresses the face under the
 // braces.  A brace's force acts along its axis through the point e off the
-// chord's axis: about the centroid of any chord section it has the moment
-// e·N_i·cos θ_i, wherever along its axis it enters the chord.  Forces in N,
-// moments in Nmm.
+// chord's axis: about the foot of the node, the point of the chord's axis
+// over which that point stands, it has the moment e·N_i·cos θ_i, wherever
+// along its axis it enters the chord.  Braces standing parallel never
+// meet: the node takes the limit of braces closing to parallel, each
+// brace's lever e·cos θ_i becoming s/2·sin θ_i (node_levers.h).  Forces in
+// N, moments in Nmm.
 #pragma once
 
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/node_levers.h"
 
 // The terms of D, the components along the chord of the forces N[0..2]
 // of every brace the joint of g puts on its chord, each with the number
@@ -45,22 +49,29 @@ double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 // H = -D (H > 0 points to the right end), acts.  Its moment H·e about the
 // axis is a jump of the chord moment at the node; with equal stiffness on
 // both sides (the joint knows no lengths) each side takes half, the left
-// end +H·e/2 and the right end -H·e/2.  A spatial joint's planes stand at
-// φ/2 to the joint's plane, in which the chord's moments act: of a K
-// joint's two planes the parts in it add up to H·e·cos(φ/2) and those
-// across cancel; the plane of braces 1 and 2 of a spatial KT joint leaves
-// H·e·sin(φ/2) across it.  None (present false) for another joint type,
-// no eccentricity, the moment switched off or braces without a resultant;
-// e is set wherever the moment is on, also where H is 0 (the sections
-// between the braces take it).  The node forms it (Form_Chord_Node), the
-// one formula of every check that takes the moment and of its line.
+// end +H·e/2 and the right end -H·e/2.  Of braces standing parallel the
+// jump is the limit of H·e, F·s/2 with F = -Σ ±N_i·sin θ_i, the moment of
+// their components across the chord about the middle between them
+// (node_levers.h), shared alike.  A spatial joint's planes stand at φ/2 to
+// the joint's plane, in which the chord's moments act: of a K joint's two
+// planes the parts in it add up to H·e·cos(φ/2) and those across cancel;
+// the plane of braces 1 and 2 of a spatial KT joint leaves H·e·sin(φ/2)
+// across it.  None (present false) for another joint type, no
+// eccentricity, the moment switched off or braces whose forces F cancels;
+// the lever is set wherever the moment is on, also where F is 0 (the
+// sections between the braces take it).  The node forms it
+// (Form_Chord_Node), the one formula of every check that takes the moment
+// and of its line.
 struct EccentricityMoment {
   bool present;
-  int count;  // the terms of D
-  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];  // those up to count set
-  double H, e;  // N, mm
-  double phi;   // φ of a spatial joint, degrees; 0 for a plane one
-  double in_plane, across;  // the jump H·e·cos(φ/2) in the joint's plane and H·e·sin(φ/2) across it, Nmm
+  int count;  // the terms of F
+  // Those up to count set: each brace's term of D with the unit of its
+  // lever (cos θ_i, or sin θ_i of parallel braces) in place of its cosine.
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+  double F;        // N: H = -D, or of parallel braces -Σ ±N_i·sin θ_i
+  NodeLevers levers;  // the lever: e, or s/2 of parallel braces (mm)
+  double phi;      // φ of a spatial joint, degrees; 0 for a plane one
+  double in_plane, across;  // the jump F·lever·cos(φ/2) in the joint's plane and F·lever·sin(φ/2) across it, Nmm
 };
 
 // Where the eccentricity e of the joint of geometry g lies against the
@@ -69,8 +80,11 @@ struct EccentricityMoment {
 // below, as the numbers are (a ratio on a limit within the precision of
 // the data file is on it).  Within them the standard lets the moments of
 // the eccentricity be neglected in the design of the joint; outside them
-// they are to be taken into account there.  The one rule of the node's
-// record (eccentricityOutside) and of σ_p,Ed.
+// they are to be taken into account there.  Braces 1 and 2 of a K, N or
+// KT joint standing parallel lie above (1): their axes never meet, and as
+// braces close to parallel with a gap their node recedes without bound
+// beyond the chord's axis (the record keeps e = 0).  The one rule of the
+// node's record (eccentricityOutside) and of σ_p,Ed.
 int Get_Eccentricity_Limit_Side(const JointGeometryRecord* g);
 
 // Whether the joint of geometry g has sections between its braces (a gap
@@ -165,7 +179,9 @@ struct ChordNodeFrame {
   int termCount;
   PrestressTerm term[JOINT_CHORD_BRACE_TERMS];  // each term's brace number, sign and cosine
   int termForce[JOINT_CHORD_BRACE_TERMS];       // the load row's brace force (0 to 2) each term takes
-  double e;                  // the lever, 0 where the joint puts no eccentricity moment on its chord
+  int termBrace[JOINT_CHORD_BRACE_TERMS];       // the entered brace (0 to 2) each term is of
+  NodeLevers levers;         // the lever, 0 where the joint puts no eccentricity moment on its chord
+  double unit[JOINT_BRACES];  // of each entered brace in use its lever's unit (Get_Lever_Unit) where there is a lever, else 0
   bool spatial;              // the moment reaches the joint's plane by cos(φ/2)
   bool momentAcross;         // and across it by sin(φ/2): a spatial KT joint's plane of braces 1 and 2
   double phi, halfCos, halfSin;  // φ, cos(φ/2), sin(φ/2) of the moment
@@ -191,9 +207,10 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* frame, const LoadCaseRow* lo
 // take them (Form_Gap_Force_Sections, Form_Gap_Shear; of a spatial joint
 // Calc_Spatial_Gap_Section, of a DK joint the braces of both faces with
 // their shears across the chord cancelling) and their moments from the
-// end they are taken from, past each brace e·N_i·cos θ_i more (a spatial
-// joint's braces of both planes in its plane by cos(φ/2), those of the
-// plane of braces 1 and 2 of a KT joint across it by sin(φ/2)).  The
+// end they are taken from, past each brace e·N_i·cos θ_i more (of
+// parallel braces s/2·N_i·sin θ_i; a spatial joint's braces of both planes
+// in its plane by cos(φ/2), those of the plane of braces 1 and 2 of a KT
+// joint across it by sin(φ/2)).  The
 // eccentricity moment goes into *m.  The governing end (node->end): the
 // more compressed end, or of two ends in tension the one with more
 // tension, by the stress of the fibre its moments compress (tension
@@ -268,34 +285,39 @@ void Get_Chord_Prestress_Ends(const ChordNodeRecord* node, double D, double Np[2
 
 // The moment of section s as the node forms it, for its line: the end it
 // is taken from (an end section its own), that end's own moment and its
-// share of the eccentricity moment (±H·e/2, of a spatial joint times
+// share of the eccentricity moment (±F·lever/2, of a spatial joint times
 // cos(φ/2) in the joint's plane and sin(φ/2) across it), and the terms
-// e·N_i·cos θ_i of the braces a section between them passes (in the
-// entered numbering), each times the node's factor, in the joint's plane
-// (across false) or across it (true).
+// lever·N_i·u_i (e·N_i·cos θ_i, of parallel braces s/2·N_i·sin θ_i) of the
+// braces a section between them passes (in the entered numbering), each
+// times the node's factor, in the joint's plane (across false) or across
+// it (true).
 struct GapMomentTerms {
   int end;                // CHORD_LEFT_END or CHORD_RIGHT_END
   bool across;
   double endM;            // the end's moment, own + share, as the node holds it (Nmm)
   double own;             // Nmm
-  double H, e, phi;       // N, mm, degrees (0 of a plane joint)
+  double F, lever, phi;   // N, mm (e, or s/2 of parallel braces), degrees (0 of a plane joint)
+  bool parallel;          // the braces stand parallel: the lever is s/2, the units sines
   int count;              // terms
   int brace[2];           // the braces passed, 1 to 3
   double sign[2];         // +1 added, -1 taken off
   double N[2], angle[2];  // N, degrees
+  double unit[2];         // the units of their levers, cos θ or sin θ
   double factor;          // the node's inFactor or acrossFactor
   bool twoPlanes;         // the factor is 2·cos(φ/2): a spatial K joint's
 };
 GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool across);
-// The moment the terms give: the end's moment + Σ sign·factor·e·N·cos θ
+// The moment the terms give: the end's moment + Σ sign·factor·lever·N·u
 // (Nmm); the one formula of the inner sections' moments.
 double Sum_Gap_Moment_Terms(const GapMomentTerms* t);
 // The formula of the moment of section s in the joint's plane or across
 // it, "M0l,Ed+H·e/2+e·N1,Ed·cos(θ1) = 20.00+200.00·0.0161/2+
-// 0.0161·(-600.00)·cos(45.00°) = 19.77" (of an end "M0r,Ed-H·e/2 = ..."),
-// its numbers with the decimals that make the moment recompute as printed
-// with the decimals of *result (kN, m, kNm), which it formats.  Nothing
-// before or after it.
+// 0.0161·(-600.00)·cos(45.00°) = 19.77" (of an end "M0r,Ed-H·e/2 = ...";
+// of parallel braces "M0l,Ed+M_e/2+s/2·N1,Ed·sin(θ1) = 10.00+27.30/2+
+// 0.1400/2·(-150.00)·sin(90.00°) = 13.15", M_e the jump as its line
+// prints it), its numbers with the decimals that make the moment
+// recompute as printed with the decimals of *result (kN, m, kNm), which it
+// formats.  Nothing before or after it.
 void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool across, FormulaNumber* result);
 // The line of the moment of section s between the braces in the joint's
 // plane ("M = M0l,Ed+H·e/2+e·N1,Ed·cos(θ1) = 20.00+200.00·0.0161/2+

@@ -18,7 +18,7 @@
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/k_joint_shares.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 
 int Get_Plate_Table(const JointGeometryRecord* g) {
   assert(g);

@@ -64,11 +64,12 @@ static double Chord_Prestress_Np(const double* printed, const void* data) {
   return Np;
 }
 
-// "N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)" of the shown terms.
-static void Print_Prestress_Symbols(OLIFile* file, const PrestressTerm* terms, int shown) {
+// "N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)" of the shown terms, "sin" in place of
+// "cos" where trig says so.
+static void Print_Prestress_Symbols(OLIFile* file, const PrestressTerm* terms, int shown, const char* trig = "cos") {
   for (int i = 0; i < shown; ++i) {
     const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
-    Write_OLI_Text(file, "%sN╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, op, terms[i].brace, OLI_Mult_Dot,
+    Write_OLI_Text(file, "%sN╬\\%d,Ed╬r%s%s(" OLI_THETA "╬\\%d╬r)"_cp, op, terms[i].brace, OLI_Mult_Dot, trig,
                    terms[i].brace);
   }
 }
@@ -182,6 +183,36 @@ static double Brace_Resultant_H(const double* printed, const void* data) {
     shown[i].cosine = printed[2 * i + 1];
   }
   return -line->factor * Sum_Prestress_Terms(shown, line->count);
+}
+
+// The jump F·s/2 of the printed numbers {N_i, u_i ..., s} (kN, m): kNm.
+static double Parallel_Braces_Jump(const double* printed, const void* data) {
+  const PrestressLine* line = static_cast<const PrestressLine*>(data);
+  return Brace_Resultant_H(printed, data) * printed[2 * line->count] / 2.0;
+}
+
+FormulaNumber Print_Parallel_Braces_Jump(OLIFile* file, const PrestressTerm* terms, int count, double s,
+                                         double jump) {
+  assert(count >= 1 && count <= JOINT_CHORD_BRACE_TERMS);
+  const int factor = Prestress_Repeats(terms, count);
+  const int shown = count / factor;
+  const PrestressLine line = {terms, shown, double(factor), -1.0};
+  FormulaNumber numbers[2 * JOINT_CHORD_BRACE_TERMS + 1], result = {jump * 1e-6, 2, {}};
+  for (int i = 0; i < shown; ++i) {
+    numbers[2 * i] = {terms[i].N * 0.001, 2, {}};
+    numbers[2 * i + 1] = {terms[i].cosine, 4, {}};
+  }
+  numbers[2 * shown] = {s * 0.001, 4, {}};
+  Format_Formula_Numbers(numbers, 2 * shown + 1, &result, Parallel_Braces_Jump, &line);
+  if (!file) return result;
+  const char* twice = factor == 2 ? "2" : "";
+  const char* dot = factor == 2 ? OLI_Mult_Dot : "";
+  Write_OLI_Text(file, "M╬\\e╬r = -%s%s("_cp, twice, dot);
+  Print_Prestress_Symbols(file, terms, shown, "sin");
+  Write_OLI_Text(file, ")%ss/2 = -%s%s(", OLI_Mult_Dot, twice, dot);
+  Print_Prestress_Numbers(file, terms, shown, numbers);
+  Write_OLI_Text(file, ")%s%s/2 = %s kNm", OLI_Mult_Dot, numbers[2 * shown].text, result.text);
+  return result;
 }
 
 FormulaNumber Print_Brace_Resultant(OLIFile* file, const PrestressTerm* terms, int count, double H) {

@@ -35,3 +35,12 @@ void Print_Chord_Prestress(OLIFile* file, const ChordNodeRecord* node, double Np
 // the first), the numbers with the decimals that make the line recompute.
 // Returns H in kN as the line prints it; prints nothing without a file.
 FormulaNumber Print_Brace_Resultant(OLIFile* file, const PrestressTerm* terms, int count, double H);
+// "M_e = -(N_1,Ed·sin(θ_1)-N_2,Ed·sin(θ_2))·s/2 = -((-150.00)·1.0000-
+// 240.00·1.0000)·0.1400/2 = 27.30 kNm" of the jump of braces standing
+// parallel, F·s/2 with F = -Σ ±N_i·sin θ_i of the count terms (each term's
+// cosine holding the sine: EccentricityMoment), s in mm, the jump in Nmm
+// (printed once, "-2·(...)", where their second half repeats the first),
+// the numbers with the decimals that make the line recompute.  Returns the
+// jump in kNm as the line prints it; prints nothing without a file.
+FormulaNumber Print_Parallel_Braces_Jump(OLIFile* file, const PrestressTerm* terms, int count, double s,
+                                         double jump);

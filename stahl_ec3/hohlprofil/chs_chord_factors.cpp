@@ -14,7 +14,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
 

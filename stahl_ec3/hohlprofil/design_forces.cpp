@@ -39,7 +39,8 @@ static void Set_Brace_Forces(const LoadCaseRow* load, JointResultRecord* row, in
 }
 
 // ΔM of the printed numbers {H kN, e m[, φ degrees]}: -H·e·[cos(φ/2)]/2 of
-// the right end's share (sign -1), +H·e·[cos(φ/2)]/2 of the left one's, kNm.
+// the right end's share (sign -1), +H·e·[cos(φ/2)]/2 of the left one's, kNm
+// (of parallel braces {M_e kNm, 1, φ}: the jump as its line prints it).
 struct ShareLine {
   double sign;
   bool spatial;
@@ -59,19 +60,29 @@ static double Sum_Of_Two(const double* x, const void*) { return x[0] + x[1]; }
 
 // "-H·e·cos(φ/2)/2 = -200.00·0.0400·cos(60.00°/2)/2" of a share with the
 // numbers x {H, e, φ} (φ and its factor f, "cos" or "sin", of a spatial
-// joint only, φ given); a negative number after a sign or a dot stands in
-// brackets.
-static void Print_Share_Formula(OLIFile* file, const FormulaNumber x[3], bool right, const char* f) {
+// joint only, φ given), of parallel braces "-M_e/2 = -27.30/2" with x
+// {M_e, 1, φ}; a negative number after a sign or a dot stands in brackets.
+static void Print_Share_Formula(OLIFile* file, const FormulaNumber x[3], bool right, const char* f, bool parallel) {
   const char* dot = OLI_Mult_Dot;
   const char* sign = right ? "-" : "";
   const bool spatial = x[2].value > 0.0;
-  Write_OLI_Text(file, "%sH%se", sign, dot);
+  if (parallel)
+    Write_OLI_Text(file, "%sM╬\\e╬r"_cp, sign);
+  else
+    Write_OLI_Text(file, "%sH%se", sign, dot);
   if (spatial) Write_OLI_Text(file, "%s%s(" OLI_PHI "/2)"_cp, dot, f);
   Write_OLI_Text(file, "/2 = %s", sign);
   Write_OLI_Text(file, right && x[0].text[0] == '-' ? "(%s)" : "%s", x[0].text);
-  Write_OLI_Text(file, x[1].text[0] == '-' ? "%s(%s)" : "%s%s", dot, x[1].text);
+  if (!parallel) Write_OLI_Text(file, x[1].text[0] == '-' ? "%s(%s)" : "%s%s", dot, x[1].text);
   if (spatial) Write_OLI_Text(file, "%s%s(%s°/2)"_cp, dot, f, x[2].text);
   Write_OLI_Text(file, "/2");
+}
+
+// The second number of a share: e (m), or of parallel braces, whose jump
+// M_e the share takes as its line prints it, an exact 1.
+static FormulaNumber Share_Lever(const EccentricityMoment* m) {
+  if (m->levers.parallel) return {1.0, 0, {}};
+  return {m->levers.lever * 0.001, 4, {}};
 }
 
 // The governing end's share of the eccentricity moment and the M0,Ed it
@@ -81,31 +92,37 @@ static void Print_Share_Formula(OLIFile* file, const FormulaNumber x[3], bool ri
 //    M0,Ed = M0r,Ed+ΔM = -98.00-4.00 = -102.00 kNm"
 // (a spatial joint "·cos(φ/2)" after e, with φ), at level 1 the second
 // line alone with H's number; a spatial KT joint's part across its plane
-// follows on a line of its own.  M0 is the end's own moment.
+// follows on a line of its own.  Of braces standing parallel the line of
+// the jump M_e (Print_Parallel_Braces_Jump) stands in that of H, and the
+// share is "-M_e/2 = -27.30/2".  M0 is the end's own moment.
 static void Print_Eccentricity_Moment(OLIFile* file, int level, const EccentricityMoment* m, bool right, double M0) {
   Write_OLI_Text(file, "%sExzentrizitätsmoment%s"_cp, OLI_Indent_Prefix, level >= 2 ? ": " : ", ");
-  const FormulaNumber H = Print_Brace_Resultant(level >= 2 ? file : nullptr, m->terms, m->count, m->H);
+  OLIFile* head = level >= 2 ? file : nullptr;
+  const bool parallel = m->levers.parallel;
+  const FormulaNumber H = parallel ? Print_Parallel_Braces_Jump(head, m->terms, m->count, m->levers.s,
+                                                                m->F * m->levers.lever)
+                                   : Print_Brace_Resultant(head, m->terms, m->count, m->F);
   if (level >= 2) Write_OLI_Text(file, ",  ");
   const ShareLine line = {right ? -1.0 : 1.0, m->phi > 0.0};
   const int count = line.spatial ? 3 : 2;
-  FormulaNumber x[3] = {H, {m->e * 0.001, 4, {}}, {m->phi, 2, {}}};
+  FormulaNumber x[3] = {H, Share_Lever(m), {m->phi, 2, {}}};
   x[0].decimals = Count_Printed_Decimals(H.text);
   const double share = line.sign * 0.5 * m->in_plane;
   FormulaNumber dM = {share * 1e-6, 2, {}};
   Format_Formula_Numbers(x, count, &dM, Eccentricity_Share, &line);
   Write_OLI_Text(file, "Anteil Gurtende %s: " OLI_DELTA "M = "_cp, right ? "rechts" : "links");
-  Print_Share_Formula(file, x, right, "cos");
+  Print_Share_Formula(file, x, right, "cos", parallel);
   FormulaNumber sum[2] = {{M0 * 1e-6, 2, {}}, dM}, total = {(M0 + share) * 1e-6, 2, {}};
   Format_Formula_Numbers(sum, 2, &total, Sum_Of_Two, nullptr);
   Write_OLI_Text(file, " = %s kNm  " CT_ARROW "  M╬\\0,Ed╬r = M╬\\0%c,Ed╬r+" OLI_DELTA "M = %s%s%s = %s kNm\n"_cp,
                  dM.text, right ? 'r' : 'l', sum[0].text, sum[1].text[0] == '-' ? "" : "+", sum[1].text, total.text);
   if (m->across == 0.0) return;
-  FormulaNumber y[3] = {H, {m->e * 0.001, 4, {}}, {m->phi, 2, {}}};
+  FormulaNumber y[3] = {H, Share_Lever(m), {m->phi, 2, {}}};
   y[0].decimals = x[0].decimals;
   FormulaNumber z = {line.sign * 0.5 * m->across * 1e-6, 2, {}};
   Format_Formula_Numbers(y, 3, &z, Eccentricity_Across, &line);
   Write_OLI_Text(file, "%squer zur Ebene der Streben 1 und 2: " OLI_DELTA "M╬\\z╬r = "_cp, OLI_Indent_Prefix);
-  Print_Share_Formula(file, y, right, "sin");
+  Print_Share_Formula(file, y, right, "sin", parallel);
   Write_OLI_Text(file, " = %s kNm\n", z.text);
 }
 

@@ -15,7 +15,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/open_chord_frame.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"

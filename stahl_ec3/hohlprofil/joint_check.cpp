@@ -18,7 +18,7 @@
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/brace_weld_faces.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"

@@ -26,7 +26,7 @@
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/k_joint_shares.h"
 #include "stahl_ec3/hohlprofil/kt_sign_groups.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/overlap_whole_forces.h"
 #include "stahl_ec3/hohlprofil/result_modes.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"

@@ -20,7 +20,8 @@
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_check_members.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
+#include "stahl_ec3/hohlprofil/node_levers.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
 
@@ -425,12 +426,15 @@ static void Tell_Braces_Off_Chord_Plate(Pass* s) {
 
 // Braces standing parallel with a gap have no eccentricity: their axes
 // never meet, which lies beyond every limit of e/h0 (e stays 0 in the
-// record, and the chord takes no moment of it).
+// record).  The chord's node takes the limit of braces closing to
+// parallel, whose lever is half the distance s of their axes along the
+// chord's axis: its line follows.
 static void Print_Parallel_Braces(Pass* s) {
   if (!s->print) return;
   char text[LINE_SIZE];
   Format_Parallel_Braces(s->g, text, sizeof text);
   Print_Condition(s, false, "%s-Knoten: %s: Achsen ohne Schnittpunkt, e/h╬\\0╬r > 0.25"_cp, Type_Name(s->g), text);
+  if (!Is_Overlap_Gap(s->g->gap)) Print_Parallel_Braces_Distance(s->file, s->g);
 }
 
 // K, N and KT joints: the eccentricity from the gap, or with the

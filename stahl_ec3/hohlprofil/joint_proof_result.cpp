@@ -16,7 +16,7 @@
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
 #include "stahl_ec3/hohlprofil/result_table.h"
 

@@ -145,17 +145,26 @@ struct ChordNodeRecord {
                    // it is not the stress section (CIDECT's n takes both); -1 none
   int gap;         // the inner section whose moments the gap section takes; -1 none
   double ownM[2];  // the ends' own moments M0,l and M0,r, without the eccentricity moment
-  // The lever e of the braces' forces about the chord's axis (0 where the
-  // joint puts no eccentricity moment on its chord) and the factors by
-  // which a brace's moment e·N_i·cos θ_i enters the sections between the
-  // braces in the joint's plane and across it: 1 and 0 of a plane joint,
-  // 2·cos(φ/2) and 0 of a spatial K joint's two planes, cos(φ/2) and
-  // sin(φ/2) of a spatial KT joint's plane of braces 1 and 2.
-  double e, inFactor, acrossFactor;
-  // The eccentricity moment's force H = -D where the joint puts the moment
-  // on its chord (0 where it does not: the ends then take no share of it),
-  // and the angle φ between a spatial joint's planes (0 of a plane joint).
-  double H, phi;
+  // The lever of the braces' forces about the foot of the node (0 where
+  // the joint puts no eccentricity moment on its chord): e, the distance
+  // beyond the chord's axis at which they meet, or of braces standing
+  // parallel (parallel set) s/2, half the distance s of their axes along
+  // the chord's axis (node_levers.h); each brace's lever is lever·unit[i]
+  // (unit: cos θ_i, of parallel braces sin θ_i, of the braces in the
+  // entered numbering).  The factors by which a brace's moment
+  // lever·N_i·unit_i enters the sections between the braces in the joint's
+  // plane and across it: 1 and 0 of a plane joint, 2·cos(φ/2) and 0 of a
+  // spatial K joint's two planes, cos(φ/2) and sin(φ/2) of a spatial KT
+  // joint's plane of braces 1 and 2.
+  double lever, inFactor, acrossFactor;
+  int parallel;
+  double s;  // mm, of parallel braces; 0 otherwise
+  double unit[3];
+  // The eccentricity moment's force F where the joint puts the moment on
+  // its chord, the jump F·lever (0 where it does not: the ends then take
+  // no share of it): H = -D, or of parallel braces -Σ ±N_i·sin θ_i; and
+  // the angle φ between a spatial joint's planes (0 of a plane joint).
+  double F, phi;
   // Where the braces' meeting point lies against the limits within which
   // EN 1993-1-8 5.1.5(5) lets the joint's design neglect the eccentricity
   // moment, -0.55 ≤ e/h0 ≤ 0.25: 0 inside them (or no moment), 1 above,

@@ -23,7 +23,7 @@
 #include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/rhs_chord_joint.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_square_chord.h"

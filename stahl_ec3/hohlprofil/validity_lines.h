@@ -12,7 +12,7 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/case_geometry.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 
 struct ValidityRun {
   OLIFile* file;

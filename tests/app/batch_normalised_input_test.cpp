@@ -73,7 +73,8 @@ TEST_F(BatchInput, AKJointStoredWithOneBraceIsProvedAsTheWindowProvesIt) {
   EXPECT_EQ(Joint_Data.failed, 1);
   EXPECT_TRUE(Has_Line("KHPK_01.OLI", " Strebe 2: Fehler: kein Profil angegeben  " + kFailed));
   EXPECT_TRUE(Has_Line("KHPK_01.OLI", kInputError));
-  EXPECT_EQ(Message_Lines, std::vector<std::string>{"Strebe 2: Fehler: kein Profil angegeben"});
+  EXPECT_EQ(Message_Lines,
+            std::vector<std::string>{File("KHPK_01.INP") + ": Strebe 2: Fehler: kein Profil angegeben"});
   const std::string batch = Read_File_Bytes(File("KHPK_01.OLI"));
 
   // The window: the same file read, normalised by the page loop, proved.
@@ -90,7 +91,8 @@ TEST_F(BatchInput, AKJointStoredWithOneBraceIsProvedAsTheWindowProvesIt) {
 
 // Input that no joint can have, each in the example's T joint: the reason in
 // the print list with the red marker, "Fehler in den Eingabedaten", the
-// maximum utilisation -1, and the reason once on standard error.
+// maximum utilisation -1, and the reason once on standard error after the
+// data file's name.
 TEST_F(BatchInput, ImpossibleInputIsRefusedWithItsReasonAndNothingIsProved) {
   const struct {
     const char* what;
@@ -146,7 +148,8 @@ TEST_F(BatchInput, ImpossibleInputIsRefusedWithItsReasonAndNothingIsProved) {
     EXPECT_TRUE(Has_Line("KHPX_01.OLI", kInputError));
     EXPECT_EQ(Read_File_Bytes(File("KHPX_01.OLI")).find("Nachweis erbracht"), std::string::npos);
     EXPECT_EQ(Joint_Data.maxUtilisation, -1.0);
-    EXPECT_EQ(Message_Lines, std::vector<std::string>{c.message});
+    // The line on standard error names the data file: a batch run is one of many.
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{File("KHPX_01.INP") + ": " + c.message});
   }
 }
 

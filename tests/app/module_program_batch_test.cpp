@@ -117,11 +117,34 @@ TEST_F(ModuleProgram, StandardErrorShowsTheSymbolsOfTheDataChecksMessagesAsThePr
   Write_File_Bytes(File("RHSK_01.INP"), text);
   const ProgramRun run = Prove("RHSK", 200);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err,
-            "Strebe 1: NA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = 2.0 mm < amin = 2.33 mm\n"
-            "Strebe 1: Nahtdicke a = 2.0 mm < amin = 3 mm\n"
-            "Strebe 2: NA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = 2.0 mm < amin = 2.33 mm\n"
-            "Strebe 2: Nahtdicke a = 2.0 mm < amin = 3 mm\n");
+  // Each line names the data file it is about: a batch run is one of many.
+  const std::string input = File("RHSK_01.INP") + ": ";
+  EXPECT_EQ(run.err, input + "Strebe 1: NA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = 2.0 mm < amin = 2.33 mm\n" +
+                         input + "Strebe 1: Nahtdicke a = 2.0 mm < amin = 3 mm\n" + input +
+                         "Strebe 2: NA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = 2.0 mm < amin = 2.33 mm\n" + input +
+                         "Strebe 2: Nahtdicke a = 2.0 mm < amin = 3 mm\n");
+}
+
+// The data file's name as the system gives it, in UTF-8, stands before the
+// data check's line as it is: the line's own text is turned from code page
+// 850, the name is not.
+TEST_F(ModuleProgram, ADataChecksLineNamesADataFileOfAUtf8NameAsItIs) {
+  const std::string name = "Kn\xC3\xBCpf";  // "Knüpf"
+  for (const char* tail : {"_01.INP", "_01.TXT"})
+    Write_File_Bytes(File(name + tail), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK" + std::string(tail)));
+  std::string text = Read_File_Bytes(File(name + "_01.INP"));
+  const size_t at = text.find(" 0 6.000000 0.000000 ");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 12, " 0 2.000000 ");
+  Write_File_Bytes(File(name + "_01.INP"), text);
+  const ProgramRun run = Prove(name, 200);
+  EXPECT_EQ(run.status, 1);
+  const std::string input = File(name + "_01.INP") + ": ";
+  // The example's welds are uniform: brace 2 takes brace 1's throat.
+  EXPECT_EQ(run.err, input + "Strebe 1: NA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = 2.0 mm < amin = 2.33 mm\n" +
+                         input + "Strebe 1: Nahtdicke a = 2.0 mm < amin = 3 mm\n" + input +
+                         "Strebe 2: NA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = 2.0 mm < amin = 2.33 mm\n" + input +
+                         "Strebe 2: Nahtdicke a = 2.0 mm < amin = 3 mm\n");
 }
 
 TEST_F(ModuleProgram, AMissingDataFileIsANewComponentWithoutLoads) {

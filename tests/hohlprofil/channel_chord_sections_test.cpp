@@ -210,11 +210,14 @@ TEST_F(ChannelChordSections, ARolledChannelChordIsStressedWithTheSectionItsEchoP
 // 000/(896·235) = 0.474924.  Its force passes the chord as shear: the gap
 // beside it carries N0 and M0 of the left end and V = 100 kN, the case
 // "web compressed, shear" above, U = 0.729066 (the library's lines within
-// 0.5 %).
+// 0.5 %).  The braces stand parallel at 90°: the moment of their
+// components across the chord (±100·(30 + 40 + 30)/2/2 = ±2.5 kNm at the
+// ends) is switched off, the chord's own forces alone.
 TEST_F(ChannelChordSections, UnderThePlasticMethodAChannelChordIsCheckedElasticallyAndSaysSo) {
   for (int level : {0, 1, 2}) {
     SCOPED_TRACE(level);
     JointRecord j = Channel_Joint(Welded_Channel(), 2);
+    j.noEccentricityMoment = 1;
     j.print.resultMode = level;
     loads_[0].N0l = -200e3, loads_[0].M0l = 10e6;
     j.results[0].value[RESULT_N_ED] = -100e3;

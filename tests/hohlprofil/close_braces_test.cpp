@@ -212,6 +212,9 @@ TEST_F(CloseBraces, TheInputPageKeepsTheAnglesOfBracesLessThan10DegreesApart) {
 // At 89.99° the chord takes the eccentricity moment H·e/2 = 16.80 kNm of
 // the axes meeting 802 m below it; its stress of 44.42 N/mm² leaves k_n =
 // 1 (n = 0.125 < 0.375), and the brace's sine 0.99999998: the same 1.380.
+// At 90° and 90° the chord takes the couple of the parallel braces, M_e/2
+// = -(-150 - 240)·(50 + 40 + 50)/2/2 = 13.65 kNm (36.10 N/mm², n = 0.102):
+// k_n = 1 as well.
 TEST_F(CloseBraces, BracesStandingExactlyParallelAreProvedAsTJoints) {
   const std::string parallel = "Streben parallel (\xB0" + Sub("1") + " + \xB0" + Sub("2") +
                                " = 90.0\xF8 + 90.0\xF8 = 180\xF8)";
@@ -273,9 +276,16 @@ TEST_F(CloseBraces, BracesStandingExactlyParallelAreProvedAsTJoints) {
 //   Q_u = 2.6·(1 + 6.8·β²)·γ^0.2 = 2.6·2.432363·1.646652 = 10.413668,
 //   N_Rd = 10.413668·355·8²/sin 90° = 236 598.5 N = 236.60 kN,
 //   U = 260/236.60 = 1.099 for either brace (punching shear 355/√3·8·π·
-//   88.9·(1 + 1)/2 = 457.94 kN, 0.568).
-// At 89.99° the eccentricity moment of 16.75 kNm (n = 0.171, Q_f < 1)
-// makes it 1.170; the braces that never meet put none on the chord.
+//   88.9·(1 + 1)/2 = 457.94 kN, 0.568), with the chord unstressed.
+// But the chord between the braces carries their couple: at 89.99° the
+// eccentricity moment of 16.75 kNm at either end (n = 0.171, Q_f < 1)
+// makes it 1.170, and the braces standing exactly parallel put the limit
+// of it on the chord, the couple n·s = 260·(44.45 + 40 + 44.45) = 33.514
+// kNm, 16.757 kNm at either end (was: none, U = 1.099):
+//   n = -16.757/97.9965 = -0.170996 (M_pl,0 = 276 046.59·355 N·mm), C1 =
+//   0.45 - 0.25·β = 0.335261, Q_f = 0.829004^0.335261 = 0.939064,
+//   N_Rd = 10.413668·0.939064·355·8² = 222 181.2 N, U = 260/222.18 =
+//   1.170 for either brace.
 TEST_F(CloseBraces, ParallelTubesAreProvedAsTJointsByTheCidectFormulas) {
   for (double theta2 : {90.0, 89.99}) {
     SCOPED_TRACE(theta2);
@@ -295,11 +305,11 @@ TEST_F(CloseBraces, ParallelTubesAreProvedAsTJointsByTheCidectFormulas) {
     if (theta2 == 90.0) {
       for (const char* n : {"1", "2"})
         EXPECT_TRUE(Has(p, std::string("Ausnutzung: U") + Sub(n) + " = |N" + Sub(std::string(n) + ",Ed") + "|/N" +
-                               Sub(std::string(n) + ",Rd") + " = 260.00/236.60 = 1.099  >  1  " + kNotOk + "\n"))
+                               Sub(std::string(n) + ",Rd") + " = 260.00/222.18 = 1.170  >  1  " + kNotOk + "\n"))
             << p;
-      EXPECT_NEAR(joint_.maxUtilisation, 260e3 / 236598.534, 1e-6);
+      EXPECT_NEAR(joint_.maxUtilisation, 260e3 / 222181.2, 1e-5);
     } else {
-      EXPECT_GT(joint_.maxUtilisation, 1.0);
+      EXPECT_NEAR(joint_.maxUtilisation, 260e3 / 222181.2, 0.005 * 1.170);
     }
   }
 }

@@ -119,7 +119,7 @@ std::string Face_Resistance(int r) {
 
 class KtSignGroups : public ProofTest {
  protected:
-  // The tube joint: chord CHS 219.1 × 8, braces 1 and 2 88.9 × 5 at
+  // The tube joint: chord CHS 219.1 × 8, braces 1 and 2 88.9 × 5 at
   // 45°, gap 150 mm, brace 3 60.3 × 5 at 90°; N1 = -250 kN, N3 = -100 kN
   // and N2; the chord's left end N0,l = -300 kN, its right end in
   // equilibrium N0,l + (N1 - N2)·cos 45° (so that the chord beside the
@@ -143,7 +143,7 @@ class KtSignGroups : public ProofTest {
   double Value(int field) const { return joint_.results[0].value[field]; }
 };
 
-// EN 1993-1-8 Table 7.6, the joint: braces 1 and 3 push side by side
+// EN 1993-1-8 Table 7.6, a tube joint: braces 1 and 3 push side by side
 // on the chord face, brace 2 carries 0, +0.01 kN or -0.01 kN.
 //   σ_p = 300 000/5305.52 = 56.545 N/mm², n_p = 0.159282, k_p = 1 -
 //   0.3·0.159282·1.159282 = 0.944604; γ = 219.1/16 = 13.69375, g/t0 =
@@ -257,7 +257,7 @@ TEST_F(KtSignGroups, TheCidectFormulasTakeTheSignGroupsAsWell) {
 }
 
 // EN 1993-1-8 Table 7.13, braces 1 and 2 pulling beside brace 3 pushing,
-// balanced: the box joint, chord RHS 200 × 200 × 8, braces 1 and 2
+// balanced: a box joint, chord RHS 200 × 200 × 8, braces 1 and 2
 // 100 × 100 × 5 at 45° (+150, +100 kN), gap 100 mm, brace 3 60 × 60 × 5 at
 // 90° (-250·sin 45° = -176.777 kN), the chord in tension (k_n 1), γ = 12.5:
 //   β = (4·100 + 2·60)/(6·200) = 0.433333, N2,Rd·sin θ2 = 8.9·355·64·
@@ -292,7 +292,7 @@ TEST_F(KtSignGroups, BoxBracesPullingBesideAPushingBrace3BalanceByTheirGroups) {
     double gap, U, U_total;
     std::string line;
   } cases[] = {
-      {"the issue's joint", Computed(Box(60, 60, 5, GRADE_S355)), false, 100, 0.570623, 0.570623,
+      {"braces 1 and 2 pulling against brace 3", Computed(Box(60, 60, 5, GRADE_S355)), false, 100, 0.570623, 0.570623,
        "Ausnutzung: U" + Sub("3") + " = " + Face_Term(3) + "/(" + Face_Resistance(2) + ") = 176.78" + kDotted +
            "1.0000/(438.12" + kDotted + "0.7071) = 0.571  <  1  " + kOk + "\nAusnutzung: U" + Sub("1") + " = U" +
            Sub("2") + " = (" + Face_Term(1) + "+" + Face_Term(2) + ")/(" + Face_Resistance(2) + ") = (150.00" +
@@ -333,7 +333,7 @@ TEST_F(KtSignGroups, BoxBracesPullingBesideAPushingBrace3BalanceByTheirGroups) {
 }
 
 // The gaps beside brace 3 of a plane KT joint, each against t_i + t_j: the
-// issue's tube joint, chord 219.1 × 8, braces 1 and 2 88.9 × 5 at 45°, brace
+// tube joint, chord 219.1 × 8, braces 1 and 2 88.9 × 5 at 45°, brace
 // 3 88.9 × 5 at 90° between them.  Brace 3's axis runs through the point
 // where those of braces 1 and 2 meet, R = (2·88.9/(2·sin 45°) + g)·sin²
 // 45°/sin 90° below the face (e = R - 109.55); from there brace 1's inner

@@ -16,7 +16,7 @@
 #include "jovlib/oliheading.h"
 #include "stahl_ec3/hohlprofil/joint_file.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 #include "stahl_ec3/weld.h"
 
 namespace limits_at_file_precision_test {

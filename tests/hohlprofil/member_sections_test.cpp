@@ -644,10 +644,13 @@ TEST_F(MemberSections, AFrameCornerVerifiesBothEndsWithoutTheChordHead) {
 // 235/√3 = 621.854 kN, U = 0.321619).  Brace 2 without N is skipped, and
 // so is brace 1 without N of a K joint, which takes no brace moments,
 // whatever moment its load row holds; brace 1 of a T joint is verified
-// with its moment alone.
+// with its moment alone.  The K joint's braces stand parallel at 90°: the
+// moment of their components across the chord, which would load the
+// ends (±200·(44.45 + 20 + 44.45)/2/2 = ±5.45 kNm), is switched off.
 TEST_F(MemberSections, MembersAndSectionsWithoutForcesAreSkipped) {
   JointRecord j = Tubes(JOINT_KN, 2, 2);
   j.geometry.gap = 20;
+  j.noEccentricityMoment = 1;
   j.results[0].value[RESULT_N_ED] = -200e3;
   j.results[0].value[RESULT_N_ED + 1] = 0.0005;  // N
   j.results[0].value[RESULT_U_SECTION + 1] = 0.5;

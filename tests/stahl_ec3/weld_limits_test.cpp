@@ -151,6 +151,26 @@ TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
        "Lochlänge l = 20.0 mm "_cp + kLE + " Schlitzdurchmesser d\n", ""},
       {"plug hole shorter than its diameter", 0, plug, 10, 10, 1, 0, 0, 0, 0,
        "Lochlänge l = 10.0 mm < Lochdurchmesser d  "_cp + kArrow + "  l = d\n", ""},
+      // The throats are compared as the numbers are, with no slack beyond
+      // the data file's precision, and printed with the decimals that show
+      // the side.  2.99 mm against 3 mm is too thin.
+      {"throat a hundredth below 3 mm", 0, Weld(WELD_FILLET, 2.99), 10, 10, 1, 1, 0, 0, 1,
+       "Nahtdicke a = 2.99 mm < a" + Sub("min") + " = 3 mm  " + kEc3 + "\n", "Nahtdicke a = 2.99 mm < amin = 3 mm"},
+      // a_min = √12.5 − 0.5 = 3.5355 − 0.5 = 3.0355 mm: a throat of 3.035 mm
+      // lies below it, "3.0 < 3.04" as printed.
+      {"German rules, throat a little below a_min", 1, Weld(WELD_FILLET, 3.035), 12.5, 10, 1, 1, 0, 0, 1,
+       tmax + " 3 mm: Nahtdicke a = 3.0 mm < a" + Sub("min") + " = t" + Sub("max") + kRoot + " - 0.5 = 3.04 mm  " +
+           kEc3 + "\n",
+       "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 3.0 mm < amin = 3.04 mm"},
+      // a_min = √16 − 0.5 = 3.5 mm, met exactly: "≥", ok.
+      {"German rules, throat exactly a_min", 1, Weld(WELD_FILLET, 3.5), 16, 10, 1, 1, 1, 0, 0,
+       tmax + " 3 mm: Nahtdicke a = 3.5 mm " + kGE + " a" + Sub("min") + " = t" + Sub("max") + kRoot +
+           " - 0.5 = 3.50 mm  " + kOk + "\nNahtdicke a = 3.5 mm > a" + Sub("min") + " = 3 mm  " + kOk + "\n",
+       ""},
+      // t_max 40 mm asks 5 mm: 4.99 mm is too thin.
+      {"German rules, t_max 40 mm, a 4.99 mm", 1, Weld(WELD_FILLET, 4.99), 40, 20, 1, 1, 0, 0, 0,
+       tmax + " 30 mm: Nahtdicke a = 4.99 mm < a" + Sub("min") + " = 5 mm  " + kFailed + "\n",
+       "NA-DE: Blechdicke tmax \xF2 30 mm: Nahtdicke a = 4.99 mm < amin = 5.00 mm"},
   };
   for (Case& c : cases) {
     Set_German_Rules(c.german);

@@ -1,5 +1,5 @@
 // Exact comparison of a value with its limit and the decimals that show it.
-#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "jovlib/limit_compare.h"
 
 #include <algorithm>
 #include <cassert>

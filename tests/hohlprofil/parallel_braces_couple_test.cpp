@@ -1,0 +1,464 @@
+// Braces 1 and 2 of a K joint standing exactly parallel never meet, but
+// the chord between them carries the couple of their forces across it:
+// as braces close to parallel (θ1 = θ2 → 90°) the eccentricity e grows
+// without bound, H and the cosines go to 0, and e·cos θ_i tends to the
+// distance s/2 from the middle between the axes (where they cross the
+// chord's axis, s apart) to brace i's axis.  The node takes that limit:
+// each brace's lever s/2·sin θ_i, the jump of the chord's moment M_e =
+// -(N1·sin θ1 - N2·sin θ2)·s/2 (n·s of braces that balance), half to each
+// end, and e/h0 > 0.25 (the moment counts in σ_p,Ed).  Worked by hand from
+// EN 1993-1-8 and the CIDECT guides, all S355, γM5 = 1.0, the chord's own
+// shears 0: at 90° and 90° and, within 0.5 %, at 89.99° and 89.99°; the
+// same joint entered the other way round gives the same values; with the
+// eccentricity moments switched off the joint is proved as before.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "joint_proof_fixture.h"
+#include "stahl_ec3/hohlprofil/chord_node.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
+#include "stahl_ec3/hohlprofil/node_levers.h"
+
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace parallel_braces_couple_test {
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A K joint with a gap of 40 mm, braces 1 and 2 at θ1 and θ2, and one
+// combination: the brace forces, the chord's ends' forces and moments.
+struct ParallelJoint {
+  const char* what;
+  int kind;  // MEMBER_RHS: RHS 200 × 200 × 8, braces 100 × 100 × 5; MEMBER_CHS: CHS 193.7 × 8, braces 88.9 × 5
+  int cidect;
+  double N1, N2, N0l, N0r, M0l, M0r;  // N, Nmm
+};
+
+class ParallelBracesCouple : public JointProof {
+ protected:
+  // The joint at θ1 and θ2, or mirrored (brace 2 entered as brace 1, the
+  // chord's ends exchanged), proved in detail with the cross sections
+  // checked, the eccentricity moments on unless switched off.
+  std::string Prove(const ParallelJoint& c, double theta1, double theta2, bool mirrored = false,
+                    bool moment_off = false) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Tube_T_Joint();
+    JointGeometryRecord* g =
+        c.kind == MEMBER_RHS
+            ? K_Joint_Of(MEMBER_RHS, Box(200, 200, 8, GRADE_S355), Box(100, 100, 5, GRADE_S355), theta1, theta2, 40)
+            : K_Joint_Of(MEMBER_CHS, Tube(193.7, 8, GRADE_S355), Tube(88.9, 5, GRADE_S355), theta1, theta2, 40);
+    g->avoidEccentricity = 0;
+    joint_.useCidect = c.cidect;
+    joint_.noEccentricityMoment = moment_off ? 1 : 0;
+    joint_.checkSections = 1;
+    joint_.print.resultMode = 2;
+    LoadCaseRow& l = joint_.loads[0];
+    l.N1 = mirrored ? c.N2 : c.N1, l.N2 = mirrored ? c.N1 : c.N2;
+    l.N0l = mirrored ? c.N0r : c.N0l, l.N0r = mirrored ? c.N0l : c.N0r;
+    l.M0l = mirrored ? c.M0r : c.M0l, l.M0r = mirrored ? c.M0l : c.M0r;
+    return Proof();
+  }
+  const ChordNodeRecord& Node() const { return joint_.results[0].node; }
+  double U(int field) const { return joint_.results[0].value[field]; }
+};
+
+// Each value of a joint: the sections' moments, in the order the node
+// forms them, the braces' utilisations and the combination's.
+struct ParallelValues {
+  double M[CHORD_NODE_SECTIONS];
+  int count;
+  double U1, U2, U;
+};
+
+ParallelValues Values_Of(const JointRecord& j) {
+  ParallelValues v{};
+  const ChordNodeRecord& n = j.results[0].node;
+  v.count = n.count;
+  for (int s = 0; s < n.count; ++s) v.M[s] = n.section[s].M;
+  v.U1 = j.results[0].value[RESULT_U_BRACE_TOTAL];
+  v.U2 = j.results[0].value[RESULT_U_BRACE_TOTAL + 1];
+  v.U = j.maxUtilisation;
+  return v;
+}
+
+// a within 0.5 % of b (or 0.001 kNm of a moment that is nearly 0).
+void Expect_Close(double a, double b, double floor, const char* what) {
+  EXPECT_NEAR(a, b, 0.005 * std::fabs(b) + floor) << what;
+}
+
+const std::string kMe = "M" + Sub("e");
+
+}  // namespace
+
+// RHS 200 × 200 × 8, braces 100 × 100 × 5 at 90° and 90°, gap 40 mm,
+// N1 = -150 kN, N2 = +240 kN (the pair does not balance: the chord's
+// shear takes the rest), N0 = -400 kN at both ends, M0,l = 20 kNm, M0,r =
+// 5 kNm.  A0 = 200² - 184² = 6144 mm², I0 = (200⁴ - 184⁴)/12 =
+// 37 814 272 mm⁴, W_el,0 = 378 142.72 mm³.
+//   s = h1/2 + g + h2/2 = 50 + 40 + 50 = 140 mm,
+//   M_e = -(N1·sin 90° - N2·sin 90°)·s/2 = -(-150 - 240)·0.070 = 27.30 kNm,
+//   left end 20 + 27.30/2 = 33.65 kNm, right end 5 - 13.65 = -8.65 kNm;
+//   beside brace 1 (from the left) 33.65 + 0.070·(-150) = 23.15 kNm,
+//   beside brace 2 (from the right) -8.65 + 0.070·240 = 8.15 kNm.
+// The left end governs: σ0 = 400 000/6144 + 33.65·10⁶/378 142.72 =
+// 65.104 + 88.987 = 154.092 N/mm², n = 0.434061, k_n = 1.3 -
+// 0.4·0.434061/0.5 = 0.952751 (Table 7.10, β = η = 0.5).  The braces are
+// verified as T joints (their axes never meet):
+//   N_Rd = k_n·355·8²/(0.5·sin 90°)·(2·0.5/sin 90° + 4·√0.5)
+//        = 0.952751·45 440·3.828427 = 165 744.1 N,
+//   U2 = 240/165.744 = 1.44802, U1 = 150/165.744 = 0.90501, max U = 1.448
+//   (then the K joint, 8.9·γ^0.5·k_n·355·8²/sin 90°·(4·100)/(4·200) =
+//   8.9·3.535534·0.952751·22 720·0.5 = 340 571 N, U = 150/340.57 = 0.440).
+// Before, the chord took no moment of the pair at 90° and 90° (σ0 =
+// 65.104 + 52.890 = 117.99, k_n = 1: U2 = 1.380) but 27.30 kNm at 89.99°.
+TEST_F(ParallelBracesCouple, ABoxChordTakesTheCoupleOfParallelBracesAsAtTheirNearlyParallelLimit) {
+  const ParallelJoint c = {"RHS", MEMBER_RHS, 0, -150e3, 240e3, -400e3, -400e3, 20e6, 5e6};
+  const std::string p = Prove(c, 90, 90);
+  EXPECT_TRUE(Has_Lines(p, "K-/N-Knoten: Abstand der Strebenachsen auf der Gurtachse s = h" + Sub("1") + "/2+g+h" +
+                               Sub("2") + "/2 = 50.00+40.00+50.00 = 140.00 mm\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "Exzentrizit\x84tsmoment: " + kMe + " = -(N" + Sub("1,Ed") + kDot + "sin(\xB0" + Sub("1") +
+                               ")-N" + Sub("2,Ed") + kDot + "sin(\xB0" + Sub("2") + "))" + kDot +
+                               "s/2 = -(-150.00" + kDot + "1.0000-240.00" + kDot + "1.0000)" + kDot +
+                               "0.1400/2 = 27.30 kNm,  Anteil Gurtende links: \xA3M = " + kMe + "/2 = 27.30/2 = "
+                               "13.65 kNm  " + kArrow + "  M" + Sub("0,Ed") + " = M" + Sub("0l,Ed") +
+                               "+\xA3M = 20.00+13.65 = 33.65 kNm\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "M = M" + Sub("0l,Ed") + "+" + kMe + "/2+s/2" + kDot + "N" + Sub("1,Ed") + kDot + "sin(\xB0" +
+                               Sub("1") + ") = 20.00+27.30/2+0.1400/2" + kDot + "(-150.00)" + kDot +
+                               "sin(90.00\xF8) = 23.15 kNm  (Spalt neben Strebe 1)\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "M = M" + Sub("0r,Ed") + "-" + kMe + "/2+s/2" + kDot + "N" + Sub("2,Ed") + kDot + "sin(\xB0" +
+                               Sub("2") + ") = 5.00-27.30/2+0.1400/2" + kDot + "240.00" + kDot +
+                               "sin(90.00\xF8) = 8.15 kNm  (Spalt neben Strebe 2)\n"))
+      << p;
+  EXPECT_TRUE(Has(p, "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot +
+                         "0.43406/0.500 = 0.95275  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 154.09/(355.0/1.00) = 0.43406"))
+      << p;
+  EXPECT_TRUE(Has(p, "Ausnutzung: U" + Sub("2") + " = |N" + Sub("2,Ed") + "|/N" + Sub("2,Rd") +
+                         " = 240.00/165.74 = 1.448  >  1  " + kNotOk + "\n"))
+      << p;
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  const ChordNodeRecord& n = Node();
+  ASSERT_EQ(n.count, 4);
+  const double M[4] = {33.65e6, -8.65e6, 23.15e6, 8.15e6};
+  for (int s = 0; s < 4; ++s) EXPECT_NEAR(n.section[s].M, M[s], 1.0) << s;
+  EXPECT_EQ(n.eccentricityOutside, 1);
+  EXPECT_NEAR(U(RESULT_U_BRACE_TOTAL + 1), 1.448015, 1e-5);
+  EXPECT_NEAR(U(RESULT_U_BRACE_TOTAL), 0.905009, 1e-5);
+  EXPECT_NEAR(joint_.maxUtilisation, 1.448015, 1e-5);
+}
+
+// The joints of this file at 90° and 90°, at 89.99° and 89.99° (the axes
+// meet some 400 m off the chord, whose K joint takes e·cos θ_i of each),
+// and entered the other way round: the sections' moments, the braces' and
+// the combination's utilisations.  Hand values at 90° and 90° (the other
+// lines' tests work them):
+//   RHS as above: ends 33.65 and -8.65 kNm, max U 1.44802;
+//   CHS by CIDECT, N1 = -260 kN, N2 = +260 kN (balanced, n = 260 kN), the
+//   chord without force: s = 44.45 + 40 + 44.45 = 128.9 mm, M_e = n·s =
+//   33.514 kNm, the ends ±16.757 kNm, between the braces 16.757 -
+//   0.06445·260 = 0; max U 1.17022;
+//   CHS by EN, N1 = -260 kN, N2 = +100 kN, N0 = -200 kN: M_e = 360·0.06445
+//   = 23.202 kNm, the ends ±11.601 kNm, beside brace 1 11.601 -
+//   0.06445·260 = -5.156 kNm, beside brace 2 -11.601 + 6.445 = -5.156
+//   kNm; max U 1.34304.
+// At 89.99° and 89.99° e·cos θ_i = (d + g)·sin θ/2 - (h0/2)·cos θ comes
+// within 0.02 mm of s/2: every value within 0.5 % (the moments 0.001 kNm).
+// Typed at 100° and 95° (taken at 90° and 90°) the joint is the same.
+// Mirrored, each section's moment and each brace's utilisation stand in
+// the other's place.
+TEST_F(ParallelBracesCouple, NearlyParallelBracesAndTheJointEnteredTheOtherWayRoundGiveTheSameValues) {
+  const ParallelJoint cases[] = {
+      {"RHS", MEMBER_RHS, 0, -150e3, 240e3, -400e3, -400e3, 20e6, 5e6},
+      {"CHS by CIDECT", MEMBER_CHS, 1, -260e3, 260e3, 0, 0, 0, 0},
+      {"CHS by EN", MEMBER_CHS, 0, -260e3, 100e3, -200e3, -200e3, 0, 0},
+  };
+  const double max_U[] = {1.448015, 1.170216, 1.343040};
+  const double ends[][2] = {{33.65e6, -8.65e6}, {16.757e6, -16.757e6}, {11.601e6, -11.601e6}};
+  for (int k = 0; k < 3; ++k) {
+    const ParallelJoint& c = cases[k];
+    SCOPED_TRACE(c.what);
+    Prove(c, 90, 90);
+    const ParallelValues exact = Values_Of(joint_);
+    EXPECT_NEAR(exact.U, max_U[k], 1e-5);
+    EXPECT_NEAR(exact.M[CHORD_LEFT_END], ends[k][0], 1.0);
+    EXPECT_NEAR(exact.M[CHORD_RIGHT_END], ends[k][1], 1.0);
+    ASSERT_EQ(exact.count, 4);
+
+    Prove(c, 89.99, 89.99);
+    const ParallelValues close = Values_Of(joint_);
+    ASSERT_EQ(close.count, 4);
+    for (int s = 0; s < 4; ++s) Expect_Close(close.M[s], exact.M[s], 1e3, "moment");
+    Expect_Close(close.U1, exact.U1, 0.0, "U1");
+    Expect_Close(close.U2, exact.U2, 0.0, "U2");
+    Expect_Close(close.U, exact.U, 0.0, "U");
+
+    // Typed at 100° and 95°, both taken at 90° in the plane: the same joint.
+    Prove(c, 100, 95);
+    const ParallelValues typed = Values_Of(joint_);
+    ASSERT_EQ(typed.count, 4);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(typed.M[s], exact.M[s]) << s;
+    EXPECT_EQ(typed.U, exact.U);
+
+    Prove(c, 90, 90, true);
+    const ParallelValues mirrored = Values_Of(joint_);
+    ASSERT_EQ(mirrored.count, 4);
+    EXPECT_NEAR(mirrored.M[CHORD_LEFT_END], exact.M[CHORD_RIGHT_END], 1e-6);
+    EXPECT_NEAR(mirrored.M[CHORD_RIGHT_END], exact.M[CHORD_LEFT_END], 1e-6);
+    EXPECT_NEAR(mirrored.M[CHORD_INNER], exact.M[CHORD_INNER + 1], 1e-6);
+    EXPECT_NEAR(mirrored.M[CHORD_INNER + 1], exact.M[CHORD_INNER], 1e-6);
+    EXPECT_NEAR(mirrored.U1, exact.U2, 1e-12);
+    EXPECT_NEAR(mirrored.U2, exact.U1, 1e-12);
+    EXPECT_NEAR(mirrored.U, exact.U, 1e-12);
+  }
+}
+
+// CHS 193.7 × 8, braces 88.9 × 5 at 90° and 90°, gap 40 mm, N1 = -260 kN,
+// N2 = +260 kN, the chord without force, by the CIDECT formulas: verified
+// as T joints, each chord face with Q_f of the left end's moment M_e/2 =
+// 33.514/2 = 16.757 kNm (the ends tie; the left one governs):
+//   W_pl,0 = (193.7³ - 177.7³)/6 = 276 046.59 mm³, M_pl,0,Rd = 97.9965 kNm,
+//   n = -16.757/97.9965 = -0.170996, β = 88.9/193.7 = 0.458957, C1 =
+//   0.45 - 0.25·β = 0.335261, Q_f = (1 - 0.170996)^0.335261 = 0.939064,
+//   Q_u = 2.6·(1 + 6.8·β²)·γ^0.2 = 10.413668 (γ = 12.10625),
+//   N_Rd = 10.413668·0.939064·355·8²/sin 90° = 222 181.2 N,
+//   U = 260/222.181 = 1.17022 > 1 for either brace.
+// The K joint then takes Q_f = 0.829004^0.25 = 0.95420.  Before, the
+// chord took no moment at 90° and 90°: Q_f = 1, U = 1.099, but 1.170 at
+// 89.99°.
+TEST_F(ParallelBracesCouple, ATubeChordsQfByTheCidectFormulasTakesTheCoupleOfParallelBraces) {
+  const ParallelJoint c = {"CHS by CIDECT", MEMBER_CHS, 1, -260e3, 260e3, 0, 0, 0, 0};
+  const std::string p = Prove(c, 90, 90);
+  EXPECT_TRUE(Has_Lines(p, "K-/N-Knoten: Abstand der Strebenachsen auf der Gurtachse s = d" + Sub("1") + "/2+g+d" +
+                               Sub("2") + "/2 = 44.45+40.00+44.45 = 128.90 mm\n"))
+      << p;
+  EXPECT_TRUE(Has(p, "Exzentrizit\x84tsmoment: " + kMe + " = -(N" + Sub("1,Ed") + kDot + "sin(\xB0" + Sub("1") +
+                         ")-N" + Sub("2,Ed") + kDot + "sin(\xB0" + Sub("2") + "))" + kDot + "s/2 = -(-260.00" + kDot +
+                         "1.0000-260.00" + kDot + "1.0000)" + kDot + "0.1289/2 = 33.51 kNm,  Anteil Gurtende links: "
+                         "\xA3M = " + kMe + "/2 = 33.514/2 = 16.76 kNm  " + kArrow + "  M" + Sub("0,Ed") + " = M" +
+                         Sub("0l,Ed") + "+\xA3M = 0.00+16.76 = 16.76 kNm\n"))
+      << p;
+  EXPECT_TRUE(Has(p, "Beiwert n = -|M" + Sub("0,Ed") + "|/M" + Sub("pl,0,Rd") + " = -16.76/98.00 = -0.171\n")) << p;
+  for (const char* n : {"1", "2"}) {
+    EXPECT_TRUE(Has(p, std::string("Ausnutzung: U") + Sub(n) + " = |N" + Sub(std::string(n) + ",Ed") + "|/N" +
+                           Sub(std::string(n) + ",Rd") + " = 260.00/222.18 = 1.170  >  1  " + kNotOk + "\n"))
+        << p;
+  }
+  EXPECT_TRUE(Has(p, "Q" + Sub("f") + " = (1-|n|)\xCE/C" + Sub("1") + " = (1-0.17100)\xCE/0.3353\xCEr = 0.93906,  C" +
+                         Sub("1") + " = 0.45-0.25" + kDot + "\xBB = 0.3353\n"))
+      << p;
+  EXPECT_NEAR(U(RESULT_U_CHORD_FACE), 260e3 / 222181.2, 1e-5);
+  EXPECT_NEAR(joint_.maxUtilisation, 1.170216, 1e-5);
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+}
+
+// CHS 193.7 × 8, braces 88.9 × 5 at 90° and 90°, gap 40 mm, N1 = -260 kN,
+// N2 = +100 kN (unbalanced), N0 = -200 kN at both ends, by EN 1993-1-8:
+// their axes never meet, e/h0 > 0.25, so σ_p,Ed takes the end's share of
+// M_e = -(-260 - 100)·0.1289/2 = 23.202 kNm:
+//   A0 = π/4·(193.7² - 177.7²) = 4667.150 mm², W_el,0 = π·(193.7⁴ -
+//   177.7⁴)/(32·193.7) = 208 109.17 mm³, N_p = N0 = -200 kN (no component
+//   along the chord at 90°),
+//   σ_p,Ed = 200 000/4667.150 + 11.601·10⁶/208 109.17 = 42.853 + 55.745
+//          = 98.597 N/mm² (the terms with the digits that bring it back:
+//          42.85270 + 55.74478), n_p = 0.277739,
+//   k_p = 1 - 0.3·0.277739·1.277739 = 0.893536;
+//   as T joints (Table 7.2): N_Rd = γ^0.2·k_p·355·8²/sin 90°·(2.8 +
+//   14.2·β²) = 1.646652·0.893536·22 720·5.791106 = 193 590.7 N,
+//   U1 = 260/193.591 = 1.34304 > 1.
+// Before: σ_p,Ed = 42.853, k_p = 0.959415, U1 = 1.2508.
+TEST_F(ParallelBracesCouple, ATubeChordsKpTakesTheShareOfTheCoupleOfParallelBraces) {
+  const ParallelJoint c = {"CHS by EN", MEMBER_CHS, 0, -260e3, 100e3, -200e3, -200e3, 0, 0};
+  const std::string p = Prove(c, 90, 90);
+  EXPECT_TRUE(Has(p, "Beiwert k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") +
+                         ") = 1-0.3" + kDot + "0.27774" + kDot + "(1+0.27774) = 0.89354  mit  n" + Sub("p") + " = \xCC" +
+                         Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") + ") = 98.597/(355.0/1.00) = 0.27774,  "
+                         "\xCC" + Sub("p,Ed") + " = -N" + Sub("p,Ed") + "/A" + Sub("0") + "+|M|/W" + Sub("el,0") +
+                         " = 42.85270+55.74478 = 98.597 N/mm\xFD  (Gurtende links: M = M" + Sub("0l,Ed") + "+" + kMe +
+                         "/2 = 0.00+23.202/2 = 11.601 kNm, e/h" + Sub("0") + " > 0.25)"))
+      << p;
+  EXPECT_TRUE(Has(p, "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") +
+                         " = 260.00/193.59 = 1.343  >  1  " + kNotOk + "\n"))
+      << p;
+  EXPECT_NEAR(joint_.maxUtilisation, 260e3 / 193590.7, 1e-5);
+}
+
+// With the eccentricity moments switched off ("Die Exzentrizitätsmomente
+// werden nicht berücksichtigt !!") nothing changes: the chord's ends keep
+// their own moments, between the braces the end's, no line of M_e, and
+// the joints are proved as before (RHS: σ0 = 65.104 + 20·10⁶/378 142.72 =
+// 117.994, n = 0.332377, k_n = 1.3 - 0.265902 > 1: k_n = 1, U2 =
+// 240/173.964 = 1.37961; CIDECT: Q_f = 1, U = 260/236.599 = 1.09891; EN:
+// σ_p = 42.853, n_p = 0.120712, k_p = 1 - 0.3·0.120712·1.120712 =
+// 0.959415, N_Rd = 1.646652·0.959415·22 720·5.791106 = 207 863.7 N, U1 =
+// 1.25082).
+TEST_F(ParallelBracesCouple, WithTheEccentricityMomentsSwitchedOffNothingChanges) {
+  const ParallelJoint cases[] = {
+      {"RHS", MEMBER_RHS, 0, -150e3, 240e3, -400e3, -400e3, 20e6, 5e6},
+      {"CHS by CIDECT", MEMBER_CHS, 1, -260e3, 260e3, 0, 0, 0, 0},
+      {"CHS by EN", MEMBER_CHS, 0, -260e3, 100e3, -200e3, -200e3, 0, 0},
+  };
+  const double max_U[] = {240e3 / 173963.73, 260e3 / 236598.53, 260e3 / 207863.7};
+  for (int k = 0; k < 3; ++k) {
+    const ParallelJoint& c = cases[k];
+    SCOPED_TRACE(c.what);
+    const std::string p = Prove(c, 90, 90, false, true);
+    EXPECT_FALSE(Has(p, "Exzentrizit\x84tsmoment:") || Has(p, "Anteil Gurtende") || Has(p, kMe)) << p;
+    const ChordNodeRecord& n = Node();
+    EXPECT_EQ(n.lever, 0.0);
+    EXPECT_EQ(n.section[CHORD_LEFT_END].M, c.M0l);
+    EXPECT_EQ(n.section[CHORD_RIGHT_END].M, c.M0r);
+    EXPECT_EQ(n.section[CHORD_INNER].M, c.M0l);
+    EXPECT_EQ(n.section[CHORD_INNER + 1].M, c.M0r);
+    EXPECT_NEAR(joint_.maxUtilisation, max_U[k], 1e-5);
+  }
+}
+
+// Braces whose components across the chord are equal (both pushing 200
+// kN) put no jump on it (no line of M_e), but the chord between them
+// carries their couple about their middle all the same: RHS as above, N0
+// = -400 kN, M0 = 0, beside brace 1 M = 0 + 0.070·(-200) = -14.00 kNm,
+// beside brace 2 likewise (from the right).
+TEST_F(ParallelBracesCouple, BracesWhoseComponentsAreEqualBendTheChordBetweenThem) {
+  const ParallelJoint c = {"RHS", MEMBER_RHS, 0, -200e3, -200e3, -400e3, -400e3, 0, 0};
+  const std::string p = Prove(c, 90, 90);
+  EXPECT_FALSE(Has(p, "Exzentrizit\x84tsmoment:") || Has(p, kMe + "/2")) << p;
+  EXPECT_TRUE(Has_Lines(p, "M = M" + Sub("0l,Ed") + "+s/2" + kDot + "N" + Sub("1,Ed") + kDot + "sin(\xB0" + Sub("1") +
+                               ") = 0.00+0.1400/2" + kDot + "(-200.00)" + kDot +
+                               "sin(90.00\xF8) = -14.00 kNm  (Spalt neben Strebe 1)\n"))
+      << p;
+  const ChordNodeRecord& n = Node();
+  EXPECT_EQ(n.section[CHORD_LEFT_END].M, 0.0);
+  EXPECT_EQ(n.section[CHORD_RIGHT_END].M, 0.0);
+  EXPECT_NEAR(n.section[CHORD_INNER].M, -14e6, 1e-6);
+  EXPECT_NEAR(n.section[CHORD_INNER + 1].M, -14e6, 1e-6);
+}
+
+// The lines of the couple in the standard result mode and of a spatial K
+// joint.  The RHS joint above in the standard mode: the share's line
+// alone, with the number of M_e, "ΔM = M_e/2 = 27.30/2 = 13.65 kNm".
+// The tubes above by EN (N1 = -260 kN, N2 = +100 kN, N0 = -200 kN) in two
+// planes at φ = 90°, each plane's braces parallel at 90°: the braces of
+// both planes, M_e = -2·(-260 - 100)·0.1289/2 = 46.404 kNm, of which the
+// joint's plane takes cos 45°: the left end 46.404·0.707107/2 = 16.406
+// kNm; beside brace 1 16.406 + 2·0.707107·0.06445·(-260) = 16.406 -
+// 23.698 = -7.292 kNm; σ_p,Ed = 42.853 + 16.406·10⁶/208 109.17 = 42.853
+// + 78.833 = 121.686 N/mm², n_p = 0.342778, k_p = 1 - 0.3·0.342778·
+// 1.342778 = 0.861919.
+TEST_F(ParallelBracesCouple, TheLinesOfTheCoupleInTheStandardModeAndInSpace) {
+  const ParallelJoint box = {"RHS", MEMBER_RHS, 0, -150e3, 240e3, -400e3, -400e3, 20e6, 5e6};
+  Prove(box, 90, 90);
+  joint_.print.resultMode = 1;
+  std::string p = Proof();
+  EXPECT_TRUE(Has_Lines(p, "Exzentrizit\x84tsmoment, Anteil Gurtende links: \xA3M = " + kMe + "/2 = 27.30/2 = 13.65 kNm  " +
+                               kArrow + "  M" + Sub("0,Ed") + " = M" + Sub("0l,Ed") + "+\xA3M = 20.00+13.65 = 33.65 kNm\n"))
+      << p;
+
+  const ParallelJoint tubes = {"CHS by EN", MEMBER_CHS, 0, -260e3, 100e3, -200e3, -200e3, 0, 0};
+  Prove(tubes, 90, 90);
+  joint_.geometry.spatial = 1;
+  joint_.geometry.spatialAngle = 90;
+  p = Proof();
+  EXPECT_TRUE(Has(p, "Exzentrizit\x84tsmoment: " + kMe + " = -2" + kDot + "(N" + Sub("1,Ed") + kDot + "sin(\xB0" +
+                         Sub("1") + ")-N" + Sub("2,Ed") + kDot + "sin(\xB0" + Sub("2") + "))" + kDot + "s/2 = -2" + kDot +
+                         "(-260.00" + kDot + "1.0000-100.00" + kDot + "1.0000)" + kDot + "0.1289/2 = 46.40 kNm,  Anteil "
+                         "Gurtende links: \xA3M = " + kMe + kDot + "cos(\xDA/2)/2 = 46.404" + kDot +
+                         "cos(90.00\xF8/2)/2 = 16.41 kNm  " + kArrow + "  M" + Sub("0,Ed") + " = M" + Sub("0l,Ed") +
+                         "+\xA3M = 0.00+16.41 = 16.41 kNm\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "M = M" + Sub("0l,Ed") + "+" + kMe + kDot + "cos(\xDA/2)/2+2" + kDot + "cos(\xDA/2)" + kDot +
+                               "s/2" + kDot + "N" + Sub("1,Ed") + kDot + "sin(\xB0" + Sub("1") + ") = 0.00+46.40" + kDot +
+                               "cos(90.00\xF8/2)/2+2" + kDot + "cos(90.00\xF8/2)" + kDot + "0.1289/2" + kDot + "(-260.00)" +
+                               kDot + "sin(90.00\xF8) = -7.29 kNm  (Spalt neben Strebe 1)\n"))
+      << p;
+  EXPECT_TRUE(Has(p, "(1+0.3428) = 0.8619  mit  n" + Sub("p") + " = \xCC" + Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 121.69/(355.0/1.00) = 0.3428,  \xCC" + Sub("p,Ed") + " = -N" + Sub("p,Ed") + "/A" +
+                         Sub("0") + "+|M|/W" + Sub("el,0") + " = 42.85+78.84 = 121.69 N/mm\xFD  (Gurtende links: M = M" +
+                         Sub("0l,Ed") + "+" + kMe + kDot + "cos(\xDA/2)/2 = 0.00+46.404" + kDot +
+                         "cos(90.00\xF8/2)/2 = 16.4063 kNm, e/h" + Sub("0") + " > 0.25)"))
+      << p;
+  const ChordNodeRecord& n = Node();
+  EXPECT_NEAR(n.section[CHORD_LEFT_END].M, 46.404e6 * std::sqrt(0.5) / 2, 1.0);
+  EXPECT_NEAR(n.section[CHORD_INNER].M, 46.404e6 * std::sqrt(0.5) / 2 - 2 * std::sqrt(0.5) * 64.45 * 260e3, 1.0);
+}
+
+// The levers the node takes: of braces that meet e·cos θ_i; of a K joint's
+// braces standing parallel with a gap s/2·sin θ_i, s = h1/(2·sin θ1) + g +
+// h2/(2·sin θ2); none where the moment is switched off, and none of the
+// parallel braces the data check refuses (a KT joint's, overlapping ones,
+// the eccentricity avoided).  The RHS joint above: s = 140 mm, lever 70
+// mm; a spatial K joint's tubes at 99.95° and 80.05° (kept in space): s =
+// 88.9/(2·0.9849589) + 40 + the same = 45.128786·2 + 40 = 130.257572 mm,
+// lever 65.128786 mm.
+TEST_F(ParallelBracesCouple, TheNodesLeversOfBracesThatMeetAndOfParallelOnes) {
+  const struct {
+    const char* what;
+    int kind, type, spatial, avoid;
+    double theta1, theta2, gap, e;
+    bool moment_on, parallel;
+    double lever;
+  } cases[] = {
+      {"K 90/90", MEMBER_RHS, JOINT_KN, 0, 0, 90, 90, 40, 0, true, true, 70},
+      {"switched off", MEMBER_RHS, JOINT_KN, 0, 0, 90, 90, 40, 0, false, false, 0},
+      {"overlapping", MEMBER_RHS, JOINT_KN, 0, 0, 90, 90, -20, 0, true, false, 0},
+      {"avoided", MEMBER_RHS, JOINT_KN, 0, 1, 90, 90, 40, 0, true, false, 0},
+      {"KT 90/90", MEMBER_RHS, JOINT_KT, 0, 0, 90, 90, 40, 0, true, false, 0},
+      {"spatial 99.95/80.05", MEMBER_CHS, JOINT_KN, 1, 0, 99.95, 80.05, 40, 0, true, true, 65.128786},
+      {"K 45/45 meeting", MEMBER_RHS, JOINT_KN, 0, 0, 45, 45, 40, 35.5, true, false, 35.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointGeometryRecord* g =
+        c.kind == MEMBER_RHS
+            ? K_Joint_Of(MEMBER_RHS, Box(200, 200, 8, GRADE_S355), Box(100, 100, 5, GRADE_S355), c.theta1, c.theta2,
+                         c.gap)
+            : K_Joint_Of(MEMBER_CHS, Tube(193.7, 8, GRADE_S355), Tube(88.9, 5, GRADE_S355), c.theta1, c.theta2,
+                         c.gap);
+    g->jointType = c.type;
+    g->braceCount = c.type == JOINT_KT ? 3 : 2;
+    g->braces[2] = g->braces[0];
+    g->spatial = c.spatial;
+    g->avoidEccentricity = c.avoid;
+    g->eccentricity = c.e;
+    const NodeLevers l = Get_Node_Levers(g, c.moment_on);
+    EXPECT_EQ(l.parallel, c.parallel);
+    EXPECT_NEAR(l.lever, c.lever, 1e-6);
+    EXPECT_NEAR(l.s, c.parallel ? 2 * c.lever : 0.0, 1e-6);
+    if (c.parallel) {
+      EXPECT_EQ(Get_Lever_Unit(&l, c.theta1), std::sin(c.theta1 * M_PI / 180));
+      EXPECT_EQ(Get_Eccentricity_Limit_Side(g), 1);
+    } else {
+      EXPECT_EQ(Get_Lever_Unit(&l, c.theta1), std::cos(c.theta1 * M_PI / 180));
+    }
+  }
+  // An eccentricity that is no number stays one: the moment is not
+  // determinable, never taken for none.
+  JointGeometryRecord* g = K_Joint_Of(MEMBER_RHS, Box(200, 200, 8, GRADE_S355), Box(100, 100, 5, GRADE_S355), 45, 45, 40);
+  g->eccentricity = NAN;
+  const NodeLevers l = Get_Node_Levers(g, true);
+  EXPECT_FALSE(l.parallel);
+  EXPECT_TRUE(std::isnan(l.lever));
+}
+
+// The distance's line at angles other than 90°: a spatial K joint's tubes
+// at 99.95° and 80.05°, 88.9/(2·sin 99.95°) = 44.45/0.9849589 = 45.128786
+// mm each, s = 130.257572 mm.
+TEST_F(ParallelBracesCouple, TheDistanceOfParallelBracesPrintsTheirSines) {
+  JointGeometryRecord* g = K_Joint_Of(MEMBER_CHS, Tube(193.7, 8, GRADE_S355), Tube(88.9, 5, GRADE_S355), 99.95, 80.05, 40);
+  g->spatial = 1;
+  EXPECT_NEAR(Get_Parallel_Braces_Distance(g), 130.257572, 1e-5);
+  const std::string text = Printed([&](OLIFile* f) { Print_Parallel_Braces_Distance(f, g); });
+  EXPECT_TRUE(Has_Lines(text, "K-/N-Knoten: Abstand der Strebenachsen auf der Gurtachse s = d" + Sub("1") + "/(2" + kDot +
+                                  "sin(\xB0" + Sub("1") + "))+g+d" + Sub("2") + "/(2" + kDot + "sin(\xB0" + Sub("2") +
+                                  ")) = 45.13+40.00+45.13 = 130.26 mm\n"))
+      << text;
+}
+
+}  // namespace parallel_braces_couple_test
