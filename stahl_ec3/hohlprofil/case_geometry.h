@@ -18,3 +18,21 @@
 // other geometry is compared byte for byte.
 bool Same_Case_Geometry(const JointRecord* joint, const JointGeometryRecord* kept, bool kept_proof,
                         const JointGeometryRecord* g);
+
+// A kept geometry that the case copy's geometry was just found equal to,
+// named by its keeper (a memo) and the count of geometries the keeper had
+// taken when it took this one, which names no other geometry of it.  A
+// second memo whose own kept geometry was found equal to the same
+// witness's holds the case copy's geometry as well, for as long as the
+// keeper keeps it: a check compares the case copy's geometry once for all
+// its memos.  Given only for geometries kept from a fixed proof's case
+// copies, which are all compared alike (Same_Case_Geometry).
+struct CaseGeometryWitness {
+  const void* keeper;  // null: no witness
+  unsigned taken;
+};
+
+// Whether a is a witness and b the same one.
+inline bool Same_Witness(const CaseGeometryWitness& a, const CaseGeometryWitness& b) {
+  return a.keeper && a.keeper == b.keeper && a.taken == b.taken;
+}

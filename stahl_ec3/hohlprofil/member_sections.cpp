@@ -342,8 +342,9 @@ static void Check_Chord(SectionProof* pr) {
   // with its own axial force, moments and shears (a spatial KT joint's
   // shear across the joint's plane as well), named as the node names it:
   // the largest utilisation governs.
-  bool headed = false, plates_known = false;
+  bool headed = false, plates_known = false, plated_formed = false;
   GapPlates plates = {false, false, 0};
+  PlatedGapSection plated;
   for (int s = 0; s < node->count; ++s) {
     const ChordSectionForces& section = node->section[s];
     const bool inner = s >= CHORD_INNER;
@@ -366,16 +367,16 @@ static void Check_Chord(SectionProof* pr) {
     // The plated gap section is one of a plane joint (no spatial joint
     // has plates): forces across its plane leave the bare chord alone.
     // It counts the plates the joint's check counts for both braces in
-    // this combination, and says which it leaves out.
-    PlatedGapSection plated;
-    // The plates are the combination's, the same for every section
-    // between the braces: said once, at the first of them.
+    // this combination, and says which it leaves out.  The plates are the
+    // combination's, the same for every section between the braces: said
+    // and formed once, at the first of them.
     if (inner && !plates_known) {
       plates = Get_Gap_Section_Plates(j, pr->row);
       Print_Gap_Plates_Left_Out(file, &geo, &plates);
       plates_known = true;
+      plated_formed = Form_Plated_Gap_Section(&geo, &plates, &plated);
     }
-    const bool with_plates = inner && Form_Plated_Gap_Section(&geo, &plates, &plated) && f.Mz == 0.0 && f.Vy == 0.0;
+    const bool with_plates = inner && plated_formed && f.Mz == 0.0 && f.Vy == 0.0;
     if (with_plates && file) Write_OLI_Text(file, "%sGurt ohne Lamellen:\n", OLI_Indent_Prefix);
     const int code = pr->code;
     double U = Check_Section(pr, &geo.chord, 0, f);

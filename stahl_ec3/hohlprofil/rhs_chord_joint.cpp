@@ -362,6 +362,80 @@ static void Check_Chord_Yielding(RhsCheck* c) {
 
 /* ---- K and N joints with a gap ---- */
 
+// The resistances of a K or N joint's brace, each with its lines and the
+// factors of the brace, NaN where none could be formed.  Its geometry alone
+// decides them (the chord's walls in shear, the brace's own failure, the
+// punching shear) but the chord face's, which takes the chord's stress by
+// k_n besides (by Q_f of the CIDECT formulas).  A proof keeps them over its
+// combinations (rhs_kept_values.h), the chord face's of EN 1993-1-8 with
+// its k_n: a chord in tension takes k_n = 1 in every combination.
+
+// The chord face under brace b at the joint's β.
+static double Chord_Face_Resistance(RhsCheck* c, const RhsBrace* b, double beta, const char* symbol) {
+  double Qu = 0.0;
+  RhsStressFunction Qf{};
+  double N = K_Face_Resistance(c, b->s, beta, &Qu, &Qf);
+  Note_RHS_K_Face_Beta_Uses(c, b->s, beta, Qu, &Qf);
+  Print_RHS_K_Face_Resistance(c, b->n, b->s, N, Qu, &Qf);
+  N = Or_NaN(N);
+  return std::isnan(N) ? N : Apply_RHS_Brace_Factors(c, b, symbol, N, false);
+}
+
+// The chord's walls in shear under brace b.
+static double Side_Wall_Resistance(RhsCheck* c, const RhsBrace* b, const char* symbol) {
+  const int n = b->n;
+  if (OLIFile* f = Detail(c)) Calc_Chord_Shear_Area(Get_Wall_Geometry(c), f);
+  const double per_area = c->fy0w / (std::sqrt(3.0) * b->s) / c->gM5;
+  double N = per_area * c->Av;
+  if (OLIFile* f = Normal(c)) {
+    char area[48];
+    Write_OLI_Text(f,
+                   "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y0╬r" RHS_DOT "A╬\\v╬r/(3╬/1/2╬r" RHS_DOT
+                   "sin" OLI_THETA "╬\\%d╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN  mit  A╬\\v╬r = %s mm²\n"_cp,
+                   OLI_Indent_Prefix, n, n, N * 0.001, Format_Chord_Shear_Area(area, c->Av, per_area));
+  }
+  N = Or_NaN(N);
+  // The chord's shear does not depend on the brace's shape: a tube takes
+  // no π/4 here.
+  RhsBrace walls = *b;
+  walls.chs = false;
+  return std::isnan(N) ? N : Apply_RHS_Brace_Factors(c, &walls, symbol, N, false);
+}
+
+// Brace b's own failure, with b_eff printed with the digits the
+// resistance needs.
+static double Brace_Failure_Resistance(RhsCheck* c, const RhsBrace* b, const char* symbol) {
+  const int n = b->n;
+  const BraceFailureTerms terms = {b->fy, b->t, b->h, b->b, 1.0, c->gM5};
+  const FormulaUse use = Form_Brace_Failure_Use(&terms);
+  const double beff = Get_RHS_beff(c, b->k, &use, 1);
+  double N = Calc_Brace_Failure_Resistance(&terms, beff);
+  if (OLIFile* f = Normal(c))
+    Write_OLI_Text(f,
+                   "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y%d╬r" RHS_DOT "t╬\\%d╬r" RHS_DOT "(2" RHS_DOT
+                   "h╬\\%d╬r-4" RHS_DOT "t╬\\%d╬r+b╬\\%d╬r+b╬\\eff╬r) / " OLI_GAMMA
+                   "╬\\M5╬r = %.2lf kN\n"_cp,
+                   OLI_Indent_Prefix, n, n, n, n, n, n, N * 0.001);
+  N = Or_NaN(N);
+  return std::isnan(N) ? N : Apply_RHS_Brace_Factors(c, b, symbol, N, false);
+}
+
+// The chord face punched through by brace b.
+static double Punching_Resistance(RhsCheck* c, const RhsBrace* b, const char* symbol) {
+  const int n = b->n;
+  const PunchingTerms terms = Get_RHS_Punching_Terms(c, b, true);
+  const double bep = Get_RHS_Punching_Width(c, b, &terms);
+  double N = Calc_Punching_Resistance(&terms, bep);
+  if (OLIFile* f = Normal(c))
+    Write_OLI_Text(f,
+                   "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y0╬r" RHS_DOT "t╬\\0╬r/(3╬/1/2╬r" RHS_DOT
+                   "sin" OLI_THETA "╬\\%d╬r)" RHS_DOT "(2" RHS_DOT "h╬\\%d╬r/sin" OLI_THETA
+                   "╬\\%d╬r+b╬\\%d╬r+b╬\\e,p╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
+                   OLI_Indent_Prefix, n, n, n, n, n, N * 0.001);
+  N = Or_NaN(N);
+  return std::isnan(N) ? N : Apply_RHS_Brace_Factors(c, b, symbol, N, false);
+}
+
 // beta is the joint's (b1+b2+h1+h2)/(4 b0) on the face that carries the
 // braces.  Without face, the chord face is left to the KT joint's check.
 static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool face) {
@@ -374,14 +448,10 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   if (!g->sideWallsOnly && face) {
     const char* name = "Nachweis Flanschversagen des Gurtstabs";
     Print_RHS_Check_Heading(c, name);
-    double Qu = 0.0;
-    RhsStressFunction Qf{};
-    double N = K_Face_Resistance(c, s, beta, &Qu, &Qf);
+    // The line of β notes its use in every combination, kept or not.
     Note_K_Face_Beta_Use(c, s, beta);
-    Note_RHS_K_Face_Beta_Uses(c, s, beta, Qu, &Qf);
-    Print_RHS_K_Face_Resistance(c, n, s, N, Qu, &Qf);
-    N = Or_NaN(N);
-    if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
+    const double N = Keep_RHS_Value_At(c->cidect ? nullptr : c->kept, RHS_KEPT_CHORD_FACE + k, c->kn,
+                                       [&] { return Chord_Face_Resistance(c, b, beta, symbol); });
     Store(c, RESULT_RD_CHORD_FACE + k, N);
     Finish_RHS_Axial_Check(c, RESULT_U_CHORD_FACE + k, name, k, n, N, true);
   }
@@ -389,22 +459,8 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   if (!g->withoutSideWalls) {
     const char* name = "Nachweis Schubversagen des Gurtstabs";
     Print_RHS_Check_Heading(c, name);
-    if (OLIFile* f = Detail(c)) Calc_Chord_Shear_Area(Get_Wall_Geometry(c), f);
-    const double per_area = c->fy0w / (std::sqrt(3.0) * s) / c->gM5;
-    double N = per_area * c->Av;
-    if (OLIFile* f = Normal(c)) {
-      char area[48];
-      Write_OLI_Text(f,
-                     "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y0╬r" RHS_DOT "A╬\\v╬r/(3╬/1/2╬r" RHS_DOT
-                     "sin" OLI_THETA "╬\\%d╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN  mit  A╬\\v╬r = %s mm²\n"_cp,
-                     OLI_Indent_Prefix, n, n, N * 0.001, Format_Chord_Shear_Area(area, c->Av, per_area));
-    }
-    N = Or_NaN(N);
-    // The chord's shear does not depend on the brace's shape: a tube takes
-    // no π/4 here.
-    RhsBrace walls = *b;
-    walls.chs = false;
-    if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, &walls, symbol, N, false);
+    const double N =
+        Keep_RHS_Value(c->kept, RHS_KEPT_SIDE_WALL + k, [&] { return Side_Wall_Resistance(c, b, symbol); });
     Store(c, RESULT_RD_SIDE_WALL + k, N);
     Finish_RHS_Axial_Check(c, RESULT_U_SIDE_WALL + k, name, k, n, N, true);
   }
@@ -413,19 +469,8 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   {
     const char* name = "Nachweis Versagen der Strebe";
     Print_RHS_Check_Heading(c, name);
-    // b_eff prints with the digits the resistance needs.
-    const BraceFailureTerms terms = {b->fy, b->t, b->h, b->b, 1.0, c->gM5};
-    const FormulaUse use = Form_Brace_Failure_Use(&terms);
-    const double beff = Get_RHS_beff(c, k, &use, 1);
-    double N = Calc_Brace_Failure_Resistance(&terms, beff);
-    if (OLIFile* f = Normal(c))
-      Write_OLI_Text(f,
-                     "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y%d╬r" RHS_DOT "t╬\\%d╬r" RHS_DOT "(2" RHS_DOT
-                     "h╬\\%d╬r-4" RHS_DOT "t╬\\%d╬r+b╬\\%d╬r+b╬\\eff╬r) / " OLI_GAMMA
-                     "╬\\M5╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, n, n, n, n, n, n, N * 0.001);
-    N = Or_NaN(N);
-    if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
+    const double N =
+        Keep_RHS_Value(c->kept, RHS_KEPT_BRACE_FAILURE + k, [&] { return Brace_Failure_Resistance(c, b, symbol); });
     Store(c, RESULT_RD_BRACE + k, N);
     Finish_RHS_Axial_Check(c, RESULT_U_BRACE + k, name, k, n, N, true);
   }
@@ -442,17 +487,7 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   }
   const char* name = "Nachweis Durchstanzen";
   Print_RHS_Check_Heading(c, name);
-  const PunchingTerms terms = Get_RHS_Punching_Terms(c, b, true);
-  const double bep = Get_RHS_Punching_Width(c, b, &terms);
-  double N = Calc_Punching_Resistance(&terms, bep);
-  if (OLIFile* f = Normal(c))
-    Write_OLI_Text(f,
-                   "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y0╬r" RHS_DOT "t╬\\0╬r/(3╬/1/2╬r" RHS_DOT
-                   "sin" OLI_THETA "╬\\%d╬r)" RHS_DOT "(2" RHS_DOT "h╬\\%d╬r/sin" OLI_THETA
-                   "╬\\%d╬r+b╬\\%d╬r+b╬\\e,p╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, n, n, n, n, n, N * 0.001);
-  N = Or_NaN(N);
-  if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
+  const double N = Keep_RHS_Value(c->kept, RHS_KEPT_PUNCHING + k, [&] { return Punching_Resistance(c, b, symbol); });
   Store(c, RESULT_RD_PUNCHING + k, N);
   Finish_RHS_Axial_Check(c, RESULT_U_PUNCHING + k, name, k, n, N, true);
 }
@@ -608,7 +643,9 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   c.want_op = c.with_moments && std::fabs(c.Mop) >= 0.001;
   c.result = 1;
 
-  if (Check_RHS_Chord_Validity(joint, load_case, file)) return 1;
+  // The geometry the kept values were just found for is the one the kept
+  // verdicts of the range of validity are found for.
+  if (Check_RHS_Chord_Validity_Witnessed(joint, load_case, file, Get_RHS_Kept_Witness(&c))) return 1;
   if (joint->validityOnly) return 1;
 
   Print_Family_Heading(&c);

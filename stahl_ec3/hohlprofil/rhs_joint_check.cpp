@@ -348,8 +348,6 @@ int Get_RHS_Face_Qu_Decimals(double Qu, const RhsStressFunction* f, double unit)
 
 /* ---- verdicts ---- */
 
-bool Is_RHS_Resistance(double R) { return std::isfinite(R) && R >= 0.001; }
-
 // The verdict line begins with "Ausnutzung: ", in result mode 0 with the
 // check's name.  Formed only for a line that is printed.
 static const char* Verdict_Label(const RhsCheck* c, const char* name, char* label, size_t size) {
@@ -358,22 +356,16 @@ static const char* Verdict_Label(const RhsCheck* c, const char* name, char* labe
   return label;
 }
 
-double Finish_RHS_Check(const RhsCheck* c, int field, const char* name, const char* formula,
-                        bool determinable, double U) {
+void Print_RHS_Verdict(const RhsCheck* c, const char* name, const char* formula, bool determinable, double U) {
+  assert(c->file);
   char label[96];
-  if (!determinable || !std::isfinite(U)) {
-    c->row->value[field] = RESULT_NOT_DETERMINABLE;
-    if (c->file)
-      Write_OLI_Text(c->file, "%s%sTraglast nicht ermittelbar  %s\n", OLI_Indent_Prefix,
-                     Verdict_Label(c, name, label, sizeof label), Get_Not_OK_Marker());
-    return RESULT_NOT_DETERMINABLE;
+  if (!determinable) {
+    Write_OLI_Text(c->file, "%s%sTraglast nicht ermittelbar  %s\n", OLI_Indent_Prefix,
+                   Verdict_Label(c, name, label, sizeof label), Get_Not_OK_Marker());
+    return;
   }
-  c->row->value[field] = U;
-  if (c->file) {
-    Write_OLI_Text(c->file, "%s%s%s", OLI_Indent_Prefix, Verdict_Label(c, name, label, sizeof label), formula);
-    Print_Utilisation_Verdict(c->file, U);
-  }
-  return U;
+  Write_OLI_Text(c->file, "%s%s%s", OLI_Indent_Prefix, Verdict_Label(c, name, label, sizeof label), formula);
+  Print_Utilisation_Verdict(c->file, U);
 }
 
 const char* Name_RHS_Resistance(const RhsCheck* c, char* symbol, size_t size, const char* format,
@@ -391,12 +383,6 @@ const char* Format_RHS_Brace_Formula(const RhsCheck* c, int k, int n, double NRd
   return Format_Brace_Utilisation(formula, sizeof formula, n, &u);
 }
 
-double Finish_RHS_Axial_Check(const RhsCheck* c, int field, const char* name, int k, int n,
-                              double NRd, bool formed) {
-  return Finish_RHS_Check(c, field, name,
-                          Format_RHS_Brace_Formula(c, k, n, NRd, false, 0.0, false, 0.0),
-                          formed && Is_RHS_Resistance(NRd), std::fabs(c->N[k]) / NRd);
-}
 
 /* ---- K and N joints with overlap ---- */
 

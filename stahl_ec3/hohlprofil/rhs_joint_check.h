@@ -11,6 +11,8 @@
 // print in kN and moments in kNm.
 #pragma once
 
+#include <cmath>
+
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
@@ -208,13 +210,22 @@ unsigned Get_RHS_Face_Qf_Recomputing(double Qu, const RhsStressFunction* f, doub
 int Get_RHS_Face_Qu_Decimals(double Qu, const RhsStressFunction* f, double unit);
 
 // 1 when R is a resistance a utilisation can be formed with.
-bool Is_RHS_Resistance(double R);
-// The verdict of a check into field: "Ausnutzung: " (result mode 0: the
-// check's name and ": ") with the formula, U, its relation to 1 and the
-// marker; -1 with "Traglast nicht ermittelbar" when determinable is false
-// or U is no number.
-double Finish_RHS_Check(const RhsCheck* c, int field, const char* name, const char* formula,
-                        bool determinable, double U);
+inline bool Is_RHS_Resistance(double R) { return std::isfinite(R) && R >= 0.001; }
+// The verdict line of a check that prints: "Ausnutzung: " (result mode 0:
+// the check's name and ": ") with the formula, U, its relation to 1 and
+// the marker, or "Traglast nicht ermittelbar" where not determinable.
+void Print_RHS_Verdict(const RhsCheck* c, const char* name, const char* formula, bool determinable, double U);
+// The verdict of a check into field, printed where the check prints: U, or
+// -1 when determinable is false or U is no number.  Inline, and apart from
+// its line: a check without a print list stores its number and is done.
+inline double Finish_RHS_Check(const RhsCheck* c, int field, const char* name, const char* formula,
+                               bool determinable, double U) {
+  determinable = determinable && std::isfinite(U);
+  const double answer = determinable ? U : RESULT_NOT_DETERMINABLE;
+  c->row->value[field] = answer;
+  if (c->file) Print_RHS_Verdict(c, name, formula, determinable, U);
+  return answer;
+}
 // The formula "U╬\\n╬r = |N╬\\n,Ed╬r|/N╬\\n,Rd╬r" of brace position k (printed
 // number n) against N_Rd, with the moment terms of brace 1 against the
 // moment resistances MipRd (ip) and MopRd (op), and their numbers; empty
@@ -222,9 +233,13 @@ double Finish_RHS_Check(const RhsCheck* c, int field, const char* name, const ch
 const char* Format_RHS_Brace_Formula(const RhsCheck* c, int k, int n, double NRd, bool ip,
                                      double MipRd, bool op, double MopRd);
 // The verdict of brace position k (printed number n) under its axial
-// force alone against N_Rd, which formed says was computed at all.
-double Finish_RHS_Axial_Check(const RhsCheck* c, int field, const char* name, int k, int n,
-                              double NRd, bool formed);
+// force alone against N_Rd, which formed says was computed at all; its
+// formula is formed only for a print list.
+inline double Finish_RHS_Axial_Check(const RhsCheck* c, int field, const char* name, int k, int n,
+                                     double NRd, bool formed) {
+  const char* formula = c->file ? Format_RHS_Brace_Formula(c, k, n, NRd, false, 0.0, false, 0.0) : "";
+  return Finish_RHS_Check(c, field, name, formula, formed && Is_RHS_Resistance(NRd), std::fabs(c->N[k]) / NRd);
+}
 // The symbol of brace n's resistance made by format ("N╬\\%d,Rd╬r") into
 // symbol, for the factor lines of result mode 1 and more; left
 // empty when they are not printed.

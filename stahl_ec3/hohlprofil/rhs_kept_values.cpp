@@ -24,6 +24,14 @@ RhsKeptValues* Find_RHS_Kept_Values(RhsValuesMemo* memo, const RhsCheck* c) {
   RhsKeptValues* kept = &memo->kept[slot];
   std::memcpy(&kept->geometry, c->geometry, sizeof kept->geometry);
   kept->proofGeometry = joint->proofGeometry != 0;
+  kept->taken = ++memo->taken;
   kept->formedValues = kept->formedBraces = 0;
   return kept;
+}
+
+CaseGeometryWitness Get_RHS_Kept_Witness(const RhsCheck* c) {
+  assert(c && c->joint);
+  const RhsKeptValues* kept = c->kept;
+  if (!kept || !kept->proofGeometry || !c->joint->proofGeometry) return CaseGeometryWitness{};
+  return CaseGeometryWitness{c->joint->rhsValuesMemo, kept->taken};
 }

@@ -179,10 +179,16 @@ static const ValidityRow RHS_Rows[] = {
 enum { RHS_ROW_COUNT = sizeof RHS_Rows / sizeof RHS_Rows[0] };
 
 int Check_RHS_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file) {
+  return Check_RHS_Chord_Validity_Witnessed(joint, load_case, file, CaseGeometryWitness{});
+}
+
+int Check_RHS_Chord_Validity_Witnessed(JointRecord* joint, int load_case, OLIFile* file,
+                                       CaseGeometryWitness witness) {
   if (!joint || joint->validityNotChecked) return 0;
   ValidityRun run = Start_Validity_Run(joint, file);
   Print_Validity_Heading(&run, joint, joint->useCidect ? "" : "Tabelle 7.8, ");
-  const ValidityCase c = Start_Validity_Case(joint, load_case);
+  ValidityCase c = Start_Validity_Case(joint, load_case);
+  c.witness = witness;
   Run_Validity_Rows(&run, &c, RHS_Rows, RHS_ROW_COUNT);
   return Finish_Validity_Run(&run, joint);
 }

@@ -363,12 +363,28 @@ static unsigned Force_Signs(const ValidityCase* c) {
   return Force_Sign(c->N0) << 6 | Force_Sign(c->N[0]) << 4 | Force_Sign(c->N[1]) << 2 | Force_Sign(c->N[2]);
 }
 
-static bool Is_Kept_Run(const ValidityKeptRun* k, const ValidityCase* c, const ValidityRow* rows,
-                        int count, bool square_chord, unsigned signs) {
+// Whether the kept run stands on the case's geometry: so where it was
+// found equal to the case's witness before (the debug builds compare the
+// two anew), else as the geometries compare.  A run of a fixed proof found
+// equal notes the case's witness for the next time.
+static bool Is_Kept_Geometry(ValidityKeptRun* k, const ValidityCase* c) {
+  if (Same_Witness(c->witness, k->witness)) {
+#ifdef HP_DEBUG_CHECKS
+    assert(Same_Case_Geometry(c->joint, &k->geometry, k->proofGeometry, c->g) &&
+           "a kept range-of-validity run does not stand on its witness's geometry");
+#endif
+    return true;
+  }
+  if (!Same_Case_Geometry(c->joint, &k->geometry, k->proofGeometry, c->g)) return false;
+  if (c->witness.keeper && k->proofGeometry && c->joint->proofGeometry) k->witness = c->witness;
+  return true;
+}
+
+static bool Is_Kept_Run(ValidityKeptRun* k, const ValidityCase* c, const ValidityRow* rows, int count,
+                        bool square_chord, unsigned signs) {
   return k->rows == rows && k->count == count && k->squareChord == square_chord &&
          k->useCidect == c->joint->useCidect && Same_Bits(k->gammaM5, c->joint->factors.gM5) &&
-         k->forceSigns == signs &&
-         Same_Case_Geometry(c->joint, &k->geometry, k->proofGeometry, c->g);
+         k->forceSigns == signs && Is_Kept_Geometry(k, c);
 }
 
 // The rows under a kept run: its verdict and the rows that read a force's
@@ -463,6 +479,7 @@ void Run_Validity_Rows(ValidityRun* run, const ValidityCase* base, const Validit
     kept->forceSigns = signs;
     std::memcpy(&kept->geometry, base->g, sizeof kept->geometry);
     kept->proofGeometry = base->joint->proofGeometry != 0;
+    if (kept->proofGeometry) kept->witness = base->witness;  // a copy of the geometry the witness names
   }
 
   const JointGeometryRecord* g = base->g;

@@ -10,6 +10,7 @@
 #include "host/cp850.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/case_geometry.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "jovlib/limit_compare.h"
 
@@ -60,6 +61,9 @@ struct ValidityCase {
   // towards brace 1, 1 towards brace 2; -1 none).
   int other = -1;
   int sideGap = -1;
+  // A kept geometry the family found the joint's equal to just before,
+  // which spares the kept verdicts a comparison of their own (none: 0).
+  CaseGeometryWitness witness = {};
 };
 
 // Where a row is tested: once for the joint; for each of the first two

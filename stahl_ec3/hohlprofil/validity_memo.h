@@ -11,6 +11,7 @@
 // under such a compression the row is not tested again.
 #pragma once
 
+#include "stahl_ec3/hohlprofil/case_geometry.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 struct ValidityRow;
@@ -26,6 +27,7 @@ struct ValidityKeptRun {
   unsigned forceSigns;          // two bits for N0 and each brace's N
   JointGeometryRecord geometry;  // the geometry's bytes
   bool proofGeometry;           // the geometry was a fixed proof's case copy (JointRecord)
+  CaseGeometryWitness witness;  // one its geometry was found equal to (of a fixed proof's only)
   bool failed;                  // a row that reads no force's size broke its bounds
   int loadedCount;              // the rows to test again: row index and brace
   short loadedRow[VALIDITY_KEPT_ROWS];

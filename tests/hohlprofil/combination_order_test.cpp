@@ -143,3 +143,43 @@ TEST_F(CombinationOrder, EachCombinationGivesTheResultsItGivesAloneInEitherOrder
     }
   }
 }
+
+// The chord face resistance of a box chord's K joint takes the chord's
+// stress by k_n = 1.3 - 0.4·n/β (at most 1): the run keeps it with the k_n
+// it was formed at, and a combination whose chord is compressed otherwise
+// forms its own.  The box members above, braces N1 = -150 kN and N2 =
+// +100 kN in both combinations (the same geometry, the same kept entry),
+// the chord compressed by 1600 kN and by 1300 kN at both ends: with A0 =
+// 200² - 180² = 7600 mm² alone σ0 = 210.5 and 171.1 N/mm², n = σ0/f_y0 =
+// 0.593 and 0.482 against β = 0.525, so k_n = 1.3 - 0.4·n/β is 0.848 and
+// 0.933 from these terms (the node's sections between the braces add the
+// braces' components): below 1 and not the same, and so are the chord face
+// utilisations of each brace.  Each order gives each combination the row it
+// has computed alone.
+TEST_F(CombinationOrder, AChordFaceResistanceKeptWithItsKnIsFormedAnewAtAnotherKn) {
+  const OrderCase c = {"K joint, box members, chord compressed", JOINT_KN, 0,
+                       {{-150e3, 100e3, 0.0}, {-150e3, 100e3, 0.0}}, MEMBER_RHS};
+  JointRecord joint = Joint_Of(c);
+  loads_[0].N0l = loads_[0].N0r = -1600e3;
+  loads_[1].N0l = loads_[1].N0r = -1300e3;
+  const JointResultRecord alone[2] = {Run_In_Order(joint, {0}, false, true)[0],
+                                      Run_In_Order(joint, {1}, false, true)[1]};
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_GT(alone[1].value[RESULT_U_CHORD_FACE + k], 0.0) << k;
+    ASSERT_GT(alone[0].value[RESULT_U_CHORD_FACE + k], alone[1].value[RESULT_U_CHORD_FACE + k]) << k;
+  }
+  for (const std::vector<int>& order : {std::vector<int>{0, 1, 0, 1}, std::vector<int>{1, 0, 1, 0}}) {
+    const std::vector<JointResultRecord> rows = Run_In_Order(joint, order, true);
+    for (int i = 0; i < 2; ++i)
+      EXPECT_EQ(Find_Different_Result_Field(&rows[i], &alone[i]), -1)
+          << "combination " << i + 1 << ", the order starting with " << order[0] + 1;
+  }
+  // The same chord twice takes the kept resistance of the first, which the
+  // debug builds form anew beside it.
+  loads_[1].N0l = loads_[1].N0r = -1600e3;
+  const int compared = Count_Compared_Kept_Answers();
+  const std::vector<JointResultRecord> rows = Run_In_Order(joint, {0, 1}, true);
+  for (int k = 0; k < 2; ++k)
+    EXPECT_EQ(rows[1].value[RESULT_U_CHORD_FACE + k], alone[0].value[RESULT_U_CHORD_FACE + k]) << k;
+  EXPECT_EQ(Count_Compared_Kept_Answers() > compared, Count_In_Debug_Builds(1) == 1);
+}

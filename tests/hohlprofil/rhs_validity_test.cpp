@@ -393,6 +393,62 @@ TEST_F(RhsValidity, KeptVerdictsFollowTheGeometryTheSignsAndTheClass) {
   EXPECT_EQ(memo.count, 1);
 }
 
+// A family that has just found its kept values for the case copy's
+// geometry hands their witness to the range of validity (case_geometry.h):
+// a kept run found equal to that witness's geometry before is found again
+// by the witness alone, which the debug builds hold to the geometries.  A
+// fixed proof's geometries differ in what its partial computations change,
+// β here; tube 120 × 2 on the 200 × 200 × 8 chord (class 2 > 1 under
+// compression: violated).
+TEST_F(RhsValidity, AKeptVerdictIsFoundByTheWitnessOfItsGeometry) {
+  JointRecord j = Box_Joint(JOINT_TY, 200, 200, 8);
+  j.geometry.braceKind = MEMBER_CHS;
+  j.geometry.braces[0].profile = Computed(Tube(120, 2));
+  j.geometry.beta = 0.6;
+  j.proofGeometry = 1;  // a fixed proof's case copy
+  ValidityMemo memo{};
+  j.validityMemo = &memo;
+  const int keeper = 0;  // the memo of the family's kept values
+  const CaseGeometryWitness first = {&keeper, 1}, second = {&keeper, 2}, third = {&keeper, 3};
+  auto violated = [&](CaseGeometryWitness witness) {
+    j.results[0].value[RESULT_N_ED] = -10e3;
+    j.validityViolated = 0;
+    EXPECT_EQ(Check_RHS_Chord_Validity_Witnessed(&j, 0, nullptr, witness), 0);  // not enforced
+    return j.validityViolated;
+  };
+  EXPECT_EQ(violated(first), 1);
+  ASSERT_EQ(memo.count, 1);
+  EXPECT_TRUE(Same_Witness(memo.kept[0].witness, first));
+  // The witness of another geometry than the joint's would find a run not
+  // the joint's: the debug builds compare and stop.
+  j.geometry.beta = 0.61;
+#ifdef HP_DEBUG_CHECKS
+  EXPECT_DEATH(violated(first), "does not stand on its witness's geometry");
+#else
+  EXPECT_EQ(violated(first), 1);
+  EXPECT_EQ(memo.count, 1);
+#endif
+  // The other β under its own witness: a run of its own.
+  EXPECT_EQ(violated(second), 1);
+  ASSERT_EQ(memo.count, 2);
+  EXPECT_TRUE(Same_Witness(memo.kept[1].witness, second));
+  // The first β under a new witness is found by its geometry, and the run
+  // takes the new witness.
+  j.geometry.beta = 0.6;
+  EXPECT_EQ(violated(third), 1);
+  EXPECT_EQ(memo.count, 2);
+  EXPECT_TRUE(Same_Witness(memo.kept[0].witness, third));
+  EXPECT_EQ(violated(third), 1);
+  EXPECT_EQ(memo.count, 2);
+  // Off a fixed proof no witness is noted: its geometries are compared
+  // byte for byte.
+  memo = ValidityMemo{};
+  j.proofGeometry = 0;
+  EXPECT_EQ(violated(first), 1);
+  ASSERT_EQ(memo.count, 1);
+  EXPECT_EQ(memo.kept[0].witness.keeper, nullptr);
+}
+
 // A kept verdict holds only for the joint's fields the rows read besides
 // the geometry and the force signs: γM5, which the class rows hand to the
 // classification, is one.  A row of its own that reads γM5 (at most 1.1)
