@@ -8,11 +8,11 @@
 
 #include "host/cp850.h"
 #include "jovlib/formula_numbers.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_load_case_intern.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "jovlib/limit_compare.h"
 
 // The larger component over the smaller one that still counts as balanced.
 static const double ALLOWED_RATIO = 1.2;

@@ -10,13 +10,13 @@
 #include <cstring>
 
 #include "jovlib/formula_numbers.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "jovlib/limit_compare.h"
 
 static const double NOT_DETERMINABLE = RESULT_NOT_DETERMINABLE;
 

@@ -10,11 +10,11 @@
 
 #include "host/cp850.h"
 #include "jovlib/formula_numbers.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
-#include "jovlib/limit_compare.h"
 #include "stahl_ec3/profil.h"
 
 // The position of entered brace e: braces exchanged for the check stand in

@@ -10,6 +10,7 @@
 
 #include "host/cp850.h"
 #include "jovlib/formula_numbers.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
@@ -18,7 +19,6 @@
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/k_joint_shares.h"
-#include "jovlib/limit_compare.h"
 
 int Get_Plate_Table(const JointGeometryRecord* g) {
   assert(g);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jovlib/limit_compare.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
@@ -14,7 +15,6 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
-#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
 

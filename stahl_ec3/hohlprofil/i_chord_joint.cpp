@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "jovlib/formula_numbers.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/open_chord_frame.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"

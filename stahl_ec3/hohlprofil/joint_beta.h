@@ -4,9 +4,9 @@
 #pragma once
 
 #include "jovlib/formula_numbers.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
-#include "jovlib/limit_compare.h"
 
 // β of the braces of g on a chord face of width c0: of one brace its width
 // across the joint plane over c0 (b1/b0, d1/d0, a plate's or an I-section's

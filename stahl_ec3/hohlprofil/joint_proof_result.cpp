@@ -11,12 +11,12 @@
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
-#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
 #include "stahl_ec3/hohlprofil/result_table.h"
 

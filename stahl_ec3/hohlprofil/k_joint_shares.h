@@ -97,9 +97,7 @@ void Add_K_Joint_Share_Utilisations(int brace_count, const JointResultRecord* k_
 void Print_Force_Split(OLIFile* file, int n, double N, double K, int K_decimals, double T, const char* k_name,
                        const char* t_name);
 // Brace position k of the case copy alone as a joint of type `type` with
-// force N, in position 1 under its own number.
+// force N, in position 1 under its own number; brace 1 or 2 of a K joint
+// as a T joint keeps the other beside it in position 2 (pairedBrace), on
+// which the chord's plates are judged.
 void Make_Single_Share_Joint(JointProofRun* run, int k, int type, double N);
-// "  →  Berechnung als <what>: N_n,Ed = a kN[, ...]" of the given brace
-// positions' forces (a space before it in detailed output).
-void Print_Share_Computation(OLIFile* file, const JointRecord* W, const char* what, const int* braces,
-                             const double* N, int count);

@@ -176,15 +176,17 @@ static int Group_Braces(const JointGeometryRecord* geometry, const KTSignGroups*
   return count;
 }
 
-// The braces of group g in the order of their printed numbers: "1, 3".
-static void Name_Group_Braces(char* text, size_t size, const JointGeometryRecord* geometry, const KTSignGroups* s,
-                              int g) {
+// The braces of group g in the order of their printed numbers: "1, 3";
+// returns their count.
+static int Name_Group_Braces(char* text, size_t size, const JointGeometryRecord* geometry, const KTSignGroups* s,
+                             int g) {
   int k[KT_BRACES];
   const int count = Group_Braces(geometry, s, g, k);
   int used = 0;
   text[0] = '\0';
   for (int m = 0; m < count; ++m)
     Append_Formatted(text, size, &used, "%s%d", m ? ", " : "", Get_Printed_Brace_Number(geometry, k[m]));
+  return count;
 }
 
 // "Druck (Streben 1, 3):  n_D = |N1,Ed|·sin(θ1)+|N3,Ed|·sin(θ3) = a·b+c·d =
@@ -253,9 +255,7 @@ static void Print_KT_Sign_Groups(OLIFile* file, const JointGeometryRecord* geome
     return;
   }
   char braces[32], line[KT_LINE_SIZE];
-  Name_Group_Braces(braces, sizeof braces, geometry, s, s->larger);
-  int larger[KT_BRACES];
-  const bool several = Group_Braces(geometry, s, s->larger, larger) > 1;
+  const bool several = Name_Group_Braces(braces, sizeof braces, geometry, s, s->larger) > 1;
   Print_Purple_Line(file, "  " OLI_ARROW "  nicht ausgeglichen: KT-Knoten mit den ganzen Kräften, dann"_cp);
   if (s->balanced > 0.0)
     std::snprintf(line, sizeof line,

@@ -18,12 +18,12 @@
 #include <cstring>
 
 #include "itools/trackmem.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/rhs_chord_joint.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_square_chord.h"

@@ -13,12 +13,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jovlib/limit_compare.h"
 #include "jovlib/olitext.h"
 #include "material/ctools.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "jovlib/limit_compare.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_tx_modes.h"
 

@@ -8,11 +8,11 @@
 #pragma once
 
 #include "host/cp850.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/case_geometry.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
-#include "jovlib/limit_compare.h"
 
 struct ValidityRun {
   OLIFile* file;

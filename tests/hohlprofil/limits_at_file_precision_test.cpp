@@ -13,10 +13,10 @@
 #include <string>
 
 #include "joint_lines.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/oliheading.h"
 #include "stahl_ec3/hohlprofil/joint_file.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
-#include "jovlib/limit_compare.h"
 #include "stahl_ec3/weld.h"
 
 namespace limits_at_file_precision_test {
