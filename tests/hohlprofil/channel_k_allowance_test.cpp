@@ -23,14 +23,15 @@ class ChannelAllowance : public JointProof {
  protected:
   // Welded channel 400 × 100, web 10, flanges 14, S235 (A0 = 400·10 +
   // 2·90·14 = 6520 mm²), braces RHS 160 × 160 × 8 S235 at 45°, gap 150 mm,
-  // the chord's ends at +100 kN, γM5 = 1.0, N1 and N2 in kN.
-  void Channel_K_Joint(double N1, double N2) {
+  // the chord's ends at +100 kN, γM5 = 1.0, N1 and N2 in kN; the braces
+  // at 45° unless said.
+  void Channel_K_Joint(double N1, double N2, double theta1 = 45, double theta2 = 45) {
     Free_Joint_Data(&joint_);
     Reset_Joint_Data(&joint_);
     Tube_T_Joint();
     ProfileRecord C = Parametric(PROFILE_U, GRADE_S235);
     C.h = 400, C.t_w = 10, C.b_fo = C.b_fu = 100, C.t_fo = C.t_fu = 14;
-    JointGeometryRecord* g = K_Joint_Of(MEMBER_RHS, Box(200, 200, 8), Box(160, 160, 8, GRADE_S235), 45, 45, 150);
+    JointGeometryRecord* g = K_Joint_Of(MEMBER_RHS, Box(200, 200, 8), Box(160, 160, 8, GRADE_S235), theta1, theta2, 150);
     g->chordKind = MEMBER_CHANNEL;
     g->chord = Computed(C);
     g->avoidEccentricity = 0;
@@ -69,6 +70,12 @@ std::string Allowed(int n) { return "1.2" + kDot + Component(n) + "1.2" + kDot; 
 //   -124/+100: 87.681 > 84.853, refused, although the difference 16.971
 //              lies within 20 % of the larger component (17.536): the
 //              allowance is read against the smaller one, on the safe side.
+//   -100 at 60°/+125 at 45°: the forces 1.25 apart, the components not:
+//              125·0.707107 = 88.388 < 1.2·100·0.866025 = 103.923, taken;
+//              brace 1's chord shear 235·3014.42/(√3·sin 60°) = 472.259 kN,
+//              U1 = 100/472.259 = 0.211748, U2 = 125/578.396 = 0.216115.
+//   -100 at 30°/+110 at 60°: the forces 1.1 apart, the components not:
+//              110·0.866025 = 95.263 > 1.2·100·0.5 = 60.00, refused.
 // Before, every one was not determinable.
 TEST_F(ChannelAllowance, ComponentsWithin20PercentAreVerifiedAsAKJointWithTheWholeForces) {
   const std::string within = Purple_Line(
@@ -84,6 +91,8 @@ TEST_F(ChannelAllowance, ComponentsWithin20PercentAreVerifiedAsAKJointWithTheWho
     const char* sign;
     const char *Ns, *ns;  // the other's force and 1.2 times its component
     double U1, U2;        // -1: not determinable
+    double theta1 = 45, theta2 = 45;
+    const char* other_sine = nullptr;  // the other's sine where it differs
   } cases[] = {
       {"on the limit", -120, 100, 1, "120.00", "0.7071", "84.85", "\xF3", "100.00", "84.85", 0.207470, 0.172892},
       {"the larger in brace 2", -100, 120, 2, "120.00", "0.7071", "84.85", "\xF3", "100.00", "84.85", 0.172892,
@@ -93,15 +102,20 @@ TEST_F(ChannelAllowance, ComponentsWithin20PercentAreVerifiedAsAKJointWithTheWho
       {"0.01 kN", -100.01, 100, 1, "100.01", "0.7071", "70.72", "<", "100.00", "84.85", 0.172909, 0.172892},
       {"just beyond", -120.001, 100, 1, "120.001", "0.70711", "84.854", ">", "100.00", "84.853", -1, -1},
       {"within 20 % of the larger only", -124, 100, 1, "124.00", "0.7071", "87.68", ">", "100.00", "84.85", -1, -1},
+      {"the components within, the forces not", -100, 125, 2, "125.00", "0.7071", "88.39", "<", "100.00", "103.92",
+       0.211748, 0.216115, 60, 45, "0.8660"},
+      {"the forces within, the components not", -100, 110, 2, "110.00", "0.8660", "95.26", ">", "100.00", "60.00", -1,
+       -1, 30, 60, "0.5000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Channel_K_Joint(c.N1, c.N2);
+    Channel_K_Joint(c.N1, c.N2, c.theta1, c.theta2);
     const std::string p = Proof();
     const bool taken = c.U1 >= 0.0;
     const std::string head =
         Purple_Line("K-Knoten, Gurt aus U-Profil: " + Component(c.larger) + c.Nl + kDot + c.sine + " = " + c.nl +
-                    " kN " + c.sign + " " + Allowed(3 - c.larger) + c.Ns + kDot + c.sine + " = " + c.ns + " kN");
+                    " kN " + c.sign + " " + Allowed(3 - c.larger) + c.Ns + kDot + (c.other_sine ? c.other_sine : c.sine) + " = " + c.ns +
+                    " kN");
     EXPECT_TRUE(Has_Lines(p, head + (taken ? within : beyond))) << p;
     const JointResultRecord row = joint_.results[0];
     if (taken) {

@@ -328,10 +328,18 @@ TEST_F(TubeLoadCase, TheRestOfAKTJointsBrace3IsVerifiedAsATJointInItsOwnPosition
                                              Sub("3,Ed") + " = -42.47 kN") +
                                      "\xCE_Strebe 3:\n"))
       << printed;
-  const double kt_face = K_Gap_Rd(238.1 / 3, 45, 80) * Sin(45), kept = 100e3 * Sin(45) / (100e3 * Sin(45) + 80e3);
+  const double kt_face = K_Gap_Rd(238.1 / 3, 45, 80) * Sin(45);
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 2), (100e3 * Sin(45) + 80e3) / kt_face, 1e-9);
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 2), 0.621220, 1e-6);
-  EXPECT_NEAR(100e3 * Sin(45) / kt_face + 80e3 * (1 - kept) / Tee_Rd(60.3), 0.546762, 1e-6);
+  // The program's sum of brace 3's shares, as it prints it and judges it
+  // against the whole forces (the row keeps the larger, 0.621220).
+  EXPECT_TRUE(Has_Lines(printed, "Strebe 3:  U" + Sub("3") + " = U" + Sub("3,KT") + " + U" + Sub("3,T") +
+                                     " = 0.2915 + 0.2553 = 0.547  <  1  " + kOk + "\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Strebe 3:  U" + Sub("3") + " = max(U" + Sub("3") + " (ganze Kr\x84" "fte), U" +
+                                     Sub("3,KT") + " + U" + Sub("3,T") + ") = max(0.621, 0.547) = 0.621  <  1  " + kOk +
+                                     "\n"))
+      << printed;
   EXPECT_NEAR(Value(RESULT_U_PUNCHING + 2), 80e3 / Punching_Rd(60.3), 1e-9);
   EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 2), 0.621220, 1e-6);
   EXPECT_EQ(Value(RESULT_U_BRACE + 2), 0.0);

@@ -31,25 +31,30 @@ const double kSin45 = std::sqrt(0.5);
 // those that pull; the smaller sum is balanced, and the braces of the
 // larger group keep the fraction n_small/n_large of their forces in the KT
 // joint, the rest as T joints.  Angles 45°, 45°, 90° unless said.
-//   1 and 3 push: -250, +0.01, -100 kN: n_D = 176.777 + 100 = 276.777,
-//     n_Z = 0.00707107 kN; kept 2.55479e-5: K1 = -6.387 N, T1 =
-//     -249993.613 N; K3 = -2.555 N, T3 = -99997.445 N.
-//   2 and 3 push: +100, -100, -50 kN: n_D = 70.711 + 50 = 120.711, n_Z =
-//     70.711; kept 0.585786: K2 = -58578.64, T2 = -41421.36, K3 =
-//     -29289.32, T3 = -20710.68 N.
-//   1 and 3 pull more: +200, -100, +80 kN: n_Z = 141.421 + 80 = 221.421,
-//     n_D = 70.711; kept 0.319349: K1 = 63869.79, T1 = 136130.21, K3 =
-//     25547.92, T3 = 54452.08 N.
+// Each share to 10⁻⁶ N, kept = n_small/n_large to ten digits:
+//   1 and 3 push: -250, +0.01, -100 kN: n_D = 176776.6953 + 100000 =
+//     276776.6953 N, n_Z = 7.0710678 N; kept 2.5547916e-5: K1 =
+//     -6.3869790 N, T1 = -249993.6130210 N; K3 = -2.5547916 N, T3 =
+//     -99997.4452084 N.
+//   2 and 3 push: +100, -100, -50 kN: n_D = 70710.6781 + 50000 =
+//     120710.6781, n_Z = 70710.6781; kept 0.585786438: K2 = -58578.6437627,
+//     T2 = -41421.3562373, K3 = -29289.3218813, T3 = -20710.6781187 N.
+//   1 and 3 pull more: +200, -100, +80 kN: n_Z = 141421.3562 + 80000 =
+//     221421.3562, n_D = 70710.6781; kept 0.319348952: K1 = 63869.7904486,
+//     T1 = 136130.2095514, K3 = 25547.9161795, T3 = 54452.0838205 N.
 //   1 and 2 pull, 3 pushes, balanced: +150, +100, -250·sin 45° kN: both
 //     sums 176.777 kN, nothing splits.
 //   brace 2 without force: -100, 0, -50 kN: n_D = 120.711, n_Z = 0: nothing
 //     balanced, braces 1 and 3 whole as T joints.
 //   all three push: -100 each: n_D = 241.421, all as T joints.
-//   30°, 60°, 90°: -100, +50, -20 kN: n_D = 50 + 20 = 70, n_Z = 43.301;
-//     kept 0.618590: K1 = -61858.96, T1 = -38141.04, K3 = -12371.79, T3 =
-//     -7628.21 N.
+//   30°, 60°, 90°: -100, +50, -20 kN: n_D = 50 + 20 = 70, n_Z = 43.301270;
+//     kept 0.618589574: K1 = -61858.9574132, T1 = -38141.0425868, K3 =
+//     -12371.7914826, T3 = -7628.2085174 N.
 //   A rest of 0.0005 N splits nothing, one of 0.002 N splits (brace 2 of
-//     +100 kN + 0.002 N against brace 1's -100 kN at equal angles).
+//     +100 kN + 0.002 N against brace 1's -100 kN at equal angles).  A rest
+//     of exactly 0.001 N splits nothing: -0.002 and +0.003 N at 90° (sin 90°
+//     = 1 exactly), kept 0.002/0.003, T2 = 0.003 - 0.003·(0.002/0.003), which
+//     the doubles form as exactly the double of 0.001.
 TEST(KtSignGroupRule, TheBracesOfOneSignAddAndTheLargerGroupKeepsTheRest) {
   const struct {
     const char* what;
@@ -60,11 +65,11 @@ TEST(KtSignGroupRule, TheBracesOfOneSignAddAndTheLargerGroupKeepsTheRest) {
     double K[3], T[3];
   } cases[] = {
       {"1 and 3 push", {-250e3, 10, -100e3}, {45, 45, 90}, {276776.695, 7.071068}, true, 0,
-       {-6.38697, 10, -2.55479}, {-249993.613, 0, -99997.445}},
+       {-6.3869790, 10, -2.5547916}, {-249993.6130210, 0, -99997.4452084}},
       {"2 and 3 push", {100e3, -100e3, -50e3}, {45, 45, 90}, {120710.678, 70710.678}, true, 0,
-       {100e3, -58578.64, -29289.32}, {0, -41421.36, -20710.68}},
+       {100e3, -58578.6437627, -29289.3218813}, {0, -41421.3562373, -20710.6781187}},
       {"1 and 3 pull", {200e3, -100e3, 80e3}, {45, 45, 90}, {70710.678, 221421.356}, true, 1,
-       {63869.79, -100e3, 25547.92}, {136130.21, 0, 54452.08}},
+       {63869.7904486, -100e3, 25547.9161795}, {136130.2095514, 0, 54452.0838205}},
       {"1 and 2 pull, balanced", {150e3, 100e3, -250e3 * kSin45}, {45, 45, 90}, {176776.695, 176776.695}, false, -1,
        {150e3, 100e3, -250e3 * kSin45}, {0, 0, 0}},
       {"brace 2 without force", {-100e3, 0, -50e3}, {45, 45, 90}, {120710.678, 0}, true, 0, {0, 0, 0},
@@ -72,11 +77,13 @@ TEST(KtSignGroupRule, TheBracesOfOneSignAddAndTheLargerGroupKeepsTheRest) {
       {"all three push", {-100e3, -100e3, -100e3}, {45, 45, 90}, {241421.356, 0}, true, 0, {0, 0, 0},
        {-100e3, -100e3, -100e3}},
       {"30, 60, 90 degrees", {-100e3, 50e3, -20e3}, {30, 60, 90}, {70000, 43301.270}, true, 0,
-       {-61858.96, 50e3, -12371.79}, {-38141.04, 0, -7628.21}},
+       {-61858.9574132, 50e3, -12371.7914826}, {-38141.0425868, 0, -7628.2085174}},
       {"a rest of 0.0005 N", {-100e3, 100e3 + 0.0005, 0}, {45, 45, 90}, {70710.678, 70710.679}, false, -1,
        {-100e3, 100e3 + 0.0005, 0}, {0, 0, 0}},
       {"a rest of 0.002 N", {-100e3, 100e3 + 0.002, 0}, {45, 45, 90}, {70710.678, 70710.680}, true, 1,
        {-100e3, 100e3, 0}, {0, 0.002, 0}},
+      {"a rest of exactly 0.001 N", {-0.002, 0.003, 0}, {90, 90, 90}, {0.002, 0.003}, false, -1, {-0.002, 0.003, 0},
+       {0, 0, 0}},
       {"no force", {0, 0, 0}, {45, 45, 90}, {0, 0}, false, -1, {0, 0, 0}, {0, 0, 0}},
   };
   for (const auto& c : cases) {
@@ -87,8 +94,8 @@ TEST(KtSignGroupRule, TheBracesOfOneSignAddAndTheLargerGroupKeepsTheRest) {
     EXPECT_EQ(s.split, c.split);
     EXPECT_EQ(s.larger, c.larger);
     for (int k = 0; k < 3; ++k) {
-      EXPECT_NEAR(s.K[k], c.K[k], 0.01) << k;
-      EXPECT_NEAR(s.T[k], c.T[k], 0.01) << k;
+      EXPECT_NEAR(s.K[k], c.K[k], 1e-6) << k;
+      EXPECT_NEAR(s.T[k], c.T[k], 1e-6) << k;
       EXPECT_NEAR(s.K[k] + s.T[k], c.N[k], 1e-9 * std::fabs(c.N[k])) << k;
     }
   }
@@ -139,6 +146,19 @@ class KtSignGroups : public ProofTest {
       Loads(0, 0, -250e3, N2, -100e3);
       Chord_Ends(0, -300e3, other);
     }
+  }
+  // The box joint: chord RHS 200 × 200 × 8, braces 1 and 2 100 × 100 × 5
+  // at 45° pulling with +150 and +100 kN, the gap between them, brace 3 at
+  // 90° pushing with -250·sin 45° kN, the chord's end that governs at
+  // +100 kN; entered with braces 1 and 2 exchanged where asked (the joint
+  // mirrored, its chord ends too).
+  void Box_Joint(const ProfileRecord& brace_3, double gap, bool cidect, bool exchanged = false) {
+    Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+    Two_Braces(Computed(Box(100, 100, 5, GRADE_S355)), 45, gap);
+    Brace(2, brace_3, 90);
+    joint_.geometry.avoidEccentricity = 0;
+    joint_.useCidect = cidect;
+    Balanced_Loads(0, 100e3, exchanged ? 100e3 : 150e3, exchanged ? 150e3 : 100e3, -250e3 * kSin45);
   }
   double Value(int field) const { return joint_.results[0].value[field]; }
 };
@@ -209,27 +229,45 @@ TEST_F(KtSignGroups, BracesOfOneSignSideBySideAddWhateverTheOtherBraceCarries) {
       << p;
 }
 
-// The same joint entered with braces 1 and 2 exchanged (mirrored: brace 1
-// carries +0.01 kN, brace 2 -250 kN, the chord's ends change places) gives
-// every brace the values it has as entered first, though the check
-// exchanges the braces once more to have the pushing one first.
+// A joint entered with braces 1 and 2 exchanged (mirrored: the braces'
+// forces and the chord's ends change places) gives every brace the values
+// it has as entered first: the tube joint with N2 = +0.01 kN (brace 1
+// then carries +0.01 kN, brace 2 -250 kN; the check exchanges the braces
+// once more to have the pushing one first) and the box joint within the
+// ranges below (brace 1 then pulls with +100 kN, brace 2 with +150 kN),
+// each by EN 1993-1-8 and by CIDECT.
 TEST_F(KtSignGroups, TheJointEnteredWithBraces1And2ExchangedGivesTheSameValues) {
   static const int kModes[] = {RESULT_U_CHORD_FACE, RESULT_U_PUNCHING, RESULT_U_BRACE, RESULT_U_SIDE_WALL,
                                RESULT_U_BRACE_TOTAL};
-  for (const bool cidect : {false, true}) {
-    SCOPED_TRACE(cidect ? "CIDECT" : "EN 1993-1-8");
-    Tube_Joint(10.0, false, cidect);
-    Detailed_Proof();
-    const JointResultRecord first = joint_.results[0];
-    Tube_Joint(10.0, true, cidect);
-    Detailed_Proof();
-    const JointResultRecord& exchanged = joint_.results[0];
+  const struct {
+    const char* what;
+    bool box, cidect;
+    double U_total;  // hand-worked, below and above
+  } cases[] = {
+      {"tube, EN 1993-1-8", false, false, 1.390382},
+      {"tube, CIDECT", false, true, 1.294953},
+      {"box, EN 1993-1-8", true, false, 176.777 / 296.45},
+      {"box, CIDECT", true, true, 0.615554},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointResultRecord rows[2];
+    for (const bool exchanged : {false, true}) {
+      Free_Joint_Data(&joint_);
+      Reset_Joint_Data(&joint_);
+      if (c.box)
+        Box_Joint(Computed(Box(40, 72, 5, GRADE_S355)), 156, c.cidect, exchanged);
+      else
+        Tube_Joint(10.0, exchanged, c.cidect);
+      Detailed_Proof();
+      rows[exchanged] = joint_.results[0];
+    }
     const int position[3] = {1, 0, 2};
     for (int k = 0; k < 3; ++k)
       for (const int field : kModes)
-        EXPECT_NEAR(exchanged.value[field + position[k]], first.value[field + k], 1e-9) << k << " " << field;
-    EXPECT_NEAR(exchanged.value[RESULT_U_TOTAL], first.value[RESULT_U_TOTAL], 1e-9);
-    EXPECT_GT(first.value[RESULT_U_TOTAL], 1.2);
+        EXPECT_NEAR(rows[1].value[field + position[k]], rows[0].value[field + k], 1e-9) << k << " " << field;
+    EXPECT_NEAR(rows[1].value[RESULT_U_TOTAL], rows[0].value[RESULT_U_TOTAL], 1e-9);
+    EXPECT_NEAR(rows[0].value[RESULT_U_TOTAL], c.U_total, 1e-4);
   }
 }
 
@@ -272,16 +310,23 @@ TEST_F(KtSignGroups, TheCidectFormulasTakeTheSignGroupsAsWell) {
 // (58 mm beside brace 3 on either side, e = (2·100/(2·sin 45°) + 156)·
 // 0.5 - 100 = 48.71 mm, e/h0 = 0.244): β = (4·100 + 72 + 40)/1200 =
 // 0.426667 (g/b0 = 0.290 >= 0.5·(1 - β) = 0.287), by Table 7.12 (brace 3
-// is not square): N2,Rd·sin θ2 = 714 912.7·0.426667 = 305.029 kN, U =
-// 176.777/305.029 = 0.579541; brace 3's own modes: punching 355·8/√3·(80 +
+// is not square): 8.9·355·64·√12.5 = 714 913.24 N, N2,Rd·sin θ2 =
+// 714 913.24·0.426667 = 305.0296 kN (N2,Rd = 431.38 kN), U =
+// 176.777/305.0296 = 0.579539; brace 3's own modes: punching 355·8/√3·(80 +
 // 72 + 10/25·72) = 296.45 kN, U = 0.596; brace failure, b_eff = 10/25·
 // 8/5·72 = 46.08: 355·5·(80 - 20 + 72 + 46.08) = 316.09 kN, U = 0.559268;
 // chord shear 355·3271.0/√3 = 670.42 kN, U = 0.264.  As a T joint brace 3
 // (Table 7.11, β 0.36, η 0.2) had 22720/0.64·(0.4 + 4·0.8) = 127.80 kN, U
 // = 1.383.
-// The same by the CIDECT formulas: the chord's tension beside brace 1,
-// 100 + 150·cos 45° = 170.711 kN, n = 170.711/(6144·355 = 2181.12) =
-// 0.078267, Q_f = 0.921733^0.1 = 0.991883, Q_u = 14·0.426667·12.5^0.3 =
+// The same by the CIDECT formulas: Q_f of a chord in tension takes n of
+// the section its tension stretches most (without moments the largest
+// tension), here the gap between braces 1 and 3.  The chord's ends carry
+// 64.645 kN at the left (100 less the braces' components along the chord,
+// (150 - 100)·cos 45° = 35.355 kN) and 100 kN at the right; past brace 1
+// the left end's force takes brace 1's component, 64.645 + 150·cos 45° =
+// 170.711 kN, brace 3 at 90° adds none, and past brace 2 it is the right
+// end's 170.711 - 100·cos 45° = 100 kN: the gap's tension is the largest,
+// n = 170.711/(6144·355 = 2181.12) = 0.078267, Q_f = 0.921733^0.1 = 0.991883, Q_u = 14·0.426667·12.5^0.3 =
 // 12.743530; N2,Rd·sin θ2 = 12.743530·0.991883·22720 = 287.183 kN (N2,Rd
 // 406.14 kN), U = 176.777/287.183 = 0.615554.
 TEST_F(KtSignGroups, BoxBracesPullingBesideAPushingBrace3BalanceByTheirGroups) {
@@ -297,7 +342,7 @@ TEST_F(KtSignGroups, BoxBracesPullingBesideAPushingBrace3BalanceByTheirGroups) {
            "1.0000/(438.12" + kDotted + "0.7071) = 0.571  <  1  " + kOk + "\nAusnutzung: U" + Sub("1") + " = U" +
            Sub("2") + " = (" + Face_Term(1) + "+" + Face_Term(2) + ")/(" + Face_Resistance(2) + ") = (150.00" +
            kDotted + "0.7071+100.00" + kDotted + "0.7071)/(438.12" + kDotted + "0.7071) = 0.571  <  1  " + kOk + "\n"},
-      {"within the ranges", Computed(Box(40, 72, 5, GRADE_S355)), false, 156, 0.579541, 176.777 / 296.45,
+      {"within the ranges", Computed(Box(40, 72, 5, GRADE_S355)), false, 156, 0.579539, 176.777 / 296.45,
        "Ausnutzung: U" + Sub("3") + " = " + Face_Term(3) + "/(" + Face_Resistance(2) + ") = 176.78" + kDotted +
            "1.0000/(431.38" + kDotted + "0.7071) = 0.580  <  1  " + kOk + "\n"},
       {"within the ranges, CIDECT", Computed(Box(40, 72, 5, GRADE_S355)), true, 156, 0.615554, 0.615554,
@@ -306,14 +351,9 @@ TEST_F(KtSignGroups, BoxBracesPullingBesideAPushingBrace3BalanceByTheirGroups) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
-    Two_Braces(Computed(Box(100, 100, 5, GRADE_S355)), 45, c.gap);
-    Brace(2, c.brace_3, 90);
-    joint_.geometry.avoidEccentricity = 0;
-    joint_.useCidect = c.cidect;
-    Balanced_Loads(0, 100e3, 150e3, 100e3, -250e3 * kSin45);
+    Box_Joint(c.brace_3, c.gap, c.cidect);
     const std::string p = Detailed_Proof();
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + k), c.U, 2e-6) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + k), c.U, 1e-6) << k;
     EXPECT_NEAR(Value(RESULT_U_TOTAL), c.U_total, 1e-4);
     EXPECT_TRUE(Has_Lines(p, c.line)) << p;
     EXPECT_EQ(p.find("Strebe 3: Berechnung als T-Knoten"), std::string::npos) << p;
@@ -340,7 +380,9 @@ TEST_F(KtSignGroups, BoxBracesPullingBesideAPushingBrace3BalanceByTheirGroups) {
 // toe lies (cos 45°·R - 44.45)/sin 45° = R - 62.862 along the face, brace
 // 3's toe 44.45 (its cos θ3 is 0):
 //   g = 100: R = 112.862, 112.862 - 62.862 - 44.45 = 5.55 mm < 10 mm;
-//   g = 110: R = 117.862, 10.55 mm >= 10 mm.
+//   g = 110: R = 117.862, 10.55 mm >= 10 mm;
+//   g = 108.9: R = 117.312, 117.312 - 62.862 - 44.45 = 10.00 mm, exactly
+//   t1 + t3 (at 90° each side gap is g/2 - 44.45): on the limit, kept.
 // Brace 3 at 80° (leaning towards brace 2, cos 80° = 0.173648, sin 80° =
 // 0.984808), g = 110: towards brace 1 (117.862 - 62.862) - (0.173648·
 // 117.862 + 44.45)/0.984808 = 55.0 - 65.917 = -10.92 mm: brace 3 overlaps
@@ -357,6 +399,10 @@ TEST_F(KtSignGroups, EachGapBesideBrace3KeepsTheWallsOfItsBraces) {
        Failed_Line("Streben 1-3: g = 5.55 mm < t" + Sub("1") + "+t" + Sub("3") + " = 10.0 mm") +
            Failed_Line("Streben 3-2: g = 5.55 mm < t" + Sub("3") + "+t" + Sub("2") + " = 10.0 mm"),
        false},
+      {108.9, 90,
+       Ok_Line("Streben 1-3: g = 10.00 mm \xF2 t" + Sub("1") + "+t" + Sub("3") + " = 10.0 mm") +
+           Ok_Line("Streben 3-2: g = 10.00 mm \xF2 t" + Sub("3") + "+t" + Sub("2") + " = 10.0 mm"),
+       true},
       {110, 90,
        Ok_Line("Streben 1-3: g = 10.55 mm > t" + Sub("1") + "+t" + Sub("3") + " = 10.0 mm") +
            Ok_Line("Streben 3-2: g = 10.55 mm > t" + Sub("3") + "+t" + Sub("2") + " = 10.0 mm"),
@@ -412,14 +458,62 @@ TEST_F(KtSignGroups, TheGapsBesideBrace3DecideWhetherTheBracesStandApart) {
 }
 
 // Brace 3 of a spatial KT joint stands alone in its plane: it stays a T
-// joint of its whole force beside the sign groups.
+// joint of its whole force beside the sign groups.  The tube joint with
+// N2 = +0.01 kN in two planes at φ = 90°: brace 3 (β = 60.3/219.1 =
+// 0.275217) as a T joint with the chord's k_p = 0.944604: N3,Rd =
+// 1.687736·0.944604·355·8²/sin 90°·(2.8 + 14.2·0.275217²) =
+// 1.687736·0.944604·22720·3.875566 = 140.378 kN, U3 = 100/140.378 =
+// 0.712364; the sign groups' face as in the plane, 1.390382, divided by
+// µ = 0.9 (EN 1993-1-8 Table 7.7): the total 1.544869.
 TEST_F(KtSignGroups, BraceThreeOfASpatialKtJointIsStillATJoint) {
   Tube_Joint(10.0);
   joint_.geometry.spatial = 1;
   joint_.geometry.spatialAngle = 90;
   const std::string p = Detailed_Proof();
-  EXPECT_NE(p.find("Strebe 3: Berechnung als T-Knoten"), std::string::npos) << p;
   EXPECT_NE(p.find("Strebe 3 zus\x84tzlich als T-Knoten"), std::string::npos) << p;
+  const size_t alone = p.find("Strebe 3: Berechnung als T-Knoten");
+  ASSERT_NE(alone, std::string::npos) << p;
+  EXPECT_NE(p.find("Ausnutzung: U" + Sub("3") + " = |N" + Sub("3,Ed") + "|/N" + Sub("3,Rd") + " = 100.00/140.38 = 0.712  <  1  " +
+                       kOk + "\n",
+                   alone),
+            std::string::npos)
+      << p;
+  EXPECT_NEAR(Value(RESULT_U_TOTAL), 1.544869, 2e-6);
+}
+
+// Where a brace's rest stands on a T joint weaker than the KT joint, the
+// sum of its shares governs: the tube joint's braces (chord 219.1 × 8,
+// braces 1 and 2 88.9 × 5 at 45°, gap 150 mm, brace 3 60.3 × 5 at 90°),
+// braces 1 and 2 pulling with +50 kN each, brace 3 pushing with -150 kN,
+// the chord in tension (+100 kN at both ends, k_p = 1) (EN 1993-1-8 Table
+// 7.2):
+//   n_Z = 2·50·sin 45° = 70.711 kN, n_D = 150 kN: brace 3 keeps 70.711 kN
+//   in the KT joint, its rest 79.289 kN as a T joint;
+//   KT joint: k_g = 1.688036, (d1+d2+d3)/(3·d0) = 0.362239, N1,Rd·sin θ1 =
+//   1.688036·22720·(1.8 + 10.2·0.362239) = 210.739 kN;
+//   T joint of brace 3: 1.687736·22720·(2.8 + 14.2·0.275217²) = 148.610 kN;
+//   whole forces: U3 = 150/210.739 = 0.711780 (punching 150/310.62 =
+//   0.483); shares: U3 = 70.711/210.739 + 79.289/148.610 = 0.335536 +
+//   0.533539 = 0.869076, the larger; U1 = U2 = 70.711/210.739 = 0.335536
+//   either way.
+TEST_F(KtSignGroups, ABracesRestOnAWeakerTJointMakesTheSumOfItsSharesGovern) {
+  Start(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS, Computed(Tube(219.1, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Tube(88.9, 5, GRADE_S355)), 45, 150);
+  Brace(2, Computed(Tube(60.3, 5, GRADE_S355)), 90);
+  joint_.geometry.avoidEccentricity = 0;
+  Balanced_Loads(0, 100e3, 50e3, 50e3, -150e3);
+  const std::string p = Detailed_Proof();
+  EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 2), 0.869076, 2e-6);
+  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 2), 0.869076, 2e-6);
+  EXPECT_NEAR(Value(RESULT_U_TOTAL), 0.869076, 2e-6);
+  for (int k = 0; k < 2; ++k) EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + k), 0.335536, 2e-6) << k;
+  EXPECT_TRUE(Has_Lines(p, "Strebe 3:  U" + Sub("3") + " = U" + Sub("3,KT") + " + U" + Sub("3,T") +
+                               " = 0.3355 + 0.5335 = 0.869  <  1  " + kOk + "\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "Strebe 3:  U" + Sub("3") + " = max(U" + Sub("3") + " (ganze Kr\x84" "fte), U" + Sub("3,KT") +
+                               " + U" + Sub("3,T") + ") = max(0.712, 0.869) = 0.869  <  1  " + kOk + "\n"))
+      << p;
+  EXPECT_NE(p.find("Nachweis erbracht"), std::string::npos) << p;
 }
 
 }  // namespace kt_sign_groups_test

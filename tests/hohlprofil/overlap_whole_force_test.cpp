@@ -92,6 +92,12 @@ class OverlapWholeForce : public ProofTest {
     return {what, MEMBER_RHS, MEMBER_RHS, Box(200, 200, t0, GRADE_S355), {Brace_Box(4), 45, Na},
             {Brace_Box(4), 45, Nb}, Overlap_At(lambda, 100), true, 400, 0, welded};
   }
+  // The same joint with CHS braces 100 × 4 in place of the boxes.
+  static OverlapJoint Tube_Braces(OverlapJoint joint) {
+    joint.brace_kind = MEMBER_CHS;
+    joint.a.profile = joint.b.profile = Tube(100, 4, GRADE_S355);
+    return joint;
+  }
   // The joint in two planes at φ = 90°.
   static OverlapJoint Spatial(OverlapJoint joint) {
     joint.spatial = 1;
@@ -180,6 +186,25 @@ class OverlapWholeForce : public ProofTest {
 //     560/527.963 = 1.060681.  U_b = 100/325.515 = 0.307206.
 //   The chord's local yielding (no eccentricity moment): (400/2880.17)^1.7
 //   = 0.034873 and (600/2880.17)^1.7 = 0.069478.
+// Square chord, λov = 30 %, CHS braces 100 × 4 (EN 1993-1-8 7.5.2.1(2):
+//   the resistances times π/4, b_i and h_i taken as d_i): N_a,Rd = N_b,Rd =
+//   346.48·π/4 = 272.125; T joint 665.625·π/4 = 522.779.  -380/+50: U_a =
+//   max(50/272.125 + 330/522.779, 380/272.125) = max(0.183739 + 0.631240,
+//   1.396418) = 1.396418; U_b = 50/272.125 = 0.183739.
+// Square chord, λov = 30 %, the overlapping brace a without force, b +50:
+//   b as a T joint 50/665.625 = 0.075117, with its whole force in the
+//   overlap 50/346.48 = 0.144308, the larger; U_a = 0.
+// Tube chord by EN 1993-1-8 (Table 7.2 has only the chord face: no brace
+//   fails at its own connection, nothing runs with the whole forces), the
+//   CIDECT joint's braces, a with +560, b with -100, N0 = -600 at the end
+//   that governs: N_p = -600 + 660·cos 45° = -133.31 kN, σ_p = 133.31/
+//   8113.16 = 16.431 N/mm², n_p = 0.046285, k_p = 1 - 0.3·0.046285·1.046285
+//   = 0.985472; k_g at g = -32 mm: 1.543620·(1 + 0.024·8.764^1.2/(1 +
+//   e^(-1.28 - 1.33))) = 2.010472; K joint (d of the pushing brace b,
+//   88.9/219.1 = 0.405751): 2.010472·0.985472·355·12.5²/sin 45°·(1.8 +
+//   10.2·0.405751) = 922.983; T joint of a (β = 0.521680): 1.543620·
+//   0.985472·78444.4·(2.8 + 14.2·0.521680²) = 795.275.  U_a = 100/922.983 +
+//   460/795.275 = 0.108344 + 0.578416 = 0.686761, U_b = 0.108344.
 // Square chord, λov = 55 % and 70 % (q = 77.782 and 98.995 mm), hidden
 //   toe welded or not (70 % only welded: without, the limit is 60 %): from
 //   50 % N_a,Rd = 355·4·(100 + 40 + 2·100 - 16) = 1420·324 = 460.08
@@ -194,6 +219,7 @@ TEST_F(OverlapWholeForce, EveryFamilysOverlappingAndOverlappedBraceTakesItsWhole
   const struct {
     OverlapJoint joint;
     double Ua, Ub, Fa, Fb;
+    bool no_overlap_failure = false;  // no brace failure: nothing with the whole forces
   } cases[] = {
       {Square_Joint("square, shares", 50), 1.096744, 0.144308, 1.096744, 0.144308},
       {Square_Joint("square, brace b without force", 0), 1.096744, 0, 1.096744, 0},
@@ -201,6 +227,8 @@ TEST_F(OverlapWholeForce, EveryFamilysOverlappingAndOverlappedBraceTakesItsWhole
       {Square_Joint("square, balanced", 380), 1.096744, 1.096744, 1.096744, 1.096744},
       {Spatial(Square_Joint("square, spatial", 50)), 1.218604, 0.160343, 1.218604, 0.160343},
       {Square_Joint("square, the T joint weaker", 50, 0.3, 8), 1.367580, 0.157193, 1.194668, 0.157193},
+      {Tube_Braces(Square_Joint("square, CHS braces", 50)), 1.396418, 0.183739, 1.396418, 0.183739},
+      {Square_Joint("square, the overlapping brace without force", 50, 0.3, 12.5, 1, 0), 0, 0.144308, 0, 0.144308},
       {{"general, the overlapped brace", MEMBER_RHS, MEMBER_RHS, Box(300, 200, 12.5, GRADE_S355),
         {Box(120, 120, 6, GRADE_S355), 45, 800}, {Brace_Box(5), 45, -150}, Overlap_At(0.4, 100), false, 1100},
        1.043297, 0.281690, 1.043297, 0.281690},
@@ -213,6 +241,9 @@ TEST_F(OverlapWholeForce, EveryFamilysOverlappingAndOverlappedBraceTakesItsWhole
       {{"tube by CIDECT, the overlapped brace", MEMBER_CHS, MEMBER_CHS, tube_chord, {tube_a, 45, 560},
         {tube_b, 45, -100}, 32, false, -600, 1},
        1.060681, 0.307206, 1.060681, 0.307206},
+      {{"tube by EN 1993-1-8", MEMBER_CHS, MEMBER_CHS, tube_chord, {tube_a, 45, 560}, {tube_b, 45, -100}, 32, false,
+        -600},
+       0.686761, 0.108344, 0.686761, 0.108344, true},
       {Square_Joint("55 %, hidden toe welded", 100, 0.55, 12.5, 1, -500), 1.086768, 0.217354, 1.086768, 0.217354},
       {Square_Joint("55 %, hidden toe not welded", 100, 0.55, 12.5, 0, -500), 1.086768, 0.217354, 1.086768,
        0.217354},
@@ -234,6 +265,9 @@ TEST_F(OverlapWholeForce, EveryFamilysOverlappingAndOverlappedBraceTakesItsWhole
       EXPECT_EQ(printed.find("Nachweis erbracht") != std::string::npos, U <= 1.0) << printed;
       EXPECT_EQ(printed.find(kCapacityFailed) != std::string::npos, U > 1.0) << printed;
       EXPECT_EQ(printed.find("G\x81ltigkeitsbereich nicht eingehalten"), std::string::npos) << printed;
+      if (c.no_overlap_failure) {
+        EXPECT_EQ(printed.find("Versagen der Streben der \x9A" "berlappung"), std::string::npos) << printed;
+      }
       // Without a print list the same numbers.
       const double total = Row()[RESULT_U_TOTAL], Ua = Row()[RESULT_U_BRACE_TOTAL + a];
       Print_Joint_Proof(&joint_, nullptr);
