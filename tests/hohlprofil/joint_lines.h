@@ -37,6 +37,19 @@ inline std::string Not_Determinable_Total(int k, const std::string& reason) {
 }
 // Subscripts: "x" + Sub("0") is x with the subscript 0.
 inline std::string Sub(const std::string& index) { return "\xCE\\" + index + "\xCEr"; }
+// A KT joint's brace n split by its sign groups: the sum of its shares
+// "Strebe n:  U_n = U_n,KT + U_n,T = <numbers>" and the larger of it and
+// the whole forces' "Strebe n:  U_n = max(U_n (ganze Kräfte), U_n,KT +
+// U_n,T) = <numbers>", the numbers with their verdict.
+inline std::string KT_Share_Sum_Line(int n, const std::string& numbers) {
+  const std::string i = std::to_string(n);
+  return "Strebe " + i + ":  U" + Sub(i) + " = U" + Sub(i + ",KT") + " + U" + Sub(i + ",T") + " = " + numbers + "\n";
+}
+inline std::string KT_Larger_Line(int n, const std::string& numbers) {
+  const std::string i = std::to_string(n);
+  return "Strebe " + i + ":  U" + Sub(i) + " = max(U" + Sub(i) + " (ganze Kr\x84" "fte), U" + Sub(i + ",KT") + " + U" +
+         Sub(i + ",T") + ") = " + numbers + "\n";
+}
 // The line of the 0.9 of high-strength steel: the yield strength's index
 // ("y", "y0", "y2"), the reduced symbol and its value with its unit.
 inline std::string High_Strength_Line(const std::string& index, const std::string& symbol,

@@ -333,13 +333,8 @@ TEST_F(TubeLoadCase, TheRestOfAKTJointsBrace3IsVerifiedAsATJointInItsOwnPosition
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 2), 0.621220, 1e-6);
   // The program's sum of brace 3's shares, as it prints it and judges it
   // against the whole forces (the row keeps the larger, 0.621220).
-  EXPECT_TRUE(Has_Lines(printed, "Strebe 3:  U" + Sub("3") + " = U" + Sub("3,KT") + " + U" + Sub("3,T") +
-                                     " = 0.2915 + 0.2553 = 0.547  <  1  " + kOk + "\n"))
-      << printed;
-  EXPECT_TRUE(Has_Lines(printed, "Strebe 3:  U" + Sub("3") + " = max(U" + Sub("3") + " (ganze Kr\x84" "fte), U" +
-                                     Sub("3,KT") + " + U" + Sub("3,T") + ") = max(0.621, 0.547) = 0.621  <  1  " + kOk +
-                                     "\n"))
-      << printed;
+  EXPECT_TRUE(Has_Lines(printed, KT_Share_Sum_Line(3, "0.2915 + 0.2553 = 0.547  <  1  " + kOk))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, KT_Larger_Line(3, "max(0.621, 0.547) = 0.621  <  1  " + kOk))) << printed;
   EXPECT_NEAR(Value(RESULT_U_PUNCHING + 2), 80e3 / Punching_Rd(60.3), 1e-9);
   EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 2), 0.621220, 1e-6);
   EXPECT_EQ(Value(RESULT_U_BRACE + 2), 0.0);

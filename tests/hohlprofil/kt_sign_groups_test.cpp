@@ -224,9 +224,7 @@ TEST_F(KtSignGroups, BracesOfOneSignSideBySideAddWhateverTheOtherBraceCarries) {
   EXPECT_TRUE(Has_Lines(p, "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") +
                                " = 250.00/263.18 = 0.950  <  1  " + kOk + "\n"))
       << p;
-  EXPECT_TRUE(Has_Lines(p, "Strebe 1:  U" + Sub("1") + " = max(U" + Sub("1") + " (ganze Kr\x84" "fte), U" + Sub("1,KT") +
-                               " + U" + Sub("1,T") + ") = max(1.390, 0.950) = 1.390  >  1  " + kNotOk + "\n"))
-      << p;
+  EXPECT_TRUE(Has_Lines(p, KT_Larger_Line(1, "max(1.390, 0.950) = 1.390  >  1  " + kNotOk))) << p;
 }
 
 // A joint entered with braces 1 and 2 exchanged (mirrored: the braces'
@@ -289,9 +287,7 @@ TEST_F(KtSignGroups, TheCidectFormulasTakeTheSignGroupsAsWell) {
                                ")/(" + Face_Resistance(1) + ") = (250.00" + kDotted + "0.7071+100.00" + kDotted +
                                "1.0000)/(302.27" + kDotted + "0.7071) = 1.295  >  1  " + kNotOk + "\n"))
       << p;
-  EXPECT_TRUE(Has_Lines(p, "Strebe 1:  U" + Sub("1") + " = max(U" + Sub("1") + " (ganze Kr\x84" "fte), U" + Sub("1,KT") +
-                               " + U" + Sub("1,T") + ") = max(1.295, 0.926) = 1.295  >  1  " + kNotOk + "\n"))
-      << p;
+  EXPECT_TRUE(Has_Lines(p, KT_Larger_Line(1, "max(1.295, 0.926) = 1.295  >  1  " + kNotOk))) << p;
 }
 
 // EN 1993-1-8 Table 7.13, braces 1 and 2 pulling beside brace 3 pushing,
@@ -507,12 +503,8 @@ TEST_F(KtSignGroups, ABracesRestOnAWeakerTJointMakesTheSumOfItsSharesGovern) {
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 2), 0.869076, 2e-6);
   EXPECT_NEAR(Value(RESULT_U_TOTAL), 0.869076, 2e-6);
   for (int k = 0; k < 2; ++k) EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + k), 0.335536, 2e-6) << k;
-  EXPECT_TRUE(Has_Lines(p, "Strebe 3:  U" + Sub("3") + " = U" + Sub("3,KT") + " + U" + Sub("3,T") +
-                               " = 0.3355 + 0.5335 = 0.869  <  1  " + kOk + "\n"))
-      << p;
-  EXPECT_TRUE(Has_Lines(p, "Strebe 3:  U" + Sub("3") + " = max(U" + Sub("3") + " (ganze Kr\x84" "fte), U" + Sub("3,KT") +
-                               " + U" + Sub("3,T") + ") = max(0.712, 0.869) = 0.869  <  1  " + kOk + "\n"))
-      << p;
+  EXPECT_TRUE(Has_Lines(p, KT_Share_Sum_Line(3, "0.3355 + 0.5335 = 0.869  <  1  " + kOk))) << p;
+  EXPECT_TRUE(Has_Lines(p, KT_Larger_Line(3, "max(0.712, 0.869) = 0.869  <  1  " + kOk))) << p;
   EXPECT_NE(p.find("Nachweis erbracht"), std::string::npos) << p;
 }
 
