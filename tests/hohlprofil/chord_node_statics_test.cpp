@@ -860,8 +860,10 @@ TEST_F(ChordNodeStatics, TheMomentAcrossDecidesWhichSectionGivesKnOfASpatialKtBo
 //   96.113/328.723 = 0.583400 + 0.292384 = 0.875784, which is larger: the
 //   total as it is (the CIDECT formulas take µ = 1 for a spatial K or KT
 //   joint).
-// The left end's n, -0.262760, had given 0.8413, the section beside
-// brace 1's, -0.290105, 0.8493.
+// The left end's n, -0.262760, had given 0.8556 (Q_f = 0.926621 and
+// 0.893721, N1,Rd = 524.707 and 338.647 kN: 0.571748 + 0.283815), the
+// section beside brace 1's, -0.290105, 0.8650 (Q_f = 0.917907 and
+// 0.881357, 519.772 and 333.962 kN: 0.577176 + 0.287796).
 TEST_F(ChordNodeStatics, OnlyTheVectorSumOfATubesMomentsPicksTheSectionOfCidectsN) {
   Spatial_KT_Joint(MEMBER_CHS, Tube(273, 10, GRADE_S355), Tube(88.9, 5, GRADE_S355), 20);
   joint_.useCidect = 1;

@@ -113,7 +113,7 @@ const std::string kMe = "M" + Sub("e");
 //        = 0.952751·45 440·3.828427 = 165 744.1 N,
 //   U2 = 240/165.744 = 1.44802, U1 = 150/165.744 = 0.90501, max U = 1.448
 //   (then the K joint, 8.9·γ^0.5·k_n·355·8²/sin 90°·(4·100)/(4·200) =
-//   8.9·3.535534·0.952751·22 720·0.5 = 340 571 N, U = 150/340.57 = 0.440).
+//   8.9·3.535534·0.952751·22 720·0.5 = 340 567 N, U = 150/340.57 = 0.440).
 // Before, the chord took no moment of the pair at 90° and 90° (σ0 =
 // 65.104 + 52.890 = 117.99, k_n = 1: U2 = 1.380) but 27.30 kNm at 89.99°.
 TEST_F(ParallelBracesCouple, ABoxChordTakesTheCoupleOfParallelBracesAsAtTheirNearlyParallelLimit) {
@@ -271,7 +271,7 @@ TEST_F(ParallelBracesCouple, ATubeChordsQfByTheCidectFormulasTakesTheCoupleOfPar
 //          42.85270 + 55.74478), n_p = 0.277739,
 //   k_p = 1 - 0.3·0.277739·1.277739 = 0.893536;
 //   as T joints (Table 7.2): N_Rd = γ^0.2·k_p·355·8²/sin 90°·(2.8 +
-//   14.2·β²) = 1.646652·0.893536·22 720·5.791106 = 193 590.7 N,
+//   14.2·β²) = 1.646652·0.893536·22 720·5.791112 = 193 590.7 N,
 //   U1 = 260/193.591 = 1.34304 > 1.
 // Before: σ_p,Ed = 42.853, k_p = 0.959415, U1 = 1.2508.
 TEST_F(ParallelBracesCouple, ATubeChordsKpTakesTheShareOfTheCoupleOfParallelBraces) {
@@ -297,7 +297,7 @@ TEST_F(ParallelBracesCouple, ATubeChordsKpTakesTheShareOfTheCoupleOfParallelBrac
 // 117.994, n = 0.332377, k_n = 1.3 - 0.265902 > 1: k_n = 1, U2 =
 // 240/173.964 = 1.37961; CIDECT: Q_f = 1, U = 260/236.599 = 1.09891; EN:
 // σ_p = 42.853, n_p = 0.120712, k_p = 1 - 0.3·0.120712·1.120712 =
-// 0.959415, N_Rd = 1.646652·0.959415·22 720·5.791106 = 207 863.7 N, U1 =
+// 0.959415, N_Rd = 1.646652·0.959415·22 720·5.791112 = 207 863.7 N, U1 =
 // 1.25082).
 TEST_F(ParallelBracesCouple, WithTheEccentricityMomentsSwitchedOffNothingChanges) {
   const ParallelJoint cases[] = {
@@ -349,9 +349,9 @@ TEST_F(ParallelBracesCouple, BracesWhoseComponentsAreEqualBendTheChordBetweenThe
 // both planes, M_e = -2·(-260 - 100)·0.1289/2 = 46.404 kNm, of which the
 // joint's plane takes cos 45°: the left end 46.404·0.707107/2 = 16.406
 // kNm; beside brace 1 16.406 + 2·0.707107·0.06445·(-260) = 16.406 -
-// 23.698 = -7.292 kNm; σ_p,Ed = 42.853 + 16.406·10⁶/208 109.17 = 42.853
-// + 78.833 = 121.686 N/mm², n_p = 0.342778, k_p = 1 - 0.3·0.342778·
-// 1.342778 = 0.861919.
+// 23.698 = -7.292 kNm; σ_p,Ed = 42.853 + 16.406·10⁶/208 109.17 = 42.8527
+// + 78.8350 = 121.6877 N/mm², n_p = 0.342782, k_p = 1 - 0.3·0.342782·
+// 1.342782 = 0.861915.
 TEST_F(ParallelBracesCouple, TheLinesOfTheCoupleInTheStandardModeAndInSpace) {
   const ParallelJoint box = {"RHS", MEMBER_RHS, 0, -150e3, 240e3, -400e3, -400e3, 20e6, 5e6};
   Prove(box, 90, 90);

@@ -827,8 +827,9 @@ std::string Run_Heading(bool cidect) {
 // moment of brace 1 about its axis, e·N1·cos θ1.
 //
 // Side plates 16 × 800 on the chord under braces 150 × 150 × 8 (β = η =
-// 0.75; l_p >= 1.5·150/sin 45° = 318.2, t_p >= 2·8 of a T joint: they
-// count, and at β < 0.85 leave the walls nothing to verify), e =
+// 0.75; under the pair of T joints l_p >= 1.5·150/sin 45° + g + 150/sin
+// 45° = 1.5·212.132 + 20 + 212.132 = 550.33 mm, t_p >= 2·8: they count,
+// and at β < 0.85 leave the walls nothing to verify), e =
 // (2·150/(2·sin 45°) + 20)·sin² 45° - 100 = 16.066 mm, N0 = -1300 kN, N1 =
 // N2 = -480 kN; the run "Seitenlamellen" on the bare walls verifies the
 // face (Table 7.11):

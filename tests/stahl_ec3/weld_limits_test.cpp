@@ -171,6 +171,13 @@ TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
       {"German rules, t_max 40 mm, a 4.99 mm", 1, Weld(WELD_FILLET, 4.99), 40, 20, 1, 1, 0, 0, 0,
        tmax + " 30 mm: Nahtdicke a = 4.99 mm < a" + Sub("min") + " = 5 mm  " + kFailed + "\n",
        "NA-DE: Blechdicke tmax \xF2 30 mm: Nahtdicke a = 4.99 mm < amin = 5.00 mm"},
+      // 5 mm exactly is thick enough: "≥", ok; 5.01 mm lies above it and,
+      // not shown, leaves no line and no box.
+      {"German rules, t_max 40 mm, a 5 mm", 1, Weld(WELD_FILLET, 5), 40, 20, 1, 1, 1, 0, 0,
+       tmax + " 30 mm: Nahtdicke a = 5.0 mm " + kGE + " a" + Sub("min") + " = 5 mm  " + kOk + "\nNahtdicke a = 5.0 mm > a" +
+           Sub("min") + " = 3 mm  " + kOk + "\n",
+       ""},
+      {"German rules, t_max 40 mm, a 5.01 mm", 1, Weld(WELD_FILLET, 5.01), 40, 20, 1, 1, 0, 0, 0, "", ""},
   };
   for (Case& c : cases) {
     Set_German_Rules(c.german);
