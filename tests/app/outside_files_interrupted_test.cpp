@@ -38,7 +38,7 @@ class InterruptedBatch : public ShellTest {
   // when the fault is made) is set: the kind call, the nth of its kind
   // failing with error (nth 0: none).  counts (when given) takes how many
   // calls of each kind were made on the file.
-  BatchRun Prove(const std::string& path, OpenCall call, int nth, int error = EINTR, int* counts = nullptr) {
+  BatchRun Prove(const std::string& path, OpenCall call, int nth, int error = EINTR, OpenCallCounts* counts = nullptr) {
     Message_Lines.clear();
     Empty_Joint_Data();
     Restart_Shell_Files();
@@ -50,8 +50,7 @@ class InterruptedBatch : public ShellTest {
       Copy_Example("KHPT", "KHPT", true);  // which reads the position text
       run.status = Run_Batch_Proof();
       EXPECT_EQ(OpenFault::Met(), nth != 0);
-      if (counts)
-        for (int k = 0; k < 5; ++k) counts[k] = OpenFault::Count(OpenCall(k));
+      if (counts) *counts = OpenFault::Counts();
     }
     run.lines = Message_Lines;
     run.print_list = Read_File_Bytes(File("KHPT_01.OLI"));
@@ -62,20 +61,19 @@ class InterruptedBatch : public ShellTest {
   // made without it.  What the uninterrupted proof counted of each kind
   // is checked: at least one open.
   void Expect_Every_Call_Made_Again(const std::string& path) {
-    int counts[5] = {};
-    const BatchRun plain = Prove(path, OpenCall::OPEN, 0, EINTR, counts);
+    OpenCallCounts counts;
+    const BatchRun plain = Prove(path, OpenCall::OPEN, 0, EINTR, &counts);
     EXPECT_EQ(plain.status, MODULE_STATUS_DONE);
     EXPECT_EQ(plain.lines, std::vector<std::string>{});
     EXPECT_NE(plain.print_list.find("Nachweis erbracht"), std::string::npos);
-    EXPECT_GE(counts[int(OpenCall::OPEN)], 1);
-    for (int k = 0; k < 5; ++k)
-      for (int nth = 1; nth <= counts[k]; ++nth) {
-        SCOPED_TRACE(std::string(Open_Call_Name(OpenCall(k))) + " " + std::to_string(nth));
-        const BatchRun run = Prove(path, OpenCall(k), nth);
-        EXPECT_EQ(run.status, plain.status);
-        EXPECT_EQ(run.lines, plain.lines);
-        EXPECT_EQ(run.print_list, plain.print_list);
-      }
+    EXPECT_GE(counts[OpenCall::OPEN], 1);
+    for (const auto& [call, nth] : Each_Open_Call(counts)) {
+      SCOPED_TRACE(std::string(Open_Call_Name(call)) + " " + std::to_string(nth));
+      const BatchRun run = Prove(path, call, nth);
+      EXPECT_EQ(run.status, plain.status);
+      EXPECT_EQ(run.lines, plain.lines);
+      EXPECT_EQ(run.print_list, plain.print_list);
+    }
   }
   std::string Annex_File() const { return std::string(HP_EXEC_DIR) + "/NAD/Deutschland.NAD"; }
 };

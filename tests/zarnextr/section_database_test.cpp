@@ -108,17 +108,14 @@ TEST_F(SectionDatabase, ASearchWhoseOpenOrSeekASignalInterruptedOnceFindsTheSect
         Free_Section_Database_Names(r);
         Tracked_Free(__FILE__, __LINE__, "null", r);
       }
-      return OpenFault::Count(OpenCall::SEEK);
+      return OpenFault::Counts();
     };
-    const int seeks = search(OpenCall::SEEK, 0);
-    EXPECT_GE(seeks, 3);
-    for (const OpenCall call : kOpenCalls) {
-      SCOPED_TRACE(std::string(key) + ", " + Open_Call_Name(call));
-      search(call, 1);
-    }
-    for (int nth = 1; nth <= seeks; ++nth) {
-      SCOPED_TRACE(std::string(key) + ", seek " + std::to_string(nth));
-      search(OpenCall::SEEK, nth);
+    const OpenCallCounts counts = search(OpenCall::SEEK, 0);
+    EXPECT_EQ(counts[OpenCall::OPEN], 1);
+    EXPECT_GE(counts[OpenCall::SEEK], 3);
+    for (const auto& [call, nth] : Each_Open_Call(counts)) {
+      SCOPED_TRACE(std::string(key) + ", " + Open_Call_Name(call) + " " + std::to_string(nth));
+      search(call, nth);
     }
   }
 }
