@@ -47,7 +47,7 @@ class InterruptedBatch : public ShellTest {
     BatchRun run;
     {
       OpenFault fault(path, call, nth, error);
-      Copy_Example("KHPT", "KHPT", true);  // which reads the position text
+      Copy_Example("KHPT", "KHPT", true, text_head);  // which reads the position text
       run.status = Run_Batch_Proof();
       EXPECT_EQ(OpenFault::Met(), nth != 0);
       if (counts) *counts = OpenFault::Counts();
@@ -76,6 +76,7 @@ class InterruptedBatch : public ShellTest {
     }
   }
   std::string Annex_File() const { return std::string(HP_EXEC_DIR) + "/NAD/Deutschland.NAD"; }
+  std::string text_head;  // before the example's position text
 };
 
 }  // namespace
@@ -132,6 +133,39 @@ TEST_F(InterruptedBatch, ACallOfTheOpenOrASeekThatFailsIsSaidWithTheFileAndTheRe
   EXPECT_EQ(run.status, MODULE_STATUS_NOTHING_DONE);
   EXPECT_EQ(run.lines, std::vector<std::string>{"Die Eingabedatei " + data +
                                                 " kann nicht gelesen werden (Ein-/Ausgabefehler)" + nothing});
+}
+
+// A position text that begins with the byte order mark of UTF-8: a failed
+// look where its stream stands before the mark (a seek) was asked of no
+// one, and the mark stayed in the title without a word.  It is a read
+// that failed: the line says so, number and title stay empty.  Interrupted
+// once, each seek is made again, and the text is read whole, the mark
+// taken off.
+TEST_F(InterruptedBatch, ASeekOfAPositionTextWithAByteOrderMarkThatFailsIsSaid) {
+  const std::string text = File("KHPT_01.TXT");
+  const BatchRun without_mark = Prove(text, OpenCall::SEEK, 0);
+  ASSERT_NE(without_mark.print_list.find("T-Knoten Rundrohr"), std::string::npos);
+  text_head = "\xEF\xBB\xBF";
+  OpenCallCounts counts;
+  const BatchRun plain = Prove(text, OpenCall::SEEK, 0, EINTR, &counts);
+  EXPECT_EQ(plain.status, MODULE_STATUS_DONE);
+  EXPECT_EQ(plain.lines, std::vector<std::string>{});
+  EXPECT_TRUE(plain.print_list == without_mark.print_list);
+  EXPECT_GE(counts[OpenCall::SEEK], 1);  // where the stream stands before the mark
+  for (int nth = 1; nth <= counts[OpenCall::SEEK]; ++nth) {
+    SCOPED_TRACE("seek " + std::to_string(nth));
+    BatchRun run = Prove(text, OpenCall::SEEK, nth);
+    EXPECT_EQ(run.status, MODULE_STATUS_DONE);
+    EXPECT_EQ(run.lines, std::vector<std::string>{});
+    EXPECT_TRUE(run.print_list == plain.print_list);
+    run = Prove(text, OpenCall::SEEK, nth, EIO);
+    EXPECT_EQ(run.status, MODULE_STATUS_DONE);
+    EXPECT_EQ(run.lines, std::vector<std::string>{"Der Positionstext " + text +
+                                                  " kann nicht gelesen werden (Ein-/Ausgabefehler); Positionsnummer "
+                                                  "und Titel bleiben leer."});
+    EXPECT_EQ(run.print_list.find("T-Knoten Rundrohr"), std::string::npos);
+    EXPECT_NE(run.print_list.find("Nachweis erbracht"), std::string::npos);
+  }
 }
 
 }  // namespace outside_files_interrupted_test
