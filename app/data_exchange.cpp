@@ -140,7 +140,7 @@ static void Import_From(FILE* file, const char* path) {
 // named as such.
 static const char* Exchange_Refusal_Text(const char* path, int error) {
   struct stat status;
-  if (error == ELOOP && Host_Retry_Interrupted([&] { return lstat(path, &status); }) == 0 && S_ISLNK(status.st_mode))
+  if (error == ELOOP && Host_Look_At_Path(path, false, &status) == 0 && S_ISLNK(status.st_mode))
     return "ist eine symbolische Verknüpfung und wird nicht gelesen"_cp;
   return Host_Read_Error_Text(error);
 }

@@ -383,7 +383,7 @@ static int Input_Name_Is_Free(void) {
   char path[BASE_PATH_MAX + 1], why[REASON_TEXT_SIZE];
   struct stat st;
   if (!Input_Path(path)) return 1;  // nothing by that name can be opened or written either
-  if (Host_Retry_Interrupted([&] { return lstat(path, &st); }) != 0) {  // a signal says nothing of the name
+  if (Host_Look_At_Path(path, false, &st) != 0) {  // a signal says nothing of the name: looked at again
     if (errno == ENOENT || errno == ENOTDIR) return 1;
     std::snprintf(why, sizeof why, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(errno));
   } else if (S_ISLNK(st.st_mode)) {

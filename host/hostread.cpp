@@ -31,9 +31,22 @@ static int Not_Regular(mode_t mode) {
 static int Open_Failure(const char* path, int extra_flags, int error) {
   struct stat st;
   if (error != ENXIO) return error;
-  const auto look = [&] { return extra_flags & O_NOFOLLOW ? lstat(path, &st) : stat(path, &st); };
-  const int looked = Host_Retry_Interrupted(look);
+  const int looked = Host_Look_At_Path(path, !(extra_flags & O_NOFOLLOW), &st);
   return looked == 0 && !S_ISREG(st.st_mode) ? Not_Regular(st.st_mode) : error;
+}
+
+static int Look_At_Path(const char* path, bool follow, struct stat* status) {
+  return follow ? stat(path, status) : lstat(path, status);
+}
+static RegularFilePathLook Path_Look_Call = Look_At_Path;
+
+void Set_Regular_File_Path_Look_Call(RegularFilePathLook look_call) {
+  Path_Look_Call = look_call ? look_call : Look_At_Path;
+}
+
+int Host_Look_At_Path(const char* path, bool follow, struct stat* status) {
+  assert(path && status);
+  return Host_Retry_Interrupted([&] { return Path_Look_Call(path, follow, status); });
 }
 
 static int Open_File(const char* path, int flags) { return open(path, flags); }
@@ -305,7 +318,7 @@ int Host_Digest_Regular_File(const char* path, long long most, HostFileDigest* d
 int Host_Read_Refusal(const char* path, int error) {
   if (error != ENOENT && error != ENOTDIR) return error;
   struct stat status;
-  if (!path || Host_Retry_Interrupted([&] { return lstat(path, &status); }) != 0) return 0;
+  if (!path || Host_Look_At_Path(path, false, &status) != 0) return 0;
   return S_ISLNK(status.st_mode) ? HOST_READ_LINK_TO_NOTHING : error;
 }
 

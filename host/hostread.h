@@ -40,6 +40,18 @@ int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* 
 typedef int (*RegularFileOpen)(const char* path, int flags);
 typedef int (*RegularFileLook)(int fd, struct stat* status);
 void Set_Regular_File_Open_Calls(RegularFileOpen open_call, RegularFileLook look_call);
+// Looks at what stands at path: stat(2) with follow, else lstat(2), which
+// sees a symbolic link itself.  0, or -1 with errno.  A look that a signal
+// interrupts (EINTR) is made again: the signal says nothing of the name.
+// Every look at the name of an outside file is made through it (what an
+// open that failed met, whether a name that opened nothing is a link, is
+// free for a new component).
+int Host_Look_At_Path(const char* path, bool follow, struct stat* status);
+// The call through which Host_Look_At_Path looks, stat(2) or lstat(2) as
+// follow says unless a test replaces it to count or fail it; null puts
+// back the system's own.
+typedef int (*RegularFilePathLook)(const char* path, bool follow, struct stat* status);
+void Set_Regular_File_Path_Look_Call(RegularFilePathLook look_call);
 // The same for the call that takes a file opened out of its non-blocking
 // mode, fcntl(2) with F_GETFL and then F_SETFL.
 typedef int (*RegularFileControl)(int fd, int command, int argument);

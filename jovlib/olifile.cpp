@@ -206,14 +206,14 @@ int Read_Position_File(const char* path) {
   static const int characters[POSITION_LINES] = {FIRST_LINE_SIZE - 1, NUMBER_LINE_SIZE - 1, FIRST_LINE_SIZE - 1};
   PositionLine lines[POSITION_LINES];
   int count = 0;
-  errno = 0;
   // The byte order mark that some editors begin a UTF-8 file with is taken
   // off before the first line, so that it costs the line none of its letters.
   Skip_Byte_Order_Mark(file);
   while (count < POSITION_LINES && Read_Position_Line(file, &lines[count], characters[count])) ++count;
   // A read that failed leaves lines that are not the file's (the free
-  // first line taken for "number:title"): none of them is used.
-  const int failed = std::ferror(file) ? (errno ? errno : EIO) : 0;
+  // first line taken for "number:title"), and a seek that failed the byte
+  // order mark in the first: none of them is used.
+  const int failed = Host_Read_File_Error(file);
   std::fclose(file);
   if (failed) {
     std::snprintf(line, sizeof line, "Der Positionstext %s kann nicht gelesen werden (%s); Positionsnummer und "

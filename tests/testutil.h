@@ -412,21 +412,68 @@ class ReadFault {
   inline static int calls_ = 0;
 };
 
+// Counts a call of the kind kind in counts (each kind counted from 1):
+// whether it is the one numbered nth of the kind fail_kind, the one a test
+// fails (nth 0: none; -1: every call of that kind).
+inline bool Count_Call_Of_Kind(int* counts, int kind, int fail_kind, int nth) {
+  const int n = ++counts[kind];
+  return kind == fail_kind && (n == nth || nth < 0);
+}
+
+// Calls of one or several kinds counted together, the one numbered at
+// (from 1; 0: none) failing once as a call that a signal interrupted: the
+// stand-in of each call asks Interrupted() before it makes the call.
+struct InterruptedCall {
+  int calls = 0, at = 0;
+  // Counts from 0 again, at the one to interrupt.
+  void Restart(int interrupt_at) {
+    calls = 0;
+    at = interrupt_at;
+  }
+  // Counts a call: whether it is the one to interrupt, with errno EINTR.
+  bool Interrupted() {
+    if (!Count_Call_Of_Kind(&calls, 0, 0, at)) return false;
+    errno = EINTR;
+    return true;
+  }
+};
+
 // The calls through which an outside file is opened (Host_Open_Regular:
 // the open, the look at the file opened, the two that end its
-// non-blocking mode) and its stream seeks or tells where it stands.
-enum class OpenCall { OPEN, LOOK, GET_FLAGS, SET_FLAGS, SEEK };
+// non-blocking mode), its stream seeks or tells where it stands, and its
+// name is looked at (Host_Look_At_Path: what a failed open met, whether a
+// name that opened nothing is a link or free).
+enum class OpenCall { OPEN, LOOK, GET_FLAGS, SET_FLAGS, SEEK, PATH_LOOK };
+// How many kinds OpenCall has: OpenCall(k) for k from 0 below it is each.
+inline constexpr int kOpenCallKinds = int(OpenCall::PATH_LOOK) + 1;
 inline const char* Open_Call_Name(OpenCall call) {
-  static const char* const names[] = {"the open", "the look at the file opened", "the question of its flags",
-                                      "the end of its non-blocking mode", "a seek"};
+  static const char* const names[kOpenCallKinds] = {"the open", "the look at the file opened",
+                                                    "the question of its flags", "the end of its non-blocking mode",
+                                                    "a seek", "the look at its name"};
   return names[int(call)];
 }
 // The four calls of an open, each of which a fault meets once per open.
 inline constexpr OpenCall kOpenCalls[] = {OpenCall::OPEN, OpenCall::LOOK, OpenCall::GET_FLAGS, OpenCall::SET_FLAGS};
 
+// How many calls of each kind of OpenCall a run made on a file.
+struct OpenCallCounts {
+  int of[kOpenCallKinds] = {};
+  int operator[](OpenCall call) const { return of[int(call)]; }
+};
+// Every call that a run made (counts, by kind: that of the run with
+// nothing failing) as the pairs of its kind and number to fail one at a
+// time: each call of each kind in turn, the look at a name included.
+inline std::vector<std::pair<OpenCall, int>> Each_Open_Call(const OpenCallCounts& counts) {
+  std::vector<std::pair<OpenCall, int>> calls;
+  for (int k = 0; k < kOpenCallKinds; ++k)
+    for (int nth = 1; nth <= counts.of[k]; ++nth) calls.push_back({OpenCall(k), nth});
+  return calls;
+}
+
 // For the lifetime of the object the calls of OpenCall on the file at path
 // (the file that has the name at the moment of the call, found by its
-// inode, so that a file saved anew under the name is met too) are
+// inode, so that a file saved anew under the name is met too; a look at
+// the name itself also where nothing or a link to nothing has it) are
 // counted, each kind from 1, and the one numbered nth of the kind call
 // fails with error: EINTR, as a call that a signal interrupted on a
 // network share or FUSE, is not made; any other error as the file system
@@ -443,24 +490,30 @@ class OpenFault {
     Set_Regular_File_Open_Calls(Open, Look);
     Set_Regular_File_Control_Call(Control);
     Set_Regular_File_Seek_Call(Seek);
+    Set_Regular_File_Path_Look_Call(Path_Look);
   }
   ~OpenFault() {
     Set_Regular_File_Open_Calls(nullptr, nullptr);
     Set_Regular_File_Control_Call(nullptr);
     Set_Regular_File_Seek_Call(nullptr);
+    Set_Regular_File_Path_Look_Call(nullptr);
   }
   OpenFault(const OpenFault&) = delete;
   OpenFault& operator=(const OpenFault&) = delete;
   // The calls of the kind made on the file (a failed one included).
   static int Count(OpenCall call) { return counts_[int(call)]; }
+  // How many calls of each kind were made on the file (kept after the
+  // object is gone, until the next one is made).
+  static OpenCallCounts Counts() {
+    OpenCallCounts counts;
+    for (int k = 0; k < kOpenCallKinds; ++k) counts.of[k] = counts_[k];
+    return counts;
+  }
   // Whether the call to fail came.
   static bool Met() { return nth_ != 0 && counts_[int(call_)] >= (nth_ < 0 ? 1 : nth_); }
 
  private:
-  static bool Fails(OpenCall call) {
-    const int n = ++counts_[int(call)];
-    return call == call_ && (n == nth_ || nth_ < 0);
-  }
+  static bool Fails(OpenCall call) { return Count_Call_Of_Kind(counts_, int(call), int(call_), nth_); }
   static bool Same_File(const struct stat& st) {
     struct stat named;
     return stat(path_.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino;
@@ -488,10 +541,18 @@ class OpenFault {
   static off_t Seek(int fd, off_t offset, int whence) {
     return Of_File(fd) && Fails(OpenCall::SEEK) ? off_t(Failed()) : lseek(fd, offset, whence);
   }
+  static bool Of_Name(const char* path) {
+    const auto normal = [](const std::string& p) { return std::filesystem::absolute(p).lexically_normal(); };
+    return normal(path) == normal(path_) || Of_File(path);
+  }
+  static int Path_Look(const char* path, bool follow, struct stat* st) {
+    if (Of_Name(path) && Fails(OpenCall::PATH_LOOK)) return Failed();
+    return follow ? stat(path, st) : lstat(path, st);
+  }
   inline static std::string path_;
   inline static OpenCall call_ = OpenCall::OPEN;
   inline static int nth_ = 0, error_ = 0;
-  inline static int counts_[5] = {};
+  inline static int counts_[kOpenCallKinds] = {};
 };
 
 // For the lifetime of the object the look whether a file may be written

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "host/hostenv.h"
+#include "host/hostmsg.h"
 #include "host/hostread.h"
 #include "itools/strops.h"
 #include "itools/trackmem.h"
@@ -202,6 +203,18 @@ FILE* Open_Section_Catalogue_File(const char* file_name) {
   return Host_Open_Regular_File(path, nullptr);  // a pipe in the program folder would hold up the run
 }
 
+// A read or a seek of the database that failed (error its errno value):
+// what the search found or missed is not the file's, and a section missing
+// for it would pass for one the database does not have.  Said with the
+// file and the reason.
+static void Say_Database_Not_Read(const char* name, int error) {
+  char path[PATH_SIZE], line[PATH_SIZE + 300];
+  if (!Folder_Path(JOVGetEnv("DATA"), "ProfilData.bin", path)) std::snprintf(path, sizeof path, "ProfilData.bin");
+  std::snprintf(line, sizeof line, "Die Querschnittsdatenbank %s %s; der Querschnitt %.40s wird nicht gefunden.",
+                path, Host_Read_Failure_Text(error), Trim_Blanks_Static(name));
+  Host_Message_Line(line);
+}
+
 SectionDatabaseRecord* Search_Section_Database(const char* name) {
   FILE* file = name ? Open_Section_Catalogue_File("ProfilData.bin") : nullptr;
   if (!file) return nullptr;
@@ -218,8 +231,10 @@ SectionDatabaseRecord* Search_Section_Database(const char* name) {
     if (!found) found = Bisect_First_Names(file, last, name, record);
     if (!found) found = Scan_Second_Names(file, name, record);
   }
+  const int failed = Host_Read_File_Error(file);
   std::fclose(file);
-  if (found) return record;
+  if (failed) Say_Database_Not_Read(name, failed);
+  if (found && !failed) return record;
   Free_Record(record);
   return nullptr;
 }

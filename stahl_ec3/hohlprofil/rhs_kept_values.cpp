@@ -8,6 +8,20 @@
 
 static_assert(RHS_KEPT_VALUES <= 32, "one bit per kept value");
 
+static int Kept_Reads[RHS_KEPT_VALUES];  // debug statistics
+
+int Count_RHS_Kept_Reads(int i) {
+  assert(i >= 0 && i < RHS_KEPT_VALUES);
+  return Kept_Reads[i];
+}
+
+#ifdef HP_DEBUG_CHECKS
+void Note_RHS_Kept_Read(int i) {
+  assert(i >= 0 && i < RHS_KEPT_VALUES);
+  ++Kept_Reads[i];
+}
+#endif
+
 RhsKeptValues* Find_RHS_Kept_Values(RhsValuesMemo* memo, const RhsCheck* c) {
   assert(c && c->joint && c->geometry);
   if (!memo || c->file || !c->plain || !Memos_Answer()) return nullptr;

@@ -62,11 +62,19 @@ RhsKeptValues* Find_RHS_Kept_Values(RhsValuesMemo* memo, const RhsCheck* c);
 // none without kept values or off a fixed proof.
 CaseGeometryWitness Get_RHS_Kept_Witness(const RhsCheck* c);
 
+// Debug statistics: how often value i (RHS_KEPT_*) of the entries was
+// read as kept instead of formed since the program started, so that a test
+// can tell which value a combination took from an earlier one (none in the
+// optimised builds, which count nothing).
+int Count_RHS_Kept_Reads(int i);
+
 #ifdef HP_DEBUG_CHECKS
+void Note_RHS_Kept_Read(int i);
 // The debug builds form a kept value anew beside it and hold the two to
 // each other, bit for bit.
 template <class Form>
 void Assert_Kept_RHS_Value(const RhsKeptValues* kept, int i, Form form) {
+  Note_RHS_Kept_Read(i);
   Start_Fresh_Computation();
   [[maybe_unused]] const double fresh = form();
   End_Fresh_Computation();

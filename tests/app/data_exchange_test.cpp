@@ -58,6 +58,9 @@ TEST_F(DataExchange, AJointExportedFromOneComponentIsImportedWholeIntoAnother) {
                                                      "Die Daten wurden erfolgreich importiert."}));
 }
 
+// The import's look at the name that its open refused (a link it does not
+// follow) is made again when a signal interrupted it (a network share,
+// FUSE): the notice says the link, not the open's "too many levels".
 TEST_F(DataExchange, ALinkAtTheExportNameIsNeitherWrittenThroughNorRead) {
   Load_Rectangular_Example();
   const std::string before = Data_File_Text(&Joint_Data);
@@ -65,14 +68,32 @@ TEST_F(DataExchange, ALinkAtTheExportNameIsNeitherWrittenThroughNorRead) {
   ASSERT_EQ(symlink(temp.File("fremd").c_str(), Export_File().c_str()), 0);
   Export_Joint_Data();
   Import_Joint_Data();
+  {
+    OpenFault fault(Export_File(), OpenCall::PATH_LOOK, 1);
+    Import_Joint_Data();
+    EXPECT_TRUE(OpenFault::Met());
+  }
   EXPECT_EQ(Read_File_Bytes(temp.File("fremd")), "unberührt\n");
   EXPECT_TRUE(std::filesystem::is_symlink(Export_File()));
   EXPECT_EQ(Data_File_Text(&Joint_Data), before);
+  const std::string refused = "Die Datei " + Export_File() +
+                              " ist eine symbolische Verknüpfung und wird nicht gelesen.\n"
+                              "Die Daten können nicht importiert werden!"_cp;
   EXPECT_EQ(Message_Lines,
             (std::vector<std::string>{"Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp,
-                                      "Die Datei " + Export_File() +
-                                          " ist eine symbolische Verknüpfung und wird nicht gelesen.\n"
-                                          "Die Daten können nicht importiert werden!"_cp}));
+                                      refused, refused}));
+}
+
+// An import with no export file said only that the data cannot be
+// imported; it names the file that is not there.
+TEST_F(DataExchange, AnImportWithoutAnExportFileNamesTheFileThatIsNotThere) {
+  Load_Rectangular_Example();
+  const std::string before = Data_File_Text(&Joint_Data);
+  Import_Joint_Data();
+  EXPECT_EQ(Data_File_Text(&Joint_Data), before);
+  EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Datei " + Export_File() +
+                                                    " ist nicht vorhanden.\n"
+                                                    "Die Daten k\x94nnen nicht importiert werden!"});
 }
 
 // A pipe at the export name blocked the import on its open; a folder is
@@ -238,20 +259,16 @@ TEST_F(DataImport, AnImportWhoseOpenOrSeekASignalInterruptedOnceIsMadeAgain) {
     EXPECT_EQ(OpenFault::Met(), nth > 0);
     EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Daten wurden erfolgreich importiert."});
     EXPECT_STREQ(Get_Active_NAD_Name(), "EC-Standardparameter");
-    return OpenFault::Count(OpenCall::SEEK);
+    return OpenFault::Counts();
   };
-  const int seeks = import_afresh(OpenCall::SEEK, 0);
+  const OpenCallCounts counts = import_afresh(OpenCall::SEEK, 0);
   const std::string imported = Data_File_Text(&Joint_Data);
   EXPECT_EQ(imported, exported);
-  EXPECT_GE(seeks, 2);  // the encoding's scan goes back to the start; the annex's search
-  for (const OpenCall call : kOpenCalls) {
-    SCOPED_TRACE(Open_Call_Name(call));
-    import_afresh(call, 1);
-    EXPECT_EQ(Data_File_Text(&Joint_Data), imported);
-  }
-  for (int nth = 1; nth <= seeks; ++nth) {
-    SCOPED_TRACE("seek " + std::to_string(nth));
-    import_afresh(OpenCall::SEEK, nth);
+  EXPECT_EQ(counts[OpenCall::OPEN], 1);
+  EXPECT_GE(counts[OpenCall::SEEK], 2);  // the encoding's scan goes back to the start; the annex's search
+  for (const auto& [call, nth] : Each_Open_Call(counts)) {
+    SCOPED_TRACE(std::string(Open_Call_Name(call)) + " " + std::to_string(nth));
+    import_afresh(call, nth);
     EXPECT_EQ(Data_File_Text(&Joint_Data), imported);
   }
 }

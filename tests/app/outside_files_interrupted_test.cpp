@@ -38,7 +38,7 @@ class InterruptedBatch : public ShellTest {
   // when the fault is made) is set: the kind call, the nth of its kind
   // failing with error (nth 0: none).  counts (when given) takes how many
   // calls of each kind were made on the file.
-  BatchRun Prove(const std::string& path, OpenCall call, int nth, int error = EINTR, int* counts = nullptr) {
+  BatchRun Prove(const std::string& path, OpenCall call, int nth, int error = EINTR, OpenCallCounts* counts = nullptr) {
     Message_Lines.clear();
     Empty_Joint_Data();
     Restart_Shell_Files();
@@ -47,11 +47,10 @@ class InterruptedBatch : public ShellTest {
     BatchRun run;
     {
       OpenFault fault(path, call, nth, error);
-      Copy_Example("KHPT", "KHPT", true);  // which reads the position text
+      Copy_Example("KHPT", "KHPT", true, text_head);  // which reads the position text
       run.status = Run_Batch_Proof();
       EXPECT_EQ(OpenFault::Met(), nth != 0);
-      if (counts)
-        for (int k = 0; k < 5; ++k) counts[k] = OpenFault::Count(OpenCall(k));
+      if (counts) *counts = OpenFault::Counts();
     }
     run.lines = Message_Lines;
     run.print_list = Read_File_Bytes(File("KHPT_01.OLI"));
@@ -62,22 +61,22 @@ class InterruptedBatch : public ShellTest {
   // made without it.  What the uninterrupted proof counted of each kind
   // is checked: at least one open.
   void Expect_Every_Call_Made_Again(const std::string& path) {
-    int counts[5] = {};
-    const BatchRun plain = Prove(path, OpenCall::OPEN, 0, EINTR, counts);
+    OpenCallCounts counts;
+    const BatchRun plain = Prove(path, OpenCall::OPEN, 0, EINTR, &counts);
     EXPECT_EQ(plain.status, MODULE_STATUS_DONE);
     EXPECT_EQ(plain.lines, std::vector<std::string>{});
     EXPECT_NE(plain.print_list.find("Nachweis erbracht"), std::string::npos);
-    EXPECT_GE(counts[int(OpenCall::OPEN)], 1);
-    for (int k = 0; k < 5; ++k)
-      for (int nth = 1; nth <= counts[k]; ++nth) {
-        SCOPED_TRACE(std::string(Open_Call_Name(OpenCall(k))) + " " + std::to_string(nth));
-        const BatchRun run = Prove(path, OpenCall(k), nth);
-        EXPECT_EQ(run.status, plain.status);
-        EXPECT_EQ(run.lines, plain.lines);
-        EXPECT_EQ(run.print_list, plain.print_list);
-      }
+    EXPECT_GE(counts[OpenCall::OPEN], 1);
+    for (const auto& [call, nth] : Each_Open_Call(counts)) {
+      SCOPED_TRACE(std::string(Open_Call_Name(call)) + " " + std::to_string(nth));
+      const BatchRun run = Prove(path, call, nth);
+      EXPECT_EQ(run.status, plain.status);
+      EXPECT_EQ(run.lines, plain.lines);
+      EXPECT_EQ(run.print_list, plain.print_list);
+    }
   }
   std::string Annex_File() const { return std::string(HP_EXEC_DIR) + "/NAD/Deutschland.NAD"; }
+  std::string text_head;  // before the example's position text
 };
 
 }  // namespace
@@ -134,6 +133,39 @@ TEST_F(InterruptedBatch, ACallOfTheOpenOrASeekThatFailsIsSaidWithTheFileAndTheRe
   EXPECT_EQ(run.status, MODULE_STATUS_NOTHING_DONE);
   EXPECT_EQ(run.lines, std::vector<std::string>{"Die Eingabedatei " + data +
                                                 " kann nicht gelesen werden (Ein-/Ausgabefehler)" + nothing});
+}
+
+// A position text that begins with the byte order mark of UTF-8: a failed
+// look where its stream stands before the mark (a seek) was asked of no
+// one, and the mark stayed in the title without a word.  It is a read
+// that failed: the line says so, number and title stay empty.  Interrupted
+// once, each seek is made again, and the text is read whole, the mark
+// taken off.
+TEST_F(InterruptedBatch, ASeekOfAPositionTextWithAByteOrderMarkThatFailsIsSaid) {
+  const std::string text = File("KHPT_01.TXT");
+  const BatchRun without_mark = Prove(text, OpenCall::SEEK, 0);
+  ASSERT_NE(without_mark.print_list.find("T-Knoten Rundrohr"), std::string::npos);
+  text_head = "\xEF\xBB\xBF";
+  OpenCallCounts counts;
+  const BatchRun plain = Prove(text, OpenCall::SEEK, 0, EINTR, &counts);
+  EXPECT_EQ(plain.status, MODULE_STATUS_DONE);
+  EXPECT_EQ(plain.lines, std::vector<std::string>{});
+  EXPECT_TRUE(plain.print_list == without_mark.print_list);
+  EXPECT_GE(counts[OpenCall::SEEK], 1);  // where the stream stands before the mark
+  for (int nth = 1; nth <= counts[OpenCall::SEEK]; ++nth) {
+    SCOPED_TRACE("seek " + std::to_string(nth));
+    BatchRun run = Prove(text, OpenCall::SEEK, nth);
+    EXPECT_EQ(run.status, MODULE_STATUS_DONE);
+    EXPECT_EQ(run.lines, std::vector<std::string>{});
+    EXPECT_TRUE(run.print_list == plain.print_list);
+    run = Prove(text, OpenCall::SEEK, nth, EIO);
+    EXPECT_EQ(run.status, MODULE_STATUS_DONE);
+    EXPECT_EQ(run.lines, std::vector<std::string>{"Der Positionstext " + text +
+                                                  " kann nicht gelesen werden (Ein-/Ausgabefehler); Positionsnummer "
+                                                  "und Titel bleiben leer."});
+    EXPECT_EQ(run.print_list.find("T-Knoten Rundrohr"), std::string::npos);
+    EXPECT_NE(run.print_list.find("Nachweis erbracht"), std::string::npos);
+  }
 }
 
 }  // namespace outside_files_interrupted_test

@@ -71,19 +71,33 @@ class ShellFiles : public ShellTest {
 
 }  // namespace
 
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), the look whether the name that opened nothing is free, which a
+// signal interrupted once, refused the new component ("kann nicht
+// geöffnet werden (unterbrochen)"): the look is made again.
 TEST_F(ShellFiles, AMissingDataFileGivesTheDefaultJointOfANewComponentWithoutLoads) {
-  Use_Component("NEU1");
-  Write_File_Bytes(File("NEU1_01.EXP"), "Protokoll\n");
-  EXPECT_EQ(Load_Input(), LOAD_INPUT_READ);
-  EXPECT_EQ(Joint_Data.geometry.jointType, JOINT_KN);  // the default K joint of tubes
-  EXPECT_EQ(Joint_Data.geometry.chord.h, 168.3);
-  EXPECT_EQ(Joint_Data.factors.gM5, 1.0);
-  ASSERT_EQ(Joint_Data.loadCount, 1);
-  EXPECT_STREQ(Joint_Data.loads[0].name, " ");
-  EXPECT_EQ(Joint_Data.loads[0].N1, 0.0);
-  EXPECT_EQ(Joint_Data.governingCase, -1);
-  EXPECT_FALSE(Exists("NEU1_01_TMP.EXP"));  // nothing to restore a new component to
-  EXPECT_TRUE(Message_Lines.empty());
+  for (const int interrupted : {0, 1}) {  // the look at the name
+    SCOPED_TRACE(interrupted);
+    Message_Lines.clear();
+    Empty_Joint_Data();
+    Use_Component("NEU1");
+    Write_File_Bytes(File("NEU1_01.EXP"), "Protokoll\n");
+    {
+      OpenFault fault(File("NEU1_01.INP"), OpenCall::PATH_LOOK, interrupted);
+      EXPECT_EQ(Load_Input(), LOAD_INPUT_READ);
+      EXPECT_EQ(OpenFault::Counts()[OpenCall::PATH_LOOK], 1 + interrupted);
+    }
+    EXPECT_EQ(Joint_Data.geometry.jointType, JOINT_KN);  // the default K joint of tubes
+    EXPECT_EQ(Joint_Data.geometry.chord.h, 168.3);
+    EXPECT_EQ(Joint_Data.factors.gM5, 1.0);
+    ASSERT_EQ(Joint_Data.loadCount, 1);
+    EXPECT_STREQ(Joint_Data.loads[0].name, " ");
+    EXPECT_EQ(Joint_Data.loads[0].N1, 0.0);
+    EXPECT_EQ(Joint_Data.governingCase, -1);
+    EXPECT_FALSE(Exists("NEU1_01_TMP.EXP"));  // nothing to restore a new component to
+    EXPECT_TRUE(Message_Lines.empty());
+    std::filesystem::remove(File("NEU1_01.EXP"));
+  }
 }
 
 TEST_F(ShellFiles, TheDataFileIsReadWithItsAnnexAndTheProtocolIsBackedUp) {

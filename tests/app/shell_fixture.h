@@ -47,10 +47,11 @@ class ShellTest : public JointTest {
     return base;
   }
   // The shipped example EXAMPLE ("RHSK" or "KHPT") as the data file and the
-  // position text of the component NAME.
-  std::string Copy_Example(const std::string& example, const std::string& name, bool batch = false) {
-    for (const char* tail : {"_01.INP", "_01.TXT"})
-      Write_File_Bytes(folder.File(name + tail), Example_Bytes(example + tail));
+  // position text of the component NAME, the text with text_head before it.
+  std::string Copy_Example(const std::string& example, const std::string& name, bool batch = false,
+                           const std::string& text_head = "") {
+    Write_File_Bytes(folder.File(name + "_01.INP"), Example_Bytes(example + "_01.INP"));
+    Write_File_Bytes(folder.File(name + "_01.TXT"), text_head + Example_Bytes(example + "_01.TXT"));
     return Use_Component(name, batch);
   }
   static std::string Example_Bytes(const std::string& file) {

@@ -175,8 +175,7 @@ class CallsOfTheSave {
   // Counts the call: whether it fails, having got the signal.
   static bool Fails(CallKind kind) {
     if (kind == WRITE && counts_[WRITE] == 0) check_counts_ = counts_;
-    const int n = ++counts_[kind];
-    if (!fail_ || fail_->kind != kind || fail_->nth != n) return false;
+    if (!Count_Call_Of_Kind(counts_.data(), kind, fail_ ? int(fail_->kind) : -1, fail_ ? fail_->nth : 0)) return false;
     met_ = true;
     if (signal_) Send_End_Signal(signal_, std::string("at ") + fail_->name);
     return interrupted_;

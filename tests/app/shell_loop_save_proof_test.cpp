@@ -163,7 +163,7 @@ struct SavedRun {
 // One that fails for another reason (an I/O error) in the read back is
 // said with the file and the reason, and proves nothing.
 TEST_F(ShellRun, ASaveWhoseReadBackASignalInterruptedOnceIsProvedAsWithoutIt) {
-  const auto save = [&](OpenCall call, int nth, int error, int* counts) {
+  const auto save = [&](OpenCall call, int nth, int error, OpenCallCounts* counts) {
     Start_Component_Afresh();
     Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
     SavedRun run;
@@ -172,31 +172,29 @@ TEST_F(ShellRun, ASaveWhoseReadBackASignalInterruptedOnceIsProvedAsWithoutIt) {
       Leave(true);
       run.status = Run_Interactive_Shell();
       EXPECT_EQ(OpenFault::Met(), nth > 0);
-      if (counts)
-        for (int k = 0; k < 5; ++k) counts[k] = OpenFault::Count(OpenCall(k));
+      if (counts) *counts = OpenFault::Counts();
     }
     run.lines = Message_Lines;
     run.data_file = Read_File_Bytes(File("BAUT_03.INP"));
     run.print_list = Read_File_Bytes(File("BAUT_03.OLI"));
     return run;
   };
-  int counts[5] = {};
-  const SavedRun plain = save(OpenCall::OPEN, 0, EINTR, counts);
+  OpenCallCounts counts;
+  const SavedRun plain = save(OpenCall::OPEN, 0, EINTR, &counts);
   EXPECT_EQ(plain.status, 1);
   EXPECT_EQ(plain.lines, std::vector<std::string>{});
   EXPECT_EQ(plain.data_file, Example_Bytes("RHSK_01.INP"));
   EXPECT_NE(plain.print_list.find("Nachweis erbracht"), std::string::npos);
   // The start, the save's check, its look at the file saved, the read back.
-  EXPECT_EQ(counts[int(OpenCall::OPEN)], 4);
-  for (int k = 0; k < 5; ++k)
-    for (int nth = 1; nth <= counts[k]; ++nth) {
-      SCOPED_TRACE(std::string(Open_Call_Name(OpenCall(k))) + " " + std::to_string(nth));
-      const SavedRun run = save(OpenCall(k), nth, EINTR, nullptr);
-      EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.lines, plain.lines);
-      EXPECT_EQ(run.data_file, plain.data_file);
-      EXPECT_TRUE(run.print_list == plain.print_list);
-    }
+  EXPECT_EQ(counts[OpenCall::OPEN], 4);
+  for (const auto& [call, nth] : Each_Open_Call(counts)) {
+    SCOPED_TRACE(std::string(Open_Call_Name(call)) + " " + std::to_string(nth));
+    const SavedRun run = save(call, nth, EINTR, nullptr);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.lines, plain.lines);
+    EXPECT_EQ(run.data_file, plain.data_file);
+    EXPECT_TRUE(run.print_list == plain.print_list);
+  }
   const std::string path = File("BAUT_03.INP");
   const struct {
     OpenCall call;
@@ -205,7 +203,7 @@ TEST_F(ShellRun, ASaveWhoseReadBackASignalInterruptedOnceIsProvedAsWithoutIt) {
   } failures[] = {
       {OpenCall::OPEN, 4, "kann nicht wieder geöffnet werden (Ein-/Ausgabefehler)"_cp},
       {OpenCall::SET_FLAGS, 4, "kann nicht wieder geöffnet werden (Ein-/Ausgabefehler)"_cp},
-      {OpenCall::SEEK, counts[int(OpenCall::SEEK)], "kann nicht wieder gelesen werden (Ein-/Ausgabefehler)"},
+      {OpenCall::SEEK, counts[OpenCall::SEEK], "kann nicht wieder gelesen werden (Ein-/Ausgabefehler)"},
   };
   for (const auto& f : failures) {
     SCOPED_TRACE(std::string(Open_Call_Name(f.call)) + " " + std::to_string(f.nth) + " failing");

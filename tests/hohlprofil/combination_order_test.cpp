@@ -14,6 +14,7 @@
 
 #include "joint_fixture.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
+#include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/kept_answers.h"
 #include "testutil.h"
 
@@ -168,18 +169,27 @@ TEST_F(CombinationOrder, AChordFaceResistanceKeptWithItsKnIsFormedAnewAtAnotherK
     ASSERT_GT(alone[1].value[RESULT_U_CHORD_FACE + k], 0.0) << k;
     ASSERT_GT(alone[0].value[RESULT_U_CHORD_FACE + k], alone[1].value[RESULT_U_CHORD_FACE + k]) << k;
   }
+  // The chord face resistances each brace's check read as kept (debug
+  // builds) since reads.
+  const auto chord_face_reads_since = [](const int reads[2]) {
+    std::vector<int> since;
+    for (int k = 0; k < 2; ++k) since.push_back(Count_RHS_Kept_Reads(RHS_KEPT_CHORD_FACE + k) - reads[k]);
+    return since;
+  };
+  int reads[2] = {Count_RHS_Kept_Reads(RHS_KEPT_CHORD_FACE), Count_RHS_Kept_Reads(RHS_KEPT_CHORD_FACE + 1)};
   for (const std::vector<int>& order : {std::vector<int>{0, 1, 0, 1}, std::vector<int>{1, 0, 1, 0}}) {
     const std::vector<JointResultRecord> rows = Run_In_Order(joint, order, true);
     for (int i = 0; i < 2; ++i)
       EXPECT_EQ(Find_Different_Result_Field(&rows[i], &alone[i]), -1)
           << "combination " << i + 1 << ", the order starting with " << order[0] + 1;
   }
-  // The same chord twice takes the kept resistance of the first, which the
-  // debug builds form anew beside it.
+  EXPECT_EQ(chord_face_reads_since(reads), std::vector<int>(2, 0));  // each k_n changes from the one before
+  // The same chord twice takes the kept chord face resistance of the first
+  // (read once for each brace), which the debug builds form anew beside it.
   loads_[1].N0l = loads_[1].N0r = -1600e3;
-  const int compared = Count_Compared_Kept_Answers();
+  for (int k = 0; k < 2; ++k) reads[k] = Count_RHS_Kept_Reads(RHS_KEPT_CHORD_FACE + k);
   const std::vector<JointResultRecord> rows = Run_In_Order(joint, {0, 1}, true);
   for (int k = 0; k < 2; ++k)
     EXPECT_EQ(rows[1].value[RESULT_U_CHORD_FACE + k], alone[0].value[RESULT_U_CHORD_FACE + k]) << k;
-  EXPECT_EQ(Count_Compared_Kept_Answers() > compared, Count_In_Debug_Builds(1) == 1);
+  EXPECT_EQ(chord_face_reads_since(reads), std::vector<int>(2, Count_In_Debug_Builds(1)));
 }

@@ -316,17 +316,14 @@ TEST_F(LoadsPage, ATextImportWhoseOpenOrSeekASignalInterruptedOnceIsReadWhole) {
       EXPECT_EQ(std::string(rows[1].name), Name("Lk \x8E\x99\x9A"));
       EXPECT_EQ(K_Values(rows[1]), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
-    return OpenFault::Count(OpenCall::SEEK);
+    return OpenFault::Counts();
   };
-  const int seeks = import_once(OpenCall::SEEK, 0);
-  EXPECT_GE(seeks, 2);  // where the rows begin, and back there after the look at the code page
-  for (const OpenCall call : kOpenCalls) {
-    SCOPED_TRACE(Open_Call_Name(call));
-    import_once(call, 1);
-  }
-  for (int nth = 1; nth <= seeks; ++nth) {
-    SCOPED_TRACE("seek " + std::to_string(nth));
-    import_once(OpenCall::SEEK, nth);
+  const OpenCallCounts counts = import_once(OpenCall::SEEK, 0);
+  EXPECT_EQ(counts[OpenCall::OPEN], 1);
+  EXPECT_GE(counts[OpenCall::SEEK], 2);  // where the rows begin, and back there after the look at the code page
+  for (const auto& [call, nth] : Each_Open_Call(counts)) {
+    SCOPED_TRACE(std::string(Open_Call_Name(call)) + " " + std::to_string(nth));
+    import_once(call, nth);
   }
 }
 

@@ -366,18 +366,12 @@ TEST(HostRegularFiles, TheDigestOfAFileByItsNameIsFinishedWhenTheEndIsAsked) {
 namespace {
 
 // The open of a file and its look at it opened (Host_Open_Regular), and
-// the digest's reads, counted together: the one numbered Digest_Interrupt_At
-// fails as a call that a signal interrupted (EINTR), and is not made.
-int Digest_Calls = 0, Digest_Interrupt_At = 0;
-bool Digest_Call_Interrupted() {
-  if (++Digest_Calls != Digest_Interrupt_At) return false;
-  errno = EINTR;
-  return true;
-}
-int Open_Interrupted(const char* path, int flags) { return Digest_Call_Interrupted() ? -1 : open(path, flags); }
-int Look_Interrupted(int fd, struct stat* st) { return Digest_Call_Interrupted() ? -1 : fstat(fd, st); }
+// the digest's reads, counted together, one of which is interrupted once.
+InterruptedCall Digest_Calls;
+int Open_Interrupted(const char* path, int flags) { return Digest_Calls.Interrupted() ? -1 : open(path, flags); }
+int Look_Interrupted(int fd, struct stat* st) { return Digest_Calls.Interrupted() ? -1 : fstat(fd, st); }
 ssize_t Read_Interrupted(int fd, void* bytes, size_t count) {
-  return Digest_Call_Interrupted() ? -1 : read(fd, bytes, count);
+  return Digest_Calls.Interrupted() ? -1 : read(fd, bytes, count);
 }
 
 }  // namespace
@@ -398,13 +392,13 @@ TEST(HostRegularFiles, EveryCallOfTheDigestOfAFileByItsNameThatASignalInterrupte
     const char* what;
     int calls;  // made in all
   } cases[] = {{"the open", 5}, {"the look", 5}, {"the read", 5}, {"the read that finds the end", 5}};
-  for (Digest_Interrupt_At = 1; Digest_Interrupt_At <= 4; ++Digest_Interrupt_At) {
-    SCOPED_TRACE(cases[Digest_Interrupt_At - 1].what);
-    Digest_Calls = 0;
+  for (int at = 1; at <= 4; ++at) {
+    SCOPED_TRACE(cases[at - 1].what);
+    Digest_Calls.Restart(at);
     HostFileDigest digest = {0, -1};
     struct stat st = {};
     EXPECT_EQ(Host_Digest_Regular_File(path.c_str(), 7, &digest, &st), 0);
-    EXPECT_EQ(Digest_Calls, cases[Digest_Interrupt_At - 1].calls);
+    EXPECT_EQ(Digest_Calls.calls, cases[at - 1].calls);
     EXPECT_EQ(digest.hash, 0x85944171F73967E8ULL);
     EXPECT_EQ(digest.length, 6);
     EXPECT_EQ(st.st_size, 6);
@@ -474,10 +468,49 @@ TEST(HostRegularFiles, AnOpenOrASeekThatASignalInterruptedIsMadeAgain) {
   }
 }
 
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), the look at a name that opened nothing, interrupted once, said
+// nothing of what stands there: a socket (whose open fails with "no such
+// device") was said as a device that is not there, and a symbolic link to
+// nothing as a missing file, which a writer may take for free.  The look
+// is made again; one that fails for another reason leaves the open's own
+// error.
+TEST(HostRegularFiles, TheLookAtANameThatOpenedNothingIsMadeAgainAfterASignal) {
+  TempDir dir;
+  const std::string socket = dir.File("Socket"), link = dir.File("Verweis");
+  Make_Socket(socket);
+  Make_Link_To_Nothing(link);
+  const struct {
+    int nth, error;  // the look failing
+    int looks;  // made in all
+    int socket_refusal, link_refusal;
+  } cases[] = {
+      {0, EINTR, 1, HOST_READ_SOCKET, HOST_READ_LINK_TO_NOTHING},
+      {1, EINTR, 2, HOST_READ_SOCKET, HOST_READ_LINK_TO_NOTHING},
+      {1, EIO, 1, ENXIO, 0},  // what cannot be looked at is not known to be there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.nth) + " " + std::to_string(c.error));
+    int error = 0;
+    {
+      OpenFault fault(socket, OpenCall::PATH_LOOK, c.nth, c.error);
+      EXPECT_EQ(Host_Open_Regular_File(socket.c_str(), &error), nullptr);
+      EXPECT_EQ(OpenFault::Counts()[OpenCall::PATH_LOOK], c.looks);
+      EXPECT_EQ(OpenFault::Met(), c.nth > 0);
+    }
+    EXPECT_EQ(error, c.socket_refusal);
+    OpenFault fault(link, OpenCall::PATH_LOOK, c.nth, c.error);
+    EXPECT_EQ(Host_Open_Regular_File(link.c_str(), &error), nullptr);
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_EQ(Host_Read_Refusal(link.c_str(), error), c.link_refusal);
+    EXPECT_EQ(OpenFault::Counts()[OpenCall::PATH_LOOK], c.looks);
+  }
+}
+
 // A call of an open that fails for another reason than a signal refuses
 // the file with that reason, which the words of the refusal name; a seek
-// that fails so is the stream's failure, in the line where its reader
-// stood, as a failed read is: what the reader then finds is no damage.
+// that fails so is the stream's failure as a failed read is, so that what
+// the reader then finds is no damage, but in no line: a seek reads none.
 TEST(HostRegularFiles, AnOpenOrASeekThatFailsIsNamedWithItsReason) {
   TempDir dir;
   const std::string path = dir.File("Daten");

@@ -346,18 +346,12 @@ TEST(ReplacingFile, AWriteProtectedFileIsNeverReplaced) {
 
 namespace {
 
-// Each call that looks whether a file may be replaced fails once as a
-// call that a signal interrupted (EINTR), the one numbered Look_Interrupt_At
-// of them all (stat, lstat and access counted together), then is made.
-int Look_Calls = 0, Look_Interrupt_At = 0;
-bool Look_Call_Interrupted() {
-  if (++Look_Calls != Look_Interrupt_At) return false;
-  errno = EINTR;
-  return true;
-}
-int Stat_Interrupted(const char* path, struct stat* st) { return Look_Call_Interrupted() ? -1 : stat(path, st); }
-int Lstat_Interrupted(const char* path, struct stat* st) { return Look_Call_Interrupted() ? -1 : lstat(path, st); }
-int Access_Interrupted(const char* path, int mode) { return Look_Call_Interrupted() ? -1 : access(path, mode); }
+// The calls that look whether a file may be replaced (stat, lstat and
+// access counted together), one of which is interrupted once.
+InterruptedCall Look_Calls;
+int Stat_Interrupted(const char* path, struct stat* st) { return Look_Calls.Interrupted() ? -1 : stat(path, st); }
+int Lstat_Interrupted(const char* path, struct stat* st) { return Look_Calls.Interrupted() ? -1 : lstat(path, st); }
+int Access_Interrupted(const char* path, int mode) { return Look_Calls.Interrupted() ? -1 : access(path, mode); }
 
 }  // namespace
 
@@ -389,10 +383,9 @@ TEST(ReplacingFile, ALookWhetherTheFileMayBeReplacedThatASignalInterruptedIsMade
     for (const int follow : {0, 1}) {
       SCOPED_TRACE(std::string(c.what) + (follow ? ", through the link" : ""));
       ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
-      Look_Calls = 0;
-      Look_Interrupt_At = c.at;
+      Look_Calls.Restart(c.at);
       EXPECT_EQ(Replacing_File_Protection((follow ? link : path).c_str(), follow), c.expected);
-      EXPECT_EQ(Look_Calls, c.calls);
+      EXPECT_EQ(Look_Calls.calls, c.calls);
     }
   Set_Replacing_File_Look_Calls(nullptr, nullptr);
   Set_Replacing_File_Access_Call(nullptr);
@@ -401,19 +394,11 @@ TEST(ReplacingFile, ALookWhetherTheFileMayBeReplacedThatASignalInterruptedIsMade
 namespace {
 
 // The calls that finish a temporary (its mode, its rename, the removal of
-// its mark), counted together: the one numbered Finish_Interrupt_At fails
-// once as a call that a signal interrupted (EINTR), and is not made.
-int Finish_Calls = 0, Finish_Interrupt_At = 0;
-bool Finish_Call_Interrupted() {
-  if (++Finish_Calls != Finish_Interrupt_At) return false;
-  errno = EINTR;
-  return true;
-}
-int Mode_Interrupted(int fd, mode_t mode) { return Finish_Call_Interrupted() ? -1 : fchmod(fd, mode); }
-int Rename_Interrupted(const char* from, const char* to) {
-  return Finish_Call_Interrupted() ? -1 : rename(from, to);
-}
-int Unmark_Interrupted(int fd, const char* name) { return Finish_Call_Interrupted() ? -1 : fremovexattr(fd, name); }
+// its mark), counted together, one of which is interrupted once.
+InterruptedCall Finish_Calls;
+int Mode_Interrupted(int fd, mode_t mode) { return Finish_Calls.Interrupted() ? -1 : fchmod(fd, mode); }
+int Rename_Interrupted(const char* from, const char* to) { return Finish_Calls.Interrupted() ? -1 : rename(from, to); }
+int Unmark_Interrupted(int fd, const char* name) { return Finish_Calls.Interrupted() ? -1 : fremovexattr(fd, name); }
 
 }  // namespace
 
@@ -431,16 +416,16 @@ TEST(ReplacingFile, TheModeTheRenameAndTheMarksRemovalThatASignalInterruptedAreM
   const TemporaryFinishingCalls calls = {Mode_Interrupted, Rename_Interrupted, Unmark_Interrupted};
   Set_Temporary_Finishing_Calls(&calls);
   const char* const what[] = {"the mode", "the rename", "the removal of the mark"};
-  for (Finish_Interrupt_At = 1; Finish_Interrupt_At <= 3; ++Finish_Interrupt_At) {
-    SCOPED_TRACE(what[Finish_Interrupt_At - 1]);
+  for (int at = 1; at <= 3; ++at) {
+    SCOPED_TRACE(what[at - 1]);
     Write_File_Bytes(path, "gestern\n");
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-    Finish_Calls = 0;
+    Finish_Calls.Restart(at);
     FILE* file = Open_Replacing_File(path.c_str());
     ASSERT_NE(file, nullptr);
     Write_Lines(file, 2000);
     EXPECT_EQ(Finish_Replacing_File(file), 0);
-    EXPECT_EQ(Finish_Calls, 4);  // the one interrupted made again
+    EXPECT_EQ(Finish_Calls.calls, 4);  // the one interrupted made again
     EXPECT_EQ(Read_File_Bytes(path), Lines_Text(2000));
     EXPECT_EQ(Mode_Of(path), "0640");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"B_03.INP"});

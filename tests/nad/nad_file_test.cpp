@@ -399,16 +399,14 @@ TEST_F(AnnexFolders, AnAnnexWhoseOpenOrSeekASignalInterruptedOnceLoadsWhole) {
     EXPECT_EQ(state, NAD_FILE_WHOLE);
     EXPECT_STREQ(reason, "");
     EXPECT_EQ(OpenFault::Met(), nth > 0);
-    return OpenFault::Count(OpenCall::SEEK);
+    return OpenFault::Counts();
   };
   NadRecord plain{};
-  const int seeks = load(OpenCall::SEEK, 0, &plain);
+  const OpenCallCounts counts = load(OpenCall::SEEK, 0, &plain);
   EXPECT_STREQ(plain.name, "Meine");
-  EXPECT_GE(seeks, 6);  // a search from the top for each section
-  std::vector<std::pair<OpenCall, int>> calls;
-  for (const OpenCall call : kOpenCalls) calls.push_back({call, 1});
-  for (int nth = 1; nth <= seeks; ++nth) calls.push_back({OpenCall::SEEK, nth});
-  for (const auto& [call, nth] : calls) {
+  EXPECT_EQ(counts[OpenCall::OPEN], 1);
+  EXPECT_GE(counts[OpenCall::SEEK], 6);  // a search from the top for each section
+  for (const auto& [call, nth] : Each_Open_Call(counts)) {
     SCOPED_TRACE(std::string(Open_Call_Name(call)) + " " + std::to_string(nth));
     NadRecord r{};
     load(call, nth, &r);

@@ -295,14 +295,12 @@ TEST_F(ImportedSectionFiles, AStoreWhoseOpenOrSeekASignalInterruptedOnceIsLoaded
     OpenFault fault(store, call, nth, error);
     Load_Imported_Sections_KTV(-1);
     EXPECT_EQ(OpenFault::Met(), nth > 0);
-    return OpenFault::Count(OpenCall::SEEK);
+    return OpenFault::Counts();
   };
-  const int seeks = load(OpenCall::SEEK, 0, EINTR);
-  EXPECT_GE(seeks, 2);  // where each section's text begins
-  std::vector<std::pair<OpenCall, int>> calls;
-  for (const OpenCall call : kOpenCalls) calls.push_back({call, 1});
-  for (int nth = 1; nth <= seeks; ++nth) calls.push_back({OpenCall::SEEK, nth});
-  for (const auto& [call, nth] : calls) {
+  const OpenCallCounts counts = load(OpenCall::SEEK, 0, EINTR);
+  EXPECT_EQ(counts[OpenCall::OPEN], 1);
+  EXPECT_GE(counts[OpenCall::SEEK], 2);  // where each section's text begins
+  for (const auto& [call, nth] : Each_Open_Call(counts)) {
     SCOPED_TRACE(std::string(Open_Call_Name(call)) + " " + std::to_string(nth));
     load(call, nth, EINTR);
     EXPECT_EQ(Import_Messages, std::vector<std::string>{});

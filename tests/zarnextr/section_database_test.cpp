@@ -5,9 +5,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue_fixture.h"
+#include "host/hostmsg.h"
 #include "itools/trackmem.h"
 #include "zarnextr/dwqb.h"
 
@@ -108,19 +112,65 @@ TEST_F(SectionDatabase, ASearchWhoseOpenOrSeekASignalInterruptedOnceFindsTheSect
         Free_Section_Database_Names(r);
         Tracked_Free(__FILE__, __LINE__, "null", r);
       }
-      return OpenFault::Count(OpenCall::SEEK);
+      return OpenFault::Counts();
     };
-    const int seeks = search(OpenCall::SEEK, 0);
-    EXPECT_GE(seeks, 3);
-    for (const OpenCall call : kOpenCalls) {
-      SCOPED_TRACE(std::string(key) + ", " + Open_Call_Name(call));
-      search(call, 1);
-    }
-    for (int nth = 1; nth <= seeks; ++nth) {
-      SCOPED_TRACE(std::string(key) + ", seek " + std::to_string(nth));
-      search(OpenCall::SEEK, nth);
+    const OpenCallCounts counts = search(OpenCall::SEEK, 0);
+    EXPECT_EQ(counts[OpenCall::OPEN], 1);
+    EXPECT_GE(counts[OpenCall::SEEK], 3);
+    for (const auto& [call, nth] : Each_Open_Call(counts)) {
+      SCOPED_TRACE(std::string(key) + ", " + Open_Call_Name(call) + " " + std::to_string(nth));
+      search(call, nth);
     }
   }
+}
+
+namespace {
+
+std::vector<std::string> Said;  // the lines of the program
+void Catch_Line(const char* line) { Said.push_back(line); }
+
+}  // namespace
+
+// A read or a seek of the database that failed (an I/O error) passed for a
+// section the database does not have, naming neither the file nor the
+// reason: the joint lost its profile in silence.  The search finds nothing
+// and says the file and the reason, at the first read, at a later one and
+// at each seek.
+TEST_F(SectionDatabase, AReadOrSeekOfTheDatabaseThatFailsIsSaidWithTheFileAndTheReason) {
+  Write_Database({{"A1", "alpha"}, {"B2", "beta"}, {"C3", "gamma"}, {"D4", "delta"}, {"E5", "epsilon"}});
+  const std::string catalogue = dir_.File("ProfilData.bin");
+  int seeks = 0;
+  {
+    OpenFault counted(catalogue, OpenCall::SEEK, 0);
+    SectionDatabaseRecord* r = Search_Section_Database("gamma");
+    ASSERT_NE(r, nullptr);
+    Free_Section_Database_Names(r);
+    Tracked_Free(__FILE__, __LINE__, "null", r);
+    seeks = OpenFault::Count(OpenCall::SEEK);
+  }
+  EXPECT_GE(seeks, 3);
+  std::vector<std::pair<std::string, std::function<void()>>> faults;
+  for (const int read : {1, 2})
+    faults.push_back({"read " + std::to_string(read), [&, read] {
+                        ReadFault fault(catalogue, [read](int call, off_t) { return call == read; }, 64);
+                        EXPECT_EQ(Search_Section_Database("gamma"), nullptr);
+                      }});
+  for (int nth = 1; nth <= seeks; ++nth)
+    faults.push_back({"seek " + std::to_string(nth), [&, nth] {
+                        OpenFault fault(catalogue, OpenCall::SEEK, nth, EIO);
+                        EXPECT_EQ(Search_Section_Database("gamma"), nullptr);
+                        EXPECT_TRUE(OpenFault::Met());
+                      }});
+  Set_Host_Message_Sink(Catch_Line);
+  for (const auto& [what, fail] : faults) {
+    SCOPED_TRACE(what);
+    Said.clear();
+    fail();
+    EXPECT_EQ(Said, std::vector<std::string>{"Die Querschnittsdatenbank " + catalogue +
+                                             " kann nicht gelesen werden (Ein-/Ausgabefehler); der Querschnitt "
+                                             "gamma wird nicht gefunden."});
+  }
+  Set_Host_Message_Sink(nullptr);
 }
 
 TEST_F(SectionDatabase, FirstAndLastRecordsAreFoundWithoutBisection) {
