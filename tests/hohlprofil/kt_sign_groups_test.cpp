@@ -379,7 +379,8 @@ TEST_F(KtSignGroups, BoxBracesPullingBesideAPushingBrace3BalanceByTheirGroups) {
 //   g = 110: R = 117.862, 10.55 mm >= 10 mm;
 //   g = 108.9: R = 117.312, 117.312 - 62.862 - 44.45 = 10.00 mm, exactly
 //   t1 + t3 (at 90° each side gap is g/2 - 44.45): on the limit, kept.
-// Brace 3 at 80° (leaning towards brace 2, cos 80° = 0.173648, sin 80° =
+// Brace 3 at 80° (entered as brace 1 is, it leans as brace 1 does, and its
+// footprint moves towards brace 1; cos 80° = 0.173648, sin 80° =
 // 0.984808), g = 110: towards brace 1 (117.862 - 62.862) - (0.173648·
 // 117.862 + 44.45)/0.984808 = 55.0 - 65.917 = -10.92 mm: brace 3 overlaps
 // brace 1 and the data check refuses the joint; at 85° (0.087156,

@@ -83,8 +83,9 @@ class OverlapWholeForce : public ProofTest {
   // 200 × t0 (12.5 unless said), braces 100 × 100 × 4 at 45°, brace a
   // overlapping with Na (-380 kN unless said), λov = 30 % unless said (q =
   // 0.3·141.421 = 42.426 mm), the chord's ends at +400 kN and +400 kN less
-  // the braces' components along it (at most 424 kN: 24 kN of compression,
-  // 2.6 N/mm², k_n = 1 throughout).  Square
+  // the braces' components along it (down to 400 - 2·380·cos 45° = -137.4
+  // kN of the balanced row, about 14.7 N/mm² of compression: n = 0.041,
+  // 1.3 - 0.4·0.041/0.5 > 1, so k_n = 1 throughout).  Square
   // braces on a square chord within Table 7.9: Table 7.10 for the T
   // joints, Table 7.12 for the overlap (A = 100² - 92² = 1536 mm² each).
   static OverlapJoint Square_Joint(const char* what, double Nb, double lambda = 0.3, double t0 = 12.5,
