@@ -15,6 +15,7 @@
 #include "host/hostdraw.h"
 #include "itools/feedback.h"
 #include "stahl_ec3/hohlprofil/chord_plates.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_sketch_intern.h"
 #include "stahl_ec3/profil_values.h"
@@ -299,8 +300,7 @@ static void Draw_Out_Of_Plane_Brace(JointSketchWork* w) {
   if (type == JOINT_X) {
     cy = w->y0 + Joint_Sketch_Layout.drawingHeight / 2;
   } else {
-    const MemberRecord& b2 = g->braces[1];
-    const double t2 = b2.angle * Degree;
+    const double t2 = Get_Checked_Brace_Angle(g, 1) * Degree;  // as the proof takes it
     const double h2 = Get_Member_Height(&w->brace[1], g->plateOrientation, 0);
     const double c = Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, w->chord.type) ? -w->chord.y_s : w->d / 2;
     const double sin2 = std::sin(t2), tan2 = std::tan(t2);
