@@ -462,4 +462,22 @@ TEST_F(JointSketch, TheBracesStandAtTheAnglesTheProofTakesWithTheTypedOneBeside)
   }
 }
 
+// A channel chord's section stands in its legend entry under "Gurt", turned
+// by -90° with its web on top, inside the panel: it stood with its web's
+// middle on the entry's left end, half of it over the page's left column.
+// A welded channel 200 × 100 (web 10, flanges 10) under a K joint of boxes.
+TEST_F(JointSketch, AChannelChordsSectionStandsInItsLegendEntry) {
+  g.jointType = JOINT_KN;
+  g.chordKind = MEMBER_CHANNEL;
+  g.braceKind = MEMBER_RHS;
+  g.braceCount = 2;
+  g.chord = Parametric(PROFILE_U);
+  g.chord.h = 200, g.chord.t_w = 10, g.chord.b_fo = g.chord.b_fu = 100, g.chord.t_fo = g.chord.t_fu = 10;
+  for (MemberRecord& b : g.braces) b.profile = Box(80, 80, 5), b.angle = 45;
+  g.gap = 50;
+  Draw();
+  ASSERT_GT(Joint_Sketch_Layout.scale, 0.0);
+  EXPECT_EQ(Drawn_Outside_The_Item(), 0);
+}
+
 }  // namespace joint_sketch_test
