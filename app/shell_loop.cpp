@@ -5,6 +5,7 @@
 // saving.
 #include "app/shell_loop.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 
@@ -215,6 +216,26 @@ static void Run_Page_Hooks(void) {
   Normalize_Page_Input(&Joint_Data);
 }
 
+// The input page builds its right column, the check options and the
+// sketch, at the scroll position the area shows, its visible top (the page
+// was built at built_y).  New content that cannot be scrolled as far moves
+// the area up, and so does keeping the position as a fraction of the new
+// range, which may come out a pixel short: the column would stand that much
+// too low, the top of the right blank above it, until the next pass.  The
+// page is built again where the area stands then; each build can only move
+// it further up, to where the rest of the page alone lets it scroll.
+static void Build_Again_Where_The_Area_Stands(int built_y) {
+  for (int pass = 0; pass < 8; ++pass) {
+    int x = 0, y = 0;
+    Settle_View_Area_Scroll(view, &x, &y);
+    if (y == built_y) return;
+    assert(y < built_y);
+    Clear_View_Area(view);  // takes the position from the sheet
+    built_y = y;
+    Build_Current_Page();
+  }
+}
+
 // Builds and shows the current page.
 static void Show_Pass(void) {
   ShellPageState& s = Shell_Page_State;
@@ -231,12 +252,15 @@ static void Show_Pass(void) {
   Draw_Button_Bar(&Main_Button_Bar);
   Set_View_Area_Activity(view, 1);
   Clear_View_Area(view);
+  int built_x = 0, built_y = 0;
+  Get_View_Area_Scroll_Position(view, &built_x, &built_y);
   Build_Current_Page();
   Run_Page_Hooks();
   // The scroll position stays, clamped to the page's new content.
   const int pair = s.currentPage >= 1 && s.currentPage <= 5 ? s.currentPage - 1 : SHELL_SCROLL_PAIRS - 1;
   Get_View_Area_Scroll_Fraction(view, &s.scroll[pair][0], &s.scroll[pair][1]);
   Set_View_Area_Scroll_Fraction(view, s.scroll[pair][0], s.scroll[pair][1]);
+  if (s.currentPage == SHELL_PAGE_INPUT) Build_Again_Where_The_Area_Stands(built_y);
   Change_Activity_PS(page_area, 1);
   Show_View_Area(view);
 }

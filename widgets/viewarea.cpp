@@ -137,13 +137,17 @@ void Update_View_Area_Sliders(const ScrollableViewArea* a) {
 }
 
 // Content size and position to the sheet, the accepted position back.
-static void Apply_To_Sheet(ScrollableViewArea* a) {
+static void Settle_On_Sheet(ScrollableViewArea* a) {
   const int handle = View_Area_Sheet_Handle(a);
   Resize_Origin_of_Scrollable_Area_PS(handle, a->content_width, a->content_height);
   Set_Scrollable_Area_PS(handle, a->scroll_x, a->scroll_y);
   Inquire_Scrollable_Area_PS(handle, &a->scroll_x, &a->scroll_y);
+}
+
+static void Apply_To_Sheet(ScrollableViewArea* a) {
+  Settle_On_Sheet(a);
   Update_View_Area_Sliders(a);
-  Change_Activity_PS(handle, 1);
+  Change_Activity_PS(View_Area_Sheet_Handle(a), 1);
 }
 
 int Show_View_Area(int slot) {
@@ -151,6 +155,14 @@ int Show_View_Area(int slot) {
   if (!a) return 0;
   Apply_To_Sheet(a);
   return 1;
+}
+
+void Settle_View_Area_Scroll(int slot, int* x, int* y) {
+  ScrollableViewArea* a = View_Area_Record(slot);
+  if (!a) return;
+  Settle_On_Sheet(a);
+  if (x) *x = a->scroll_x;
+  if (y) *y = a->scroll_y;
 }
 
 static void Free_Item(ViewAreaItem* item) {

@@ -165,6 +165,12 @@ void Attach_View_Area_to_Sheet(int slot, int x0, int y0, int x1, int y1, int hsl
 // Hands content size and scroll position to the sheet and activates the
 // area; 1 when shown, 0 for a bad or free slot.
 int Show_View_Area(int slot);
+// Hands content size and scroll position to the sheet as Show_View_Area
+// does, without drawing: the position the sheet accepts for the content
+// (the stored one, clamped to it) comes back in *x and *y, as a page built
+// now would read it (Get_View_Area_Scroll_Position).  Nothing for a bad or
+// free slot.
+void Settle_View_Area_Scroll(int slot, int* x, int* y);
 void Clear_View_Area(int slot);
 void Delete_View_Area(int slot);
 void Delete_All_View_Areas(void);

@@ -20,6 +20,7 @@
 #include "jovlib/modctx.h"
 #include "jovlib/olitext.h"
 #include "material/ctools.h"
+#include "stahl_ec3/hohlprofil/brace_angle_text.h"
 #include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/plotshapes.h"
@@ -28,6 +29,10 @@
 #include "widgets/plotcolours.h"
 
 static const double Degree = M_PI / 180.0;
+
+// The angle of brace k as the proof takes it (Get_Checked_Brace_Angle), in
+// radians: a brace typed at 120° is proved, and drawn, at 90°.
+static double Taken_Angle(const JointGeometryRecord& g, int k) { return Get_Checked_Brace_Angle(&g, k) * Degree; }
 
 // Working copies of the chord and the braces; overwritten by every drawing.
 static ProfileRecord Chord_Copy;
@@ -257,7 +262,7 @@ static void Plot_Chord(const JointGeometryRecord& g, const Layout& a, const Chor
   if (Are_Side_Plates_Drawn(&g) && (type == JOINT_TY || type == JOINT_X || type == JOINT_KN)) {
     const PlateRecord& s = g.sidePlateData;
     const double y1 = b.y_a + b.z + s.b / 2;
-    const double th0 = g.braces[0].angle * Degree, th1 = g.braces[1].angle * Degree;
+    const double th0 = Taken_Angle(g, 0), th1 = Taken_Angle(g, 1);
     const double h0 = g.braces[0].profile.h, h1 = g.braces[1].profile.h;
     double x1;
     if (type == JOINT_X) {
@@ -303,7 +308,7 @@ static void Plot_Out_Of_Plane_Brace(const JointGeometryRecord& g, OLIFile* file,
   const bool X_joint = g.jointType == JOINT_X;
   double x_b = a.x_m, y_c = a.H / 2;
   if (!X_joint) {
-    const double th1 = g.braces[1].angle * Degree;
+    const double th1 = Taken_Angle(g, 1);
     const double w1 =
         Get_Member_Height(&g.braces[1].profile, g.plateOrientation, g.braces[1].turned);
     const double z1 = Is_Channel_Type(g.chord.type) ? -Chord_Copy.y_s : D_c / 2;
@@ -353,7 +358,7 @@ static Point Foot_Point(const JointGeometryRecord& g, int i, double w, double th
     case JOINT_KT:
       if (i < 2) return {a.x_m - s.sigma * g.gap / 2, H - D_c};
       {
-        const double th0 = g.braces[0].angle * Degree;
+        const double th0 = Taken_Angle(g, 0);
         const double w0 =
             Get_Member_Height(&g.braces[0].profile, g.plateOrientation, g.braces[0].turned);
         return {a.x_m + w / (2 * std::sin(theta)) +
@@ -380,7 +385,7 @@ static void Plot_Reinforcement(const JointGeometryRecord& g, int i, double w, do
     if (i == 0) {
       double x_p;
       if (type == JOINT_KN) {
-        const double th1 = g.braces[1].angle * Degree, h1 = g.braces[1].profile.h;
+        const double th1 = Taken_Angle(g, 1), h1 = g.braces[1].profile.h;
         x_p = foot->x - s.sigma * (w / sn + (pl.l - g.gap - h1 / std::sin(th1) - w / sn) / 2);
       } else {
         x_p = foot->x - s.sigma * (w / (2 * sn) + pl.l / 2);
@@ -414,9 +419,16 @@ static void Plot_Reinforcement(const JointGeometryRecord& g, int i, double w, do
 // The arc of the angle between the chord face and the brace's outer edge,
 // and its label: on the clearance above the face, its near end beyond the
 // arc and, where the brace leans over it, far enough out to stay under the
-// brace's edge.
-static void Plot_Brace_Angle(int i, double degrees, Point foot, double w, const Layout& a) {
+// brace's edge.  The angle is the one the proof takes; where that is not
+// the angle typed, the label gives both ("90.0° (Eingabe 120.0°)").
+static void Plot_Brace_Angle(const JointGeometryRecord& g, int i, Point foot, double w, const Layout& a) {
+  const double degrees = Get_Checked_Brace_Angle(&g, i);
   const double theta = degrees * Degree, sn = std::sin(theta), cs = std::cos(theta);
+  char label[80], taken[BRACE_ANGLE_TEXT_SIZE], typed[BRACE_ANGLE_TEXT_SIZE];
+  if (Format_Typed_Brace_Angle(&g, i, taken, typed, sizeof taken))
+    std::snprintf(label, sizeof label, "%s\xF8 (Eingabe %s\xF8)", taken, typed);
+  else
+    std::snprintf(label, sizeof label, "%.1f\xF8", degrees);
   double offset = a.m / 2;  // the arc's radius
   if (cs > 0.001) offset = std::fmax(offset, (Label_Clearance + Label_Height) * a.u * cs / sn);
   offset += Label_Clearance * a.u;
@@ -424,11 +436,11 @@ static void Plot_Brace_Angle(int i, double degrees, Point foot, double w, const 
   if (i == 1) {
     const double cx = foot.x + w / sn;
     Draw_OLI_Arc(cx, foot.y, a.m, -degrees, degrees);
-    Draw_OLI_Text_Aligned(cx + offset, y_label, 0, 3, "%.1f\xF8", degrees);
+    Draw_OLI_Text_Aligned(cx + offset, y_label, 0, 3, "%s", label);
   } else {
     const double cx = foot.x - w / sn;
     Draw_OLI_Arc(cx, foot.y, a.m, 180.0, degrees);
-    Draw_OLI_Text_Aligned(cx - offset, y_label, 0, 1, "%.1f\xF8", degrees);
+    Draw_OLI_Text_Aligned(cx - offset, y_label, 0, 1, "%s", label);
   }
 }
 
@@ -437,7 +449,7 @@ static void Plot_Brace_Pass(const JointRecord* r, int i, const BracePass& s, con
   (void)file;
   const JointGeometryRecord& g = r->geometry;
   const ProfileRecord& p = Brace_Copies[i];
-  const double theta = g.braces[i].angle * Degree;
+  const double theta = Taken_Angle(g, i);
   const double sn = std::sin(theta), cs = std::cos(theta);
   const bool transverse_plate = g.braceKind == MEMBER_PLATE && g.plateOrientation;
   const double w = transverse_plate ? p.t_w : p.h;
@@ -463,7 +475,7 @@ static void Plot_Brace_Pass(const JointRecord* r, int i, const BracePass& s, con
   P[3] = {P[2].x + w * s.sigma * sn, P[2].y - w * s.tau * cs};
 
   // The overlapping brace ends on the overlapped one.
-  const double theta_o = g.braces[1 - (i & 1)].angle * Degree;
+  const double theta_o = Taken_Angle(g, 1 - (i & 1));
   if (g.jointType == JOINT_KN && Is_Overlap_Gap(g.gap) && i != g.overlappedBrace && i < 2) {
     const double d = std::sin(theta + theta_o);
     if (d > 0.001) {
@@ -527,7 +539,7 @@ static void Plot_Brace_Pass(const JointRecord* r, int i, const BracePass& s, con
   if ((Is_Library(&p) || g.braces[i].turned) && Member_Name(&p, true, name))
     Draw_OLI_Text_Aligned(A1.x, 0, 2, 4, "%s", name);
   Set_Plot_Colour(C.outline);
-  Plot_Brace_Angle(i, g.braces[i].angle, foot, w, a);
+  Plot_Brace_Angle(g, i, foot, w, a);
 }
 
 static void Plot_Braces(const JointRecord* r, const Layout& a, const ChordBand& b, OLIFile* file) {
@@ -535,7 +547,7 @@ static void Plot_Braces(const JointRecord* r, const Layout& a, const ChordBand& 
   const int type = g.jointType;
   for (int i = 0; i < a.n && i < JOINT_BRACES; ++i) {
     const ProfileRecord& p = Brace_Copies[i];
-    const double theta = g.braces[i].angle * Degree;
+    const double theta = Taken_Angle(g, i);
     const bool transverse_plate = g.braceKind == MEMBER_PLATE && g.plateOrientation;
     const double w = transverse_plate ? p.t_w : p.h;
     if (std::sin(theta) < 0.001 || std::fabs(std::cos(theta) - 1) < 0.001 || w < 0.1) continue;

@@ -4,7 +4,9 @@
 // numbers, names, angles, dimensions) and, for joints with more than one
 // brace, further section views; mirrored into the position's plot file
 // when the graphic is asked for.  Both drawings read the joint they are
-// given (the proof's working copy) and change nothing in it.
+// given (the proof's working copy) and change nothing in it; its braces
+// stand at the angles the proof takes (Get_Checked_Brace_Angle), the angle
+// typed said beside the angle's label where the proof takes another.
 //
 // Drawing units are mm of the joint; y grows from the free ends of the
 // braces (y = 0) towards the chord; u is the number of mm one cm of paper

@@ -15,6 +15,7 @@
 #include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/brace_angle_text.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/chord_plates.h"
@@ -148,12 +149,8 @@ static void Refuse_Brace_Angle(Pass* s, int k, double angle) {
 // many decimals as it takes to tell them apart.
 static void Print_Angle_Change(const Pass* s, int k, double given, double used) {
   if (!s->file) return;
-  char a[32], b[32];
-  for (int decimals = 1; decimals <= 9; ++decimals) {
-    std::snprintf(a, sizeof a, "%.*lf", decimals, given);
-    std::snprintf(b, sizeof b, "%.*lf", decimals, used);
-    if (std::strcmp(a, b) != 0) break;
-  }
+  char a[BRACE_ANGLE_TEXT_SIZE], b[BRACE_ANGLE_TEXT_SIZE];
+  Format_Angle_Pair(given, used, a, b, sizeof a);
   const int i = k + 1;
   Write_OLI_Text(s->file, "%sStrebe %d: Winkel " OLI_THETA "╬\\%d╬r = %s°  " OLI_ARROW "  %s°  %s\n"_cp,
                  OLI_Indent_Prefix, i, i, a, b, Get_Advice_Marker());

@@ -15,6 +15,7 @@
 #include "host/hostdraw.h"
 #include "itools/feedback.h"
 #include "stahl_ec3/hohlprofil/chord_plates.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_sketch_intern.h"
 #include "stahl_ec3/profil_values.h"
@@ -152,16 +153,16 @@ void Draw_Member_Section_Symbol(int x, int xEnd, int y, ProfileRecord* p, int pl
   const bool longitudinal_flat = p->type == PROFILE_FLAT && !plateOrientation;
   const bool turned = turnedI && Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type);
   // The figure's reference is the top middle, for a flat bar the top left
-  // and for a channel the middle of its web.
+  // and for a channel the middle of its web, which turned by -90° lies
+  // across the top of its span: in the legend the span's middle, as every
+  // other section's (at the span's left end half of it stood left of the
+  // entry, over the page's left column).
   int rx = inDrawing ? x : (x + xEnd) / 2, ry = y;
   if (inDrawing) ry -= Round_to_Pixel(h * s / 2);  // centred on the point
   if (p->type == PROFILE_FLAT) rx -= Round_to_Pixel(w * s / 2);
   if (channel) {
     o.rotation = -90.0;
-    if (!inDrawing) {
-      rx = x;
-      if (std::fabs(p->y_M) > 0.1) ry += Round_to_Pixel((p->y_M + p->y_s) * s);
-    }
+    if (!inDrawing && std::fabs(p->y_M) > 0.1) ry += Round_to_Pixel((p->y_M + p->y_s) * s);
   } else if (turned) {
     o.rotation = 90.0;
     if (!inDrawing) ry -= Round_to_Pixel((h - w) * s / 2);
@@ -299,8 +300,7 @@ static void Draw_Out_Of_Plane_Brace(JointSketchWork* w) {
   if (type == JOINT_X) {
     cy = w->y0 + Joint_Sketch_Layout.drawingHeight / 2;
   } else {
-    const MemberRecord& b2 = g->braces[1];
-    const double t2 = b2.angle * Degree;
+    const double t2 = Get_Checked_Brace_Angle(g, 1) * Degree;  // as the proof takes it
     const double h2 = Get_Member_Height(&w->brace[1], g->plateOrientation, 0);
     const double c = Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, w->chord.type) ? -w->chord.y_s : w->d / 2;
     const double sin2 = std::sin(t2), tan2 = std::tan(t2);

@@ -1,9 +1,11 @@
-// The sketch of the joint on the input page: chord, braces at their angles
-// with gap or overlap, the frame corner, reinforcing plates and web
-// stiffeners, brace numbers and angle marks, the members' cross sections as
-// a legend, and a red notice when the joint cannot be verified.  It is an
-// owner-drawn item of the page; the page computes its scale when it builds,
-// the item draws from it at every redraw (also while scrolling).
+// The sketch of the joint on the input page: chord, braces at the angles
+// the proof takes (the angle typed said at the angle mark where the proof
+// takes another) with gap or overlap, the frame corner, reinforcing plates
+// and web stiffeners, brace numbers and angle marks, the members' cross
+// sections as a legend, and a red notice when the joint cannot be
+// verified.  It is an owner-drawn item of the page; the page computes its
+// scale when it builds, the item draws from it at every redraw (also while
+// scrolling).
 //
 // Lengths in mm become pixels through the scale and Round_to_Pixel; the
 // joint's own profiles are never changed (the sketch turns copies).

@@ -3,11 +3,17 @@
 // overlapped brace in an overlapped K joint), hidden walls, web stiffeners
 // of an I-section chord, axis, number disc and angle mark, the mirrored
 // views of X, DY and DK joints, the chord and side plates and the gap.
+// Every brace stands at the angle the proof takes (Get_Checked_Brace_Angle:
+// a brace typed at 120° is proved at 90°, and so is it drawn); where that
+// is not the angle typed, its angle mark says both.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "host/hostdraw.h"
+#include "itools/feedback.h"
+#include "stahl_ec3/hohlprofil/brace_angle_text.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_sketch_intern.h"
 #include "widgets/screenshapes.h"
@@ -17,7 +23,11 @@ static const double Degree = M_PI / 180.0;
 
 enum {
   DISC_ROOM = 10,  // the number disc's radius of 8, its outline and a pixel
+  LABEL_INSET = 4,  // keeps an angle mark's label off the item's sides
 };
+
+// The angle of brace k as the proof takes it, in radians.
+static double Taken_Angle(const JointGeometryRecord* g, int k) { return Get_Checked_Brace_Angle(g, k) * Degree; }
 
 // One brace view in screen coordinates (y downwards), before mirroring:
 // the footprint on the face and the direction u up the brace.
@@ -68,8 +78,7 @@ static double Middle(const BraceView& v) { return (v.left + v.right) / 2; }
 // Where brace k stands on the face; false when it is left out.
 static bool Place_Brace(const JointSketchWork* w, int k, BraceView* v, const BraceView* first) {
   const JointGeometryRecord* g = w->g;
-  const MemberRecord& b = g->braces[k];
-  const double theta = b.angle * Degree, sn = std::sin(theta), cs = std::cos(theta);
+  const double theta = Taken_Angle(g, k), sn = std::sin(theta), cs = std::cos(theta);
   if (!(sn >= 0.001) || std::fabs(cs - 1.0) < 0.001) return false;
   const int dir = (k == 1 && (g->jointType == JOINT_KN || g->jointType == JOINT_KT || g->jointType == JOINT_DK))
                       ? 1
@@ -97,7 +106,7 @@ static bool Place_Brace(const JointSketchWork* w, int k, BraceView* v, const Bra
         // Its axis meets the first brace's axis where the K braces' axes
         // meet: the eccentricity below the chord's axis.
         const double depth = (w->axisY - w->face) + g->eccentricity * s + w->raise;
-        const double cot1 = std::cos(g->braces[0].angle * Degree) / std::sin(g->braces[0].angle * Degree);
+        const double cot1 = std::cos(Taken_Angle(g, 0)) / std::sin(Taken_Angle(g, 0));
         const double meet = (first ? Middle(*first) : w->xm) + depth * cot1;
         mid = meet - depth * cot;
       }
@@ -221,8 +230,20 @@ static void Draw_Stiffener(const JointSketchWork* w, const BraceView& v) {
   Draw_Quarter_Arc(x1, y1, r, 0, pal.grey130, 1, pal.black);
 }
 
+// The label of an angle mark that also says the angle typed: its right end
+// at x where right_aligned, else its left end, moved in where it would
+// cross a side of the item.
+static void Draw_Typed_Angle_Label(const JointSketchWork* w, int x, int y, const char* label, bool right_aligned) {
+  const int width = Get_Text_Pixel_Width_In_Font(label, Sketch_Palette.normal_font) + 1;  // and a pixel
+  int left = right_aligned ? x - 2 - width : x;  // as far off the arc as a bare label's end
+  left = std::min(left, w->x1 - LABEL_INSET - width);
+  left = std::max(left, w->x0 + LABEL_INSET);
+  Draw_Bold_Text(left, y, label, 0, Sketch_Palette.black, 0);
+}
+
 // The axis up to the drawing's edge and down to the chord's axis; the
-// number disc at its far end and the angle mark at the outer toe.
+// number disc at its far end and the angle mark at the outer toe, which
+// gives the angle typed beside the angle drawn where the two differ.
 static void Draw_Axis_And_Marks(const JointSketchWork* w, const BraceView& v, JointSketchBraceView* f) {
   const SketchPalette& pal = Sketch_Palette;
   const double mx = Middle(v);
@@ -236,18 +257,28 @@ static void Draw_Axis_And_Marks(const JointSketchWork* w, const BraceView& v, Jo
   Map(w, 0, mx + v.end * v.ux, v.face + v.end * v.uy, &dx, &dy);
   Draw_Sketch_Number_Disc(dx, dy, v.k + 1);
   f->discX = dx, f->discY = dy;
-  const double theta = w->g->braces[v.k].angle;
+  const double theta = Get_Checked_Brace_Angle(w->g, v.k);
   const int face = Round_to_Pixel(v.face);
-  char label[16];
-  std::snprintf(label, sizeof label, "\xB0%d", v.k + 1);
+  char label[96], taken[BRACE_ANGLE_TEXT_SIZE], typed[BRACE_ANGLE_TEXT_SIZE];
+  const bool changed = Format_Typed_Brace_Angle(w->g, v.k, taken, typed, sizeof taken) != 0;
+  if (changed)
+    std::snprintf(label, sizeof label, "\xB0%d = %s\xF8 (Eingabe %s\xF8)", v.k + 1, taken, typed);
+  else
+    std::snprintf(label, sizeof label, "\xB0%d", v.k + 1);
   if (v.ux < 0 || (v.ux == 0 && v.k != 1)) {
     const int toe = Round_to_Pixel(v.left);
     Draw_Filled_Arc_Sector(toe, face, 15, 360.0 - theta, theta, -1, pal.black, 1);
-    Draw_Bold_Text(toe - 15, face - 2, label, 1, pal.black, 0);
+    if (changed)
+      Draw_Typed_Angle_Label(w, toe - 15, face - 2, label, true);
+    else
+      Draw_Bold_Text(toe - 15, face - 2, label, 1, pal.black, 0);
   } else {
     const int toe = Round_to_Pixel(v.right);
     Draw_Filled_Arc_Sector(toe, face, 15, 180.0, theta, -1, pal.black, 1);
-    Draw_Bold_Text(toe + 15, face - 2, label, 0, pal.black, 0);
+    if (changed)
+      Draw_Typed_Angle_Label(w, toe + 15, face - 2, label, false);
+    else
+      Draw_Bold_Text(toe + 15, face - 2, label, 0, pal.black, 0);
   }
 }
 
@@ -294,7 +325,7 @@ void Draw_Sketch_Side_Plate(JointSketchWork* w) {
   const double s = w->s;
   double centre = w->xm;
   if (type == JOINT_TY && View_Count > 0) {
-    const double t1 = g->braces[0].angle * Degree;
+    const double t1 = Taken_Angle(g, 0);
     const double tn = std::tan(t1);
     if (std::fabs(tn) > 1e-9) centre = w->xm + (w->d - w->chord.z_s + w->tp) * s / tn;
   } else if (type == JOINT_KN && View_Count >= 2) {

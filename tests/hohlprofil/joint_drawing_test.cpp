@@ -113,11 +113,12 @@ class JointDrawing : public JointTest {
     return blocks;
   }
 
-  // The aligned texts that end in a degree sign.
+  // The aligned texts that end in a degree sign, or in the angle typed
+  // after it ("90.0° (Eingabe 120.0°)").
   static std::vector<std::string> Angle_Labels(const std::string& text) {
     std::vector<std::string> labels;
     for (const std::string& l : Starting(text, " 9 "))
-      if (l.find("\xF8\xAF") != std::string::npos) labels.push_back(l);
+      if (l.find("\xF8\xAF") != std::string::npos || l.find("\xF8)\xAF") != std::string::npos) labels.push_back(l);
     return labels;
   }
 
@@ -422,6 +423,67 @@ TEST_F(JointDrawing, AngleLabelsStandInTheirAngleOffItsLines) {
   }
 }
 
+// The braces stand at the angles the proof takes, read back from the
+// elevation's brace outlines (each the polygon foot, toe, far end, far
+// corner; its side from the toe up the brace leans at θ from the face),
+// and the label of each angle says the angle drawn and, where the proof
+// takes another than the one typed, that one beside it, as the data
+// check's line gives the two ("θ2 = 120.0° → 90.0°").  The data check
+// takes braces 1 and 2 at most at 90°; the drawing, made from the proof's
+// working copy before that check, drew the typed angle: brace 2 of a K
+// joint at 120° leaning over brace 1.  RHS 50 × 50 × 4 on RHS 100 × 100 × 5
+// with a gap of 30, and a T joint; braces entered in either order; on the
+// limit, 90° exactly, the label is bare, 0.04° beyond it tells the two
+// apart with two decimals.
+TEST_F(JointDrawing, BracesStandAtTheAnglesTheProofTakesWithTheTypedOneBeside) {
+  const struct {
+    int type, braces;
+    double typed[2], drawn[2];
+    std::vector<std::string> labels;  // brace 1's, brace 2's
+  } cases[] = {
+      {JOINT_KN, 2, {90, 120}, {90, 90}, {"90.0\xF8", "90.0\xF8 (Eingabe 120.0\xF8)"}},
+      {JOINT_KN, 2, {120, 90}, {90, 90}, {"90.0\xF8 (Eingabe 120.0\xF8)", "90.0\xF8"}},
+      {JOINT_KN, 2, {45, 60}, {45, 60}, {"45.0\xF8", "60.0\xF8"}},
+      {JOINT_KN, 2, {90, 90.04}, {90, 90}, {"90.0\xF8", "90.00\xF8 (Eingabe 90.04\xF8)"}},
+      {JOINT_TY, 1, {120, 0}, {90, 0}, {"90.0\xF8 (Eingabe 120.0\xF8)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.typed[0] << "° and " << c.typed[1] << "°");
+    JointRecord j = Joint(c.type, MEMBER_RHS, c.braces, MEMBER_RHS);
+    JointGeometryRecord& g = j.geometry;
+    g.chord = Computed(Box(100, 100, 5));
+    for (int k = 0; k < c.braces; ++k) {
+      g.braces[k].profile = Computed(Box(50, 50, 4));
+      g.braces[k].angle = c.typed[k];
+    }
+    g.gap = 30;
+    const std::string d = Drawn(j, 10);
+    // The elevation's brace polygons in drawing order (the section views
+    // stand left of x = 1.5 cm and right of 9.5 cm).
+    const std::vector<std::string> lines = Record_Lines(d);
+    std::vector<std::vector<double>> braces;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      if (lines[i - 1] != " 20  26" || lines[i].rfind(" 18 4 ", 0) != 0) continue;
+      const std::vector<double> v = Record_Numbers(lines[i]);
+      if (v[1] > 1.5 && v[1] < 9.5) braces.push_back(v);
+    }
+    ASSERT_EQ(braces.size(), size_t(c.braces));
+    for (int k = 0; k < c.braces; ++k) {
+      const std::vector<double>& v = braces[k];
+      // The toe (v[3], v[4]) and the far end (v[5], v[6]); brace 2 of a K
+      // joint leans the other way.
+      const double up = v[4] - v[6], along = k == 1 ? v[5] - v[3] : v[3] - v[5];
+      EXPECT_NEAR(std::atan2(up, along) * 180 / M_PI, c.drawn[k], 1e-4) << k + 1;  // cm to 6 decimals
+    }
+    std::vector<std::string> labels;
+    for (const std::string& l : Angle_Labels(d)) {
+      const size_t open = l.find('\xAE');
+      labels.push_back(l.substr(open + 1, l.rfind('\xAF') - open - 1));
+    }
+    EXPECT_EQ(labels, c.labels);
+  }
+}
+
 // Frame corner: α = 90°, w = 100: L = 2·100·1 + 100 + 0 = 300 and
 // H = max(0 + 100, 100·cot 45°) + 200 = 300.
 TEST_F(JointDrawing, AFrameCornerIsOneOutlineWithItsAngleAndNoSectionView) {
@@ -473,7 +535,9 @@ TEST_F(JointDrawing, TheFrameCornersAngleLabelHangsBeyondItsArc) {
 // once, all at one height just above the chord face, and nothing else: no
 // angle stands on the chord, and a brace across the plane (spatial joints)
 // or a brace's other face (X, DY, DK) has none.  The braces stand at 50°,
-// 65° and 80°, so that each label names its brace.
+// 65° and 80°, so that each label names its brace; the brace of a spatial
+// X joint stands at 90°, as the proof takes every brace of a spatial T, Y
+// or X joint, its label "90.0° (Eingabe 50.0°)".
 TEST_F(JointDrawing, OnlyTheBracesOfTheElevationCarryAnAngleLabel) {
   const struct {
     const char* what;
@@ -483,7 +547,7 @@ TEST_F(JointDrawing, OnlyTheBracesOfTheElevationCarryAnAngleLabel) {
       {"T", JOINT_TY, 1, 0, {"50.0"}},         {"X", JOINT_X, 1, 0, {"50.0"}},
       {"K", JOINT_KN, 2, 0, {"50.0", "65.0"}}, {"KT", JOINT_KT, 3, 0, {"50.0", "65.0", "80.0"}},
       {"DY", JOINT_DY, 1, 0, {"50.0"}},        {"DK", JOINT_DK, 2, 0, {"50.0", "65.0"}},
-      {"spatial X", JOINT_X, 2, 1, {"50.0"}},  {"spatial KT", JOINT_KT, 3, 1, {"50.0", "65.0"}},
+      {"spatial X", JOINT_X, 2, 1, {"90.0"}},  {"spatial KT", JOINT_KT, 3, 1, {"50.0", "65.0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -59,6 +59,16 @@ class JointSketch : public JointTest {
     return true;
   }
   int Background() const { return Rgb(Sketch_Palette.section_fill); }
+  // The pixels outside the item that do not keep the colour the screen
+  // was cleared to.
+  static int Drawn_Outside_The_Item() {
+    const int cleared = Rgb(15);
+    int outside = 0;
+    for (int y = 0; y < 1024; ++y)
+      for (int x = 0; x < 1280; ++x)
+        if ((x < kX0 || x > kX1 || y < kY0 || y > kY1) && Pixel(x, y) != cleared) ++outside;
+    return outside;
+  }
 
   // A K joint of two CHS 50 × 4 braces at 40° on a CHS 100 × 5 chord.
   void K_Joint(double gap) {
@@ -197,13 +207,19 @@ TEST_F(JointSketch, AKJointWithoutGapDrawsNoGapDimensionAndWithAGapItsMeasureLin
   EXPECT_EQ(Pixel(922, 280), Rgb(Sketch_Palette.black));  // the mark at the toe, 30 to 10 above
 }
 
+// A brace at 0° or 180° lies along the chord: the data check refuses it,
+// and the sketch leaves it out.  One at 0.0005° is no such brace: the
+// proof takes it at 15°, the least angle the check takes, and so it is
+// drawn (it was left out, its sine below 0.001): its footprint 50/sin 15°
+// = 193.185 mm = 132.815 px centred on xm, from R(929 - 66.407) =
+// trunc(863.148) = 863 to R(995.407) = trunc(995.963) = 995.
 TEST_F(JointSketch, ABraceAtZeroOrAtTheChordsDirectionDrawsNothing) {
   g.jointType = JOINT_TY;
   g.chordKind = g.braceKind = MEMBER_CHS;
   g.braceCount = 1;
   g.chord = Tube(100, 5);
   g.braces[0].profile = Tube(50, 4);
-  for (double angle : {0.0, 180.0, 0.0005}) {
+  for (double angle : {0.0, 180.0}) {
     g.braces[0].angle = angle;
     const JointSketchFigure& f = Draw();
     EXPECT_EQ(f.viewCount, 0) << angle;
@@ -218,6 +234,11 @@ TEST_F(JointSketch, ABraceAtZeroOrAtTheChordsDirectionDrawsNothing) {
   // R(929 - 17.1875) = trunc(911.8125 + 5/9) = 912, R(946.1875) = 946.
   EXPECT_EQ(f.view[0].toeLeft, 912);
   EXPECT_EQ(f.view[0].toeRight, 946);
+  g.braces[0].angle = 0.0005;
+  const JointSketchFigure& low = Draw();
+  ASSERT_EQ(low.viewCount, 1);
+  EXPECT_EQ(low.view[0].toeLeft, 863);
+  EXPECT_EQ(low.view[0].toeRight, 995);
 }
 
 // X joint: D = 100, Y = 6D = 600: s = min(275/400, 370/600,
@@ -346,12 +367,7 @@ TEST_F(JointSketch, AnOutOfPlaneBraceWhoseNodeLiesFarOffIsLeftOut) {
   g.gap = 20;
   g.eccentricity = 1e11;
   Draw();
-  const int cleared = Rgb(15);
-  int outside = 0;
-  for (int y = 0; y < 1024; ++y)
-    for (int x = 0; x < 1280; ++x)
-      if ((x < kX0 || x > kX1 || y < kY0 || y > kY1) && Pixel(x, y) != cleared) ++outside;
-  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(Drawn_Outside_The_Item(), 0);
 }
 
 // The braces stand on a chord plate that lies under them, else on the
@@ -383,6 +399,85 @@ TEST_F(JointSketch, TheBracesStandOnAChordPlateOnlyWhereItLiesUnderThem) {
     EXPECT_NEAR(Joint_Sketch_Layout.scale, 346.0 / 580, 1e-12) << c.l;
     EXPECT_EQ(f.faceY, f.chordBottom - 60 - c.raise) << c.l;
   }
+}
+
+// The braces stand at the angles the proof takes, read back from what is
+// drawn: the outer side of each brace of the tube K joint (chord 100, braces
+// 50 at s = 0.6875 px/mm, gap 20) found in two rows 20 and 70 pixels above
+// the face, the angle atan(50/dx) of the shift dx between them.  The data
+// check takes braces 1 and 2 at 90° at most (a brace typed at 120° is
+// proved at 90°, parallel to one at 90°); the sketch drew the typed angle,
+// brace 2 at 120° leaning over brace 1.  Where the proof takes another
+// angle than the one typed, the label of the angle mark says both, in the
+// label's row (14 pixels above the face) beyond the bare "θi" of a brace
+// whose angle is taken as typed; on the limit, 90° exactly, the label is
+// bare, 0.04° beyond it tells the two apart with two decimals.
+TEST_F(JointSketch, TheBracesStandAtTheAnglesTheProofTakesWithTheTypedOneBeside) {
+  const struct {
+    double typed[2], drawn[2];
+    bool note[2];
+  } cases[] = {
+      {{90, 120}, {90, 90}, {false, true}},      {{120, 90}, {90, 90}, {true, false}},
+      {{45, 60}, {45, 60}, {false, false}},      {{90, 90}, {90, 90}, {false, false}},
+      {{89.96, 90.04}, {89.96, 90}, {false, true}}, {{150, 120}, {90, 90}, {true, true}},
+  };
+  const int background = Background();
+  // The outermost pixel of the row that is not background, from the left
+  // (brace 1) or from the right (brace 2).
+  auto outer = [&](int k, int y) {
+    for (int i = 0; i < kX1 - kX0; ++i) {
+      const int x = k == 0 ? kX0 + i : kX1 - i;
+      if (Pixel(x, y) != background) return x;
+    }
+    return -1;
+  };
+  auto marked = [&](int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) n += Pixel(x, y) != background;
+    return n;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.typed[0] << "° and " << c.typed[1] << "°");
+    K_Joint(20);
+    g.braces[0].angle = c.typed[0], g.braces[1].angle = c.typed[1];
+    const JointSketchFigure& f = Draw();
+    ASSERT_EQ(f.viewCount, 2);
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(k + 1);
+      const int low = outer(k, f.faceY - 20), high = outer(k, f.faceY - 70);
+      ASSERT_GT(low, 0);
+      ASSERT_GT(high, 0);
+      const double dx = k == 0 ? low - high : high - low;  // along the brace's lean away from the gap
+      EXPECT_NEAR(std::atan2(50.0, dx) * 180 / M_PI, c.drawn[k], 1.5);
+      // The label's row beyond the bare "θi" (15 pixels off the toe, some
+      // 14 wide).
+      const int n = k == 0 ? marked(kX0, f.view[0].toeLeft - 36, f.faceY - 14, f.faceY - 1)
+                           : marked(f.view[1].toeRight + 36, kX1, f.faceY - 14, f.faceY - 1);
+      if (c.note[k])
+        EXPECT_GT(n, 40);
+      else
+        EXPECT_EQ(n, 0);
+    }
+  }
+}
+
+// A channel chord's section stands in its legend entry under "Gurt", turned
+// by -90° with its web on top, inside the panel: it stood with its web's
+// middle on the entry's left end, half of it over the page's left column.
+// A welded channel 200 × 100 (web 10, flanges 10) under a K joint of boxes.
+TEST_F(JointSketch, AChannelChordsSectionStandsInItsLegendEntry) {
+  g.jointType = JOINT_KN;
+  g.chordKind = MEMBER_CHANNEL;
+  g.braceKind = MEMBER_RHS;
+  g.braceCount = 2;
+  g.chord = Parametric(PROFILE_U);
+  g.chord.h = 200, g.chord.t_w = 10, g.chord.b_fo = g.chord.b_fu = 100, g.chord.t_fo = g.chord.t_fu = 10;
+  for (MemberRecord& b : g.braces) b.profile = Box(80, 80, 5), b.angle = 45;
+  g.gap = 50;
+  Draw();
+  ASSERT_GT(Joint_Sketch_Layout.scale, 0.0);
+  EXPECT_EQ(Drawn_Outside_The_Item(), 0);
 }
 
 }  // namespace joint_sketch_test
