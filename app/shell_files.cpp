@@ -419,9 +419,13 @@ int Load_Input(void) {
     Set_New_Component();
     return LOAD_INPUT_READ;
   }
+  // The mark of the file read is the open's own look at it: a look of its
+  // own could fail where the open's did not, and a file not marked would
+  // later pass for one another program changed.
   struct stat st;
-  const int fd = Host_Read_File_Descriptor(file);
-  if (Host_Retry_Interrupted([&] { return fstat(fd, &st); }) == 0) Input_Read = Mark_Of(st), size = st.st_size;
+  const int marked = Host_Read_File_Status(file, &st);
+  assert(marked == 0);
+  if (marked == 0) Input_Read = Mark_Of(st), size = st.st_size;
   if (!Batch_Mode_Flag) Host_Keep_Read_Digest(file);  // a batch run never saves it
   const int read = Read_Joint_Data(file, &Joint_Data);
   if (const int read_error = Host_Read_File_Error(file)) return Refuse_Unread_Input(file, read_error);

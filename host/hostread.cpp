@@ -124,6 +124,7 @@ struct RegularStream {
   long long digested;   // the bytes of the file's start in hash
   unsigned long long hash;
   long long error_at;   // where the read that failed first began, -1 for a seek
+  struct stat status;   // of the file, as its open looked at it
 };
 
 static RegularStream* Open_Streams = nullptr;
@@ -221,11 +222,13 @@ static RegularStream* Stream_Of(FILE* file) {
 }
 
 FILE* Host_Open_Regular_File(const char* path, int* error, long long* size, int extra_flags) {
-  const int fd = Host_Open_Regular(path, extra_flags, error, size);
+  struct stat st;
+  const int fd = Open_Regular(path, extra_flags, error, &st);
+  if (size) *size = fd >= 0 ? st.st_size : 0;
   if (fd < 0) return nullptr;
   RegularStream* s = static_cast<RegularStream*>(std::malloc(sizeof(RegularStream)));
   static const cookie_io_functions_t calls = {Stream_Read, nullptr, Stream_Seek, Stream_Close};
-  if (s) *s = RegularStream{nullptr, fd, 0, Open_Streams, 0, false, 0, 0, HOST_DIGEST_START, 0};
+  if (s) *s = RegularStream{nullptr, fd, 0, Open_Streams, 0, false, 0, 0, HOST_DIGEST_START, 0, st};
   if (!s || !(s->file = fopencookie(s, "r", calls))) {
     if (error) *error = s ? errno : ENOMEM;
     close(fd);
@@ -252,6 +255,14 @@ long Host_Read_File_Error_Line(FILE* file) {
   if (!s || !s->error || s->error_at < 0) return 0;
   long lines = 1;
   return Read_Bytes_At(s->fd, 0, s->error_at, Count_Line_Ends, &lines) == 0 ? lines : 0;
+}
+
+int Host_Read_File_Status(FILE* file, struct stat* status) {
+  assert(status);
+  const RegularStream* s = Stream_Of(file);
+  if (!s) return EBADF;
+  *status = s->status;
+  return 0;
 }
 
 int Host_Read_File_Descriptor(FILE* file) {
@@ -307,7 +318,7 @@ int Host_Digest_Regular_File(const char* path, long long most, HostFileDigest* d
   int error = 0;
   const int fd = Open_Regular(path, 0, &error, status);
   if (fd < 0) return error;
-  RegularStream s = {nullptr, fd, 0, nullptr, 0, true, 0, 0, HOST_DIGEST_START, 0};
+  RegularStream s = {nullptr, fd, 0, nullptr, 0, true, 0, 0, HOST_DIGEST_START, 0, *status};
   s.digest_error = Digest_Descriptor(&s, most);
   close(fd);
   if (s.digest_error) return s.digest_error;

@@ -81,6 +81,11 @@ int Host_Read_File_Error(FILE* file);
 // succeeded, for any other stream, when those bytes cannot be read, or
 // when its first failure was a seek, which failed in no line.
 long Host_Read_File_Error_Line(FILE* file);
+// The status of the file of a stream of Host_Open_Regular_File as its open
+// looked at it (the look that found it a regular file): 0, or EBADF for
+// any other stream, status then untouched.  The file read is the one so
+// looked at, with no later look that could fail in between.
+int Host_Read_File_Status(FILE* file, struct stat* status);
 // The descriptor of a stream of Host_Open_Regular_File (fileno knows none),
 // or fileno of any other stream; -1 for null.
 int Host_Read_File_Descriptor(FILE* file);

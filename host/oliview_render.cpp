@@ -229,28 +229,61 @@ void OV_Draw_Line(OVLayout* L, const OVFont& font, const std::vector<OVPlaced>& 
   Draw_Commands(L, line, x0, x1, y0, y0 + h, false);
 }
 
-// Splits a text line into the lines it takes between the margins.
+// The width of each word from each of its pieces to its end, by piece: a
+// word is a run of text pieces with no blank or tab between them, such as
+// a symbol and its index ("N" and "1,Ed", split by the escapes between
+// them); other pieces (inline lines and frames) take no room and part no
+// word.  0 for a blank or a tab.
+static std::vector<double> Word_Rests(const std::vector<OVPiece>& pieces) {
+  std::vector<double> rest(pieces.size(), 0.0);
+  double after = 0.0;  // of the word that goes on after the piece
+  for (std::size_t i = pieces.size(); i-- > 0;) {
+    const OVPiece& p = pieces[i];
+    if (p.kind == PIECE_TAB || (p.kind == PIECE_TEXT && p.blank)) {
+      after = 0.0;
+    } else if (p.kind == PIECE_TEXT) {
+      after += p.width;
+      rest[i] = after;
+    }
+  }
+  return rest;
+}
+
+// Splits a text line into the lines it takes between the margins.  A line
+// breaks between words only, never inside one (a symbol stays whole with
+// its index); a word wider than a whole line breaks where it must.
 std::vector<std::vector<OVPlaced>> OV_Wrap(const OLIViewPara& para, const OVFont& font,
                                            const std::vector<OVPiece>& pieces, double x0,
                                            double x1, double indent2) {
+  const std::vector<double> rest = Word_Rests(pieces);
   std::vector<std::vector<OVPlaced>> lines(1);
   double x = x0;
-  bool word = false, continued = false;
-  for (const OVPiece& p : pieces) {
+  bool word = false, continued = false, in_word = false;
+  double word_width = 0.0;  // of the word the piece belongs to
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const OVPiece& p = pieces[i];
     if (p.kind == PIECE_TAB) {
       x = Next_Tab(para, x0, x, font.em);
+      in_word = false;
       continue;
     }
     if (p.kind != PIECE_TEXT) {
       lines.back().push_back({&p, x});
       continue;
     }
-    if (!p.blank && word && x + p.width > x1 + kEps) {
+    // At a word's start the whole word must fit; inside one only a word
+    // wider than a wrapped line breaks, where its next piece overflows.
+    const bool starts = !p.blank && !in_word;
+    if (starts) word_width = rest[i];
+    const bool too_wide = word_width > x1 - (x0 + indent2) + kEps;
+    const double need = starts && !too_wide ? word_width : p.width;
+    if (!p.blank && word && (starts || too_wide) && x + need > x1 + kEps) {
       lines.emplace_back();
       x = x0 + indent2;
       word = false;
       continued = true;
     }
+    in_word = !p.blank;
     if (p.blank && continued && !word) continue;  // no blanks at the start of a wrapped line
     lines.back().push_back({&p, x});
     x += p.width;
@@ -290,7 +323,12 @@ void OV_Lay_Text_Line(OVLayout* L, const OLIViewPara& para, OVTextState* state,
   OV_Measure(font, &pieces);
   const double indent2 = OLIV_Length_Cm(para.indent2_unit, para.indent2, para.style, true);
   const double h = Para_Line_Height(para);
-  for (const std::vector<OVPlaced>& line : OV_Wrap(para, font, pieces, x0, x1, indent2)) {
+  const std::vector<std::vector<OVPlaced>> lines = OV_Wrap(para, font, pieces, x0, x1, indent2);
+  // A wrapped line stays whole on its page where a page can hold it: its
+  // rest never stands alone after the next page's head.
+  const double whole = static_cast<double>(lines.size()) * h;
+  if (lines.size() > 1 && whole <= OLIV_BODY_BOTTOM - OLIV_BODY_TOP) OV_Need(L, whole);
+  for (const std::vector<OVPlaced>& line : lines) {
     OV_Need(L, h);
     if (L->stopped) return;
     OV_Anchor(L);

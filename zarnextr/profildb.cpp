@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -197,27 +198,47 @@ static int Scan_Second_Names(FILE* file, const char* key, SectionDatabaseRecord*
   return 0;
 }
 
-FILE* Open_Section_Catalogue_File(const char* file_name) {
-  char path[PATH_SIZE];
-  if (!Folder_Path(JOVGetEnv("DATA"), file_name, path)) return nullptr;
-  return Host_Open_Regular_File(path, nullptr);  // a pipe in the program folder would hold up the run
+// The catalogue file_name of the data folder opened (its path in path),
+// or null with *error the errno value or HOST_READ_* value of the open.
+static FILE* Open_Catalogue(const char* file_name, char path[PATH_SIZE], int* error) {
+  *error = ENAMETOOLONG;
+  if (!Folder_Path(JOVGetEnv("DATA"), file_name, path)) {
+    std::snprintf(path, PATH_SIZE, "%s", file_name);
+    return nullptr;
+  }
+  return Host_Open_Regular_File(path, error);  // a pipe in the program folder would hold up the run
 }
 
-// A read or a seek of the database that failed (error its errno value):
-// what the search found or missed is not the file's, and a section missing
-// for it would pass for one the database does not have.  Said with the
-// file and the reason.
-static void Say_Database_Not_Read(const char* name, int error) {
-  char path[PATH_SIZE], line[PATH_SIZE + 300];
-  if (!Folder_Path(JOVGetEnv("DATA"), "ProfilData.bin", path)) std::snprintf(path, sizeof path, "ProfilData.bin");
+FILE* Open_Section_Catalogue_File(const char* file_name) {
+  char path[PATH_SIZE];
+  int error;
+  return Open_Catalogue(file_name, path, &error);
+}
+
+// The database at path that could not be opened (read_failed 0; error its
+// errno value or HOST_READ_* value: missing, no file, no permission, a
+// look at it or a change of its mode that failed), or whose read or seek
+// failed (read_failed 1, error its errno value): what the search found or
+// missed is not the file's, and a section missing for it would pass for
+// one the database does not have.  Said with the file and the reason.
+static void Say_Database_Not_Read(const char* path, const char* name, int error, int read_failed) {
+  char line[PATH_SIZE + PATH_SIZE + 300];  // a link's reason names its target
   std::snprintf(line, sizeof line, "Die Querschnittsdatenbank %s %s; der Querschnitt %.40s wird nicht gefunden.",
-                path, Host_Read_Failure_Text(error), Trim_Blanks_Static(name));
+                path, read_failed ? Host_Read_Failure_Text(error) : Host_Read_Refusal_Text(path, error),
+                Trim_Blanks_Static(name));
   Host_Message_Line(line);
 }
 
 SectionDatabaseRecord* Search_Section_Database(const char* name) {
-  FILE* file = name ? Open_Section_Catalogue_File("ProfilData.bin") : nullptr;
-  if (!file) return nullptr;
+  if (!name) return nullptr;
+  char path[PATH_SIZE];
+  int error = 0;
+  FILE* file = Open_Catalogue("ProfilData.bin", path, &error);
+  if (!file) {
+    const int refusal = Host_Read_Refusal(path, error);  // 0: missing, no link either
+    Say_Database_Not_Read(path, name, refusal ? refusal : error, 0);
+    return nullptr;
+  }
   SectionDatabaseRecord* record = New_Record();
   int found = 0;
   if (Read_Section_Database_Record(file, record)) {
@@ -233,7 +254,7 @@ SectionDatabaseRecord* Search_Section_Database(const char* name) {
   }
   const int failed = Host_Read_File_Error(file);
   std::fclose(file);
-  if (failed) Say_Database_Not_Read(name, failed);
+  if (failed) Say_Database_Not_Read(path, name, failed, 1);
   if (found && !failed) return record;
   Free_Record(record);
   return nullptr;

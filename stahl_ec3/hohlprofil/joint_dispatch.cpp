@@ -98,6 +98,38 @@ static void Apply_K_Sign_Rules(JointRecord* joint, JointResultRecord* row, OLIFi
   }
 }
 
+// Why no family took the joint and what the user can change, after the
+// red line, where the chord alone tells it: a channel chord is verified
+// only as the K or N joint of hollow-section braces whose forces balance
+// (within the CIDECT guides' 20 %, channel_k_allowance.h), whatever made
+// the computation another type (a brace without force, braces pulling or
+// pushing together, a share no brace balances); a plate chord by no table.
+static void Print_Not_Verifiable_Reason(const JointGeometryRecord* g, OLIFile* file) {
+  if (g->chordKind == MEMBER_CHANNEL) {
+    const bool hollow = g->braceKind == MEMBER_CHS || g->braceKind == MEMBER_RHS;
+    if (g->jointType != JOINT_KN)
+      Write_OLI_Text(file,
+                     "%sGrund: EC 3-1-8, Tabelle 7.24 regelt auf einem Gurt aus U-Profil nur K- und N-Knoten mit "
+                     "Streben aus Hohlprofil, keinen %s-Knoten\n",
+                     OLI_Indent_Prefix, Get_Joint_Type_Print_Name(g->jointType));
+    else if (!hollow)
+      Write_OLI_Text(file, "%sGrund: EC 3-1-8, Tabelle 7.24 regelt auf einem Gurt aus U-Profil nur Streben aus "
+                           "Hohlprofil\n",
+                     OLI_Indent_Prefix);
+    else
+      return;
+    Write_OLI_Text(file,
+                   "%sAbhilfe: ein K- oder N-Knoten mit Streben aus Hohlprofil, deren Normalkräfte entgegengesetzt "
+                   "gerichtet sind und deren Komponenten senkrecht zum Gurt |N╬\\i,Ed╬r|%ssin(" OLI_THETA
+                   "╬\\i╬r) sich bis auf 20 %% ausgleichen, oder ein Gurt aus Hohl- oder I-Profil\n"_cp,
+                   OLI_Indent_Prefix, OLI_Mult_Dot);
+  } else if (g->chordKind == MEMBER_PLATE) {
+    Write_OLI_Text(file, "%sGrund: EC 3-1-8, Kap. 7 enthält keine Formeln für einen Gurt aus Blech\n"_cp,
+                   OLI_Indent_Prefix);
+    Write_OLI_Text(file, "%sAbhilfe: ein Gurt aus Hohl-, I- oder U-Profil\n", OLI_Indent_Prefix);
+  }
+}
+
 int Dispatch_Joint_Check(JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint) return 0;
   const bool usable = load_case >= 0 && joint->results && joint->loadCount == joint->resultCount &&
@@ -121,7 +153,9 @@ int Dispatch_Joint_Check(JointRecord* joint, int load_case, OLIFile* file) {
   if (row && row->kTransformed)
     Transform_K_Joint(joint, row, joint->print.resultMode >= 2 ? file : nullptr);
   if (taken && !(violated && joint->validityEnforced)) return 1;
-  if (file)
+  if (file) {
     Print_Failed_Line(file, "Der Hohlprofilknoten kann nicht nach EC 3-1-8, Kap.7 nachgewiesen werden");
+    if (!taken) Print_Not_Verifiable_Reason(&joint->geometry, file);
+  }
   return 0;
 }

@@ -454,7 +454,9 @@ static void Print_Detail_Load_Case(JointProofRun* run, OLIFile* file) {
   JointRecord* w = &run->work;
   const int k = Detail_Load_Case(w);
   if (k < 0) return;
-  const bool governing = w->print.detailedCase > 0;
+  // The result mode 4 prints the governing combination whatever the
+  // detailed combination names: its heading says so.
+  const bool governing = w->print.detailedCase > 0 || w->print.resultMode == PRINT_RESULTS_GOVERNING;
   End_OLI_Text(file);
   OLI_reserveSpaceCM(file, 3.0f);
   Print_Load_Case_Heading(run, k, file, governing);

@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "host/cp850.h"
+#include "host/hostoli.h"
+#include "itools/ioliwrt.h"
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
@@ -219,6 +221,14 @@ void Make_Single_Share_Joint(JointProofRun* run, int k, int type, double N) {
   Set_Single_Brace_Beta(P);
 }
 
+// The lines the text takes in the current paragraph style, as the print
+// list's characters per line count them (at least 1).
+static int Text_Lines(const char* text) {
+  const int per_line = Chars_Per_Line_For_Style(Get_OLI_Para_Style());
+  const int chars = MT_String_Length(text);
+  return per_line > 0 && chars > per_line ? (chars + per_line - 1) / per_line : 1;
+}
+
 void Print_Share_Computation(OLIFile* file, const JointRecord* W, const char* what, const int* braces,
                              const double* N, int count) {
   if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
@@ -227,6 +237,11 @@ void Print_Share_Computation(OLIFile* file, const JointRecord* W, const char* wh
   for (int m = 0; m < count && used > 0 && used < int(sizeof line); ++m)
     used += std::snprintf(line + used, sizeof line - used, "%s N╬\\%d,Ed╬r = %.2lf kN"_cp, m ? "," : "",
                           braces[m] + 1, N[m] * 0.001);
+  // The heading that a page's width breaks stays whole, and with the first
+  // line of its computation, at a page foot: the room of its lines and one
+  // more is reserved in its paragraph, after the space that opens it.
+  Write_OLI_Text(file, "%s", "");
+  Reserve_OLI_Lines(file, Text_Lines(line) + 1);
   Print_Purple_Line(file, line);
 }
 

@@ -2,6 +2,7 @@
 // print list.
 #include "stahl_ec3/hohlprofil/result_table.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -90,30 +91,56 @@ static double Column_Value(int column, const JointRecord* joint, int i) {
 // not verified.
 static bool Is_Not_Verified(double U) { return Judge_Utilisation(U).side == UTILISATION_NOT_DETERMINABLE; }
 
-// The total utilisation as its verdict shows it: blue and starred when it
-// is the largest computed, red when it lies above 1, red and marked "!"
-// when it lies above 1 without being the largest, red and marked "G" when
-// the combination is outside its range of validity; red "n.e." with the
+// The marks of row's total utilisation into marks, their count: "*" the
+// largest computed, "!" one above 1 (the largest too).  None where the
+// cell says itself what it is: a combination not verified, one without a
+// utilisation, one outside its range of validity.
+static int Row_Marks(const JointResultRecord* row, double maximum, char (&marks)[3]) {
+  const double U = row->value[RESULT_U_TOTAL];
+  int n = 0;
+  if (!Is_Not_Verified(U) && U > 0.001 && !row->validityViolated) {
+    if (std::fabs(U - maximum) <= 0.0001) marks[n++] = '*';
+    if (Judge_Utilisation(U).side == UTILISATION_ABOVE) marks[n++] = '!';
+  }
+  marks[n] = '\0';
+  return n;
+}
+
+// n blanks, n from 0 to 2: what a cell of fewer marks than its column
+// leaves.
+static const char* Blanks(int n) {
+  assert(n >= 0 && n <= 2);
+  return &"  "[2 - n];
+}
+
+// The total utilisation as its verdict shows it, in a cell of 7 + marks
+// characters: red and marked "!" when it lies above 1, blue when it is
+// the largest computed and does not, starred when it is the largest (the
+// largest above 1 both marked "*!"); red and marked "G" when the
+// combination is outside its range of validity; red "n.e." with the
 // failed marker when it could not be verified.
-static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, double maximum) {
+static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, double maximum, int marks_width) {
   const double U = row->value[RESULT_U_TOTAL];
   const UtilisationVerdict v = Judge_Utilisation(U);
+  const char* pad = Blanks(marks_width - 1);  // beyond the one mark of the narrow column
   if (Is_Not_Verified(U)) {
-    OLI_Print(file, "%s  n.e.╬H!!╬r%s"_cp, Get_OLI_Red_On(), Get_OLI_Colour_Off());
+    OLI_Print(file, "%s  n.e.╬H!!╬r%s%s"_cp, Get_OLI_Red_On(), pad, Get_OLI_Colour_Off());
     return;
   }
   if (!(U > 0.001)) {  // nothing to verify
-    OLI_Print(file, "   ---  ");
+    OLI_Print(file, "   ---  %s", pad);
     return;
   }
   if (row->validityViolated) {
-    OLI_Print(file, "%s%7.3lf╬HG╬r%s"_cp, Get_OLI_Red_On(), v.shown, Get_OLI_Colour_Off());
+    OLI_Print(file, "%s%7.3lf╬HG╬r%s%s"_cp, Get_OLI_Red_On(), v.shown, pad, Get_OLI_Colour_Off());
     return;
   }
-  const bool governing = std::fabs(U - maximum) <= 0.0001;
+  char marks[3];
+  const int n = Row_Marks(row, maximum, marks);
   const bool exceeded = v.side == UTILISATION_ABOVE;
-  OLI_Print(file, "%s%7.3lf%s%s", exceeded ? Get_OLI_Red_On() : governing ? Get_OLI_Blue_On() : "",
-            v.shown, governing ? "╬H*╬r"_cp : exceeded ? "╬H!╬r"_cp : " ", Get_OLI_Colour_Off());
+  OLI_Print(file, "%s%7.3lf", exceeded ? Get_OLI_Red_On() : n ? Get_OLI_Blue_On() : "", v.shown);
+  if (n) OLI_Print(file, "╬H%s╬r"_cp, marks);
+  OLI_Print(file, "%s%s", Blanks(marks_width - n), Get_OLI_Colour_Off());
 }
 
 // The name column.  The name follows the last column after two blanks.
@@ -169,12 +196,20 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
     else if (COLUMNS[c].group == GAP_SECTION) ++m3;
     else ++m2;
   }
-  const int m = m1 + m2 + m3, e = with_U ? 1 : 0;
   // The largest utilisation computed is starred, also beside a combination
   // that could not be verified; one computed in such a combination leaves
-  // no star, its cell being "n.e.".
+  // no star, its cell being "n.e.".  Every one above 1 is marked "!": the
+  // largest above 1 carries both marks, in a column one wider.
   const int largest = Find_Largest_Computed_Load_Case(joint);
   const double maximum = largest >= 0 ? joint->results[largest].value[RESULT_U_TOTAL] : 0.0;
+  bool both = false, exceeded = false;
+  for (int i = 0; i < cases; ++i) {
+    char marks[3];
+    both = Row_Marks(&joint->results[i], maximum, marks) == 2 || both;
+    exceeded = std::strchr(marks, '!') || exceeded;
+  }
+  const int marks_width = both ? 2 : 1;
+  const int m = m1 + m2 + m3, e = with_U ? 1 : 0, u_width = with_U ? 7 + marks_width : 0;
 
   End_OLI_Text(file);
   OLI_setFlags(file, 640);
@@ -188,17 +223,17 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
   OLI_Print(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8");
   if (m + e + (with_rotation ? 1 : 0) > 9 || cases > 20) OLI_Print(file, " 0 0 0 0 0 0 0 %d", 2);
   OLI_Print(file, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf %.1lf\n", 4.5 + 10 * m1,
-            4.5 + 10 * (m1 + m2), 4.4 + 10 * m, 4.6 + 10 * m, 4.6 + 10 * m + 8 * e,
-            12.6 + 10 * m + 8 * e);
+            4.5 + 10 * (m1 + m2), 4.4 + 10 * m, 4.6 + 10 * m, 4.6 + 10 * m + u_width,
+            12.6 + 10 * m + u_width);
   OLI_Print(file, " Lk  ");
   for (int c = 0; c < COLUMN_COUNT; ++c)
     if (present[c]) OLI_Print(file, "%s", COLUMNS[c].header);
-  if (with_U) OLI_Print(file, "    U   ");
+  if (with_U) OLI_Print(file, "    U   %s", Blanks(marks_width - 1));
   if (with_rotation) OLI_Print(file, "  GelRot");
   OLI_Print(file, "\n --  ");
   for (int c = 0; c < COLUMN_COUNT; ++c)
     if (present[c]) OLI_Print(file, "    %5s ", COLUMNS[c].unit == MOMENT ? moment_unit : force_unit);
-  if (with_U) OLI_Print(file, "        ");
+  if (with_U) OLI_Print(file, "        %s", Blanks(marks_width - 1));
   if (with_rotation) OLI_Print(file, "        ");
   OLI_Print(file, "\n");
   for (int i = 0; i < cases; ++i) {
@@ -212,7 +247,7 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
       else
         OLI_Print(file, "     ---  ");
     }
-    if (with_U) Write_Utilisation_Cell(file, &joint->results[i], maximum);
+    if (with_U) Write_Utilisation_Cell(file, &joint->results[i], maximum, marks_width);
     if (with_rotation) {
       // A combination without the check (no weld held to a joint whose
       // resistance is known) shows a dash, neither passed nor failed.
@@ -247,6 +282,9 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
   if (with_U) Write_OLI_Cell(file, cell++, 3, "U: Gesamtausnutzung");
   if (with_rotation) Write_OLI_Cell(file, cell++, 3, "GelRot: Kontrolle der Gelenkrotation");
   Write_OLI_Text(file, "\n╬H*╬r) maximale Ausnutzung\n"_cp);
+  if (exceeded)
+    Write_OLI_Text(file, "%s╬H!╬r) Ausnutzung größer als 1: Nachweis nicht erbracht%s\n"_cp, Get_OLI_Red_On(),
+                   Get_OLI_Colour_Off());
   if (outside)
     Write_OLI_Text(file, "%s╬HG╬r) Gültigkeitsbereich der Tabelle nicht eingehalten%s\n"_cp,
                    Get_OLI_Red_On(), Get_OLI_Colour_Off());

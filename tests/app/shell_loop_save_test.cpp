@@ -10,13 +10,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/shell_files.h"
 #include "host/cp850.h"
+#include "host/hostfileerror.h"
 #include "host/hostreplace.h"
 #include "otherrun.h"
 #include "shell_loop_fixture.h"
@@ -417,6 +420,60 @@ TEST_F(ShellRun, ADataFileThatCannotBeOpenedOrReadIsSaidAndTheWindowEndsWithoutS
     EXPECT_FALSE(Exists("BAUT_03_TMP.EXP"));
     EXPECT_EQ(Read_File_Bytes(File("BAUT_03.EXP")), "vorher\n");
     EXPECT_FALSE(Exists("BAUT.LCK"));
+  }
+}
+
+// A look at the data file at the start that failed (an I/O error, no
+// permission) after its open had looked at it was not said, and left the
+// file read unmarked: "speichern und beenden" then said that another
+// program had changed it since it was read, which nobody had.  The file
+// read is marked by its open's own look.  Each call of the start on the
+// data file, failing in turn, is said at once with the file and the
+// reason (the window then ends without saving), or the save that follows
+// writes the file without a word of a change.
+TEST_F(ShellRun, ACallOnTheDataFileThatFailsAtTheStartIsSaidThenAndNoSaveClaimsAChangeNobodyMade) {
+  std::optional<OpenFault> fault;
+  Start_Component_Afresh();
+  fault.emplace(File("BAUT_03.INP"), OpenCall::OPEN, 0);  // counted only
+  OpenCallCounts counts;
+  At_Tick([&] {
+    counts = OpenFault::Counts();
+    fault.reset();
+  });
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_EQ(counts[OpenCall::OPEN], 1);
+  EXPECT_EQ(counts[OpenCall::LOOK], 1);
+  for (const auto& [call, nth] : Each_Open_Call(counts)) {
+    for (const int error : {EIO, EACCES}) {
+      SCOPED_TRACE(std::string(Open_Call_Name(call)) + " " + std::to_string(nth) + ", " + std::strerror(error));
+      Start_Component_Afresh();
+      const std::string data = Read_File_Bytes(File("BAUT_03.INP"));
+      fault.emplace(File("BAUT_03.INP"), call, nth, error);
+      At_Tick([&] { fault.reset(); });  // the start is over
+      Leave(true);
+      const int status = Run_Interactive_Shell();
+      fault.reset();
+      EXPECT_TRUE(OpenFault::Met());
+      EXPECT_EQ(Said_Count("wurde seit dem Öffnen"_cp), 0);
+      EXPECT_EQ(Said_Count("Es kann nicht geprüft werden"_cp), 0);
+      if (status == 0) {  // said at the start
+        tick_actions.clear();
+        // A call of the open, or a seek of the reading.
+        const std::string reason = std::string(call == OpenCall::SEEK ? "kann nicht gelesen werden ("
+                                                                      : "kann nicht geöffnet werden ("_cp) +
+                                   File_Error_Text(error) + ")";
+        EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Die Eingabedatei", File("BAUT_03.INP"), reason,
+                                                           "Es wurde nichts berechnet und nichts geschrieben."}));
+        EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
+        EXPECT_FALSE(Exists("BAUT_03.OLI"));
+      } else {
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(Message_Lines.empty());
+        EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));
+        EXPECT_TRUE(Exists("BAUT_03.OLI"));
+      }
+    }
   }
 }
 

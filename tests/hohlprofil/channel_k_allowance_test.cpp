@@ -126,6 +126,8 @@ TEST_F(ChannelAllowance, ComponentsWithin20PercentAreVerifiedAsAKJointWithTheWho
       EXPECT_FALSE(Has(p, "nicht ausgeglichen, T-Knoten")) << p;
     } else {
       EXPECT_EQ(row.value[RESULT_U_TOTAL], RESULT_NOT_DETERMINABLE);
+      // The rest no table verifies on a channel chord: why, and what helps.
+      EXPECT_TRUE(Has_Lines(p, kNotVerifiable + kChannelTJointReason + kChannelChordRemedy)) << p;
       EXPECT_TRUE(Has_Lines(p, Not_Determinable_Total(1, "nicht nach EC 3-1-8, Kap. 7 nachweisbar"))) << p;
       EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
     }
@@ -135,7 +137,8 @@ TEST_F(ChannelAllowance, ComponentsWithin20PercentAreVerifiedAsAKJointWithTheWho
     EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], row.value[RESULT_U_TOTAL]);
     joint_.print.resultMode = 0;
     const std::string shortest = Proof();
-    EXPECT_FALSE(Has(shortest, "Gurt aus U-Profil")) << shortest;
+    EXPECT_FALSE(Has(shortest, "K-Knoten, Gurt aus U-Profil")) << shortest;
+    EXPECT_EQ(Has_Lines(shortest, kNotVerifiable + kChannelTJointReason + kChannelChordRemedy), !taken) << shortest;
     EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], row.value[RESULT_U_TOTAL]);
   }
 }

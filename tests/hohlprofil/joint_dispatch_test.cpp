@@ -14,8 +14,6 @@ namespace joint_dispatch_test {
 
 namespace {
 
-const std::string kNotVerifiable =
-    Failed_Line("Der Hohlprofilknoten kann nicht nach EC 3-1-8, Kap.7 nachgewiesen werden");
 const std::string kSameSign = Purple_Line("K-Knoten: Gleichgerichtete Normalkr\x84" "fte in den Streben 1 "
                                           "und 2  \x88  Berechnung als T-Knoten");
 const std::string kTransformed = Advice_Line("K-Knoten: Vorzeichenvoraussetzung: Modell wird transformiert");
@@ -48,14 +46,14 @@ TEST_F(Dispatch, BracesPushingOrPullingTogetherAreVerifiedAsTJoints) {
   JointRecord j = K_Joint(MEMBER_PLATE, 20, -200, -150);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 0);
-  EXPECT_EQ(printed, Lines_Of(kSameSign + kNotVerifiable));
+  EXPECT_EQ(printed, Lines_Of(kSameSign + kPlateChordNotVerifiable));
   EXPECT_EQ(j.geometry.jointType, JOINT_TY);
   EXPECT_EQ(j.geometry.braceCount, 2);
   // In result mode 0 the change is not printed.
   j = K_Joint(MEMBER_PLATE, 20, 100, 50);
   j.print.resultMode = 0;
   EXPECT_EQ(Check(j, &printed), 0);
-  EXPECT_EQ(printed, Lines_Of(kNotVerifiable));
+  EXPECT_EQ(printed, Lines_Of(kPlateChordNotVerifiable));
   EXPECT_EQ(j.geometry.jointType, JOINT_TY);
 }
 
@@ -70,7 +68,7 @@ TEST_F(Dispatch, ABraceWhoseForceNoOtherBalancesMakesTJoints) {
     EXPECT_EQ(Check(j, &printed), 0);
     EXPECT_EQ(printed, Lines_Of(Purple_Line("K-Knoten: Normalkraft nur in Strebe " + std::to_string(c.brace) +
                                             "  \x88  Berechnung als T-Knoten") +
-                                kNotVerifiable))
+                                kPlateChordNotVerifiable))
         << c.N1 << " " << c.N2;
     EXPECT_EQ(j.geometry.jointType, JOINT_TY);
     EXPECT_EQ(j.geometry.braceCount, 2);
@@ -107,10 +105,10 @@ TEST_F(Dispatch, ExchangeIsSilentInStandardOutputWithoutIntermediateResults) {
   JointRecord j = K_Joint(MEMBER_PLATE, 20, 100, -100);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 0);
-  EXPECT_EQ(printed, Lines_Of(kNotVerifiable));
+  EXPECT_EQ(printed, Lines_Of(kPlateChordNotVerifiable));
   j.print.intermediateResults = 1;
   EXPECT_EQ(Check(j, &printed), 0);
-  EXPECT_EQ(printed, Lines_Of(kTransformed + kNotVerifiable));
+  EXPECT_EQ(printed, Lines_Of(kTransformed + kPlateChordNotVerifiable));
 }
 
 TEST_F(Dispatch, SignRulesNeedARowOfTheCombination) {
@@ -118,11 +116,40 @@ TEST_F(Dispatch, SignRulesNeedARowOfTheCombination) {
   JointRecord j = K_Joint(MEMBER_PLATE, 20, -200, -150);
   std::string printed;
   EXPECT_EQ(Check(j, &printed, -1), 0);
-  EXPECT_EQ(printed, Lines_Of(kNotVerifiable));
+  EXPECT_EQ(printed, Lines_Of(kPlateChordNotVerifiable));
   EXPECT_EQ(j.geometry.jointType, JOINT_KN);
   EXPECT_EQ(Check(j, &printed, 1), 0);
   EXPECT_EQ(j.geometry.jointType, JOINT_KN);
   EXPECT_EQ(Dispatch_Joint_Check(&j, 0, nullptr), 0);  // no line without a print list
+}
+
+// A channel chord's table verifies only K and N joints of hollow-section
+// braces.  A brace without force and braces pushing together made T joints
+// there, and plate braces no joint of the table: the red line said neither
+// why nor what would help.  It says both, in every result mode.
+TEST_F(Dispatch, AJointOnAChannelChordThatNoTableVerifiesSaysWhyAndWhatHelps) {
+  const struct {
+    const char* what;
+    double N1, N2;
+    int brace_kind;
+    std::string rule, reason;  // the rule's line in result mode 1
+  } cases[] = {
+      {"brace 2 without force", -200, 0, MEMBER_CHS,
+       Purple_Line("K-Knoten: Normalkraft nur in Strebe 1  \x88  Berechnung als T-Knoten"), kChannelTJointReason},
+      {"both braces pushing", -200, -150, MEMBER_CHS, kSameSign, kChannelTJointReason},
+      {"plate braces", -200, 150, MEMBER_PLATE, "", kChannelBracesReason},
+  };
+  for (const auto& c : cases) {
+    for (int mode : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", mode " << mode);
+      JointRecord j = K_Joint(MEMBER_CHANNEL, 20, c.N1, c.N2);
+      j.geometry.braceKind = c.brace_kind;
+      j.print.resultMode = mode;
+      std::string printed;
+      EXPECT_EQ(Check(j, &printed), 0);
+      EXPECT_EQ(printed, Lines_Of((mode ? c.rule : "") + kNotVerifiable + c.reason + kChannelChordRemedy));
+    }
+  }
 }
 
 TEST_F(Dispatch, AnEnforcedRangeRefusesOnlyTheCombinationThatBreaksIt) {

@@ -21,6 +21,24 @@ inline std::string Advice_Line(const std::string& text) {
   return kPurpleOn + text + " !" + kColourOff + "\n";
 }
 inline const std::string kRangeViolated = Failed_Line("G\x81ltigkeitsbereich nicht eingehalten");
+// The red line of a joint that no table verifies, and after it, on a
+// channel chord, why (the computation a T or Y joint, or braces that are
+// no hollow sections) and what helps.
+inline const std::string kNotVerifiable =
+    Failed_Line("Der Hohlprofilknoten kann nicht nach EC 3-1-8, Kap.7 nachgewiesen werden");
+inline const std::string kChannelTJointReason =
+    "Grund: EC 3-1-8, Tabelle 7.24 regelt auf einem Gurt aus U-Profil nur K- und N-Knoten mit Streben aus "
+    "Hohlprofil, keinen T-/Y-Knoten\n";
+inline const std::string kChannelBracesReason =
+    "Grund: EC 3-1-8, Tabelle 7.24 regelt auf einem Gurt aus U-Profil nur Streben aus Hohlprofil\n";
+inline const std::string kChannelChordRemedy =
+    "Abhilfe: ein K- oder N-Knoten mit Streben aus Hohlprofil, deren Normalkr\x84" "fte entgegengesetzt gerichtet "
+    "sind und deren Komponenten senkrecht zum Gurt |N\xCE\\i,Ed\xCEr|\xCE/.\xCErsin(\xB0\xCE\\i\xCEr) sich bis auf "
+    "20 % ausgleichen, oder ein Gurt aus Hohl- oder I-Profil\n";
+// A plate chord, which no table verifies: the red line, why and what helps.
+inline const std::string kPlateChordNotVerifiable =
+    kNotVerifiable + "Grund: EC 3-1-8, Kap. 7 enth\x84lt keine Formeln f\x81r einen Gurt aus Blech\n"
+                     "Abhilfe: ein Gurt aus Hohl-, I- oder U-Profil\n";
 // The verdicts of the final result: the capacity not ensured, a broken
 // range of validity, and the red line of a proof that could not verify
 // the combinations named.

@@ -123,8 +123,8 @@ TEST_F(LoadCase, CombinationBeyondTheResultRowsIsLeftAlone) {
 }
 
 TEST_F(LoadCase, JointOnAPlateChordIsNotVerifiable) {
-  // No family verifies a plate chord: the red line, total -1 with the line
-  // that says why, result 1.
+  // No family verifies a plate chord: the red line with why and what
+  // helps, total -1 with the line that says why, result 1.
   Test_Proof_Run.work = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_PLATE);
   Test_Proof_Run.work.geometry.chord = Parametric(PROFILE_FLAT);
   Test_Proof_Run.work.geometry.chord.h = 200, Test_Proof_Run.work.geometry.chord.t_w = 20;
@@ -132,8 +132,7 @@ TEST_F(LoadCase, JointOnAPlateChordIsNotVerifiable) {
   loads_[0].N1 = -100e3;
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 1);
-  EXPECT_TRUE(Has_Lines(printed, Failed_Line("Der Hohlprofilknoten kann nicht nach EC 3-1-8, "
-                                             "Kap.7 nachgewiesen werden") +
+  EXPECT_TRUE(Has_Lines(printed, kPlateChordNotVerifiable +
                                  Not_Determinable_Total(1, "nicht nach EC 3-1-8, Kap. 7 nachweisbar")))
       << printed;
   EXPECT_EQ(Value(RESULT_U_TOTAL), -1.0);

@@ -114,6 +114,14 @@ TEST_F(JointProof, TheGoverningCombinationFollowsTheRulesInDetail) {
   EXPECT_LT(p.find("Endergebnis"), rules);
   EXPECT_EQ(joint_.governingCase, 2);
 
+  // The mode of the governing combination prints it also where the
+  // settings name combination 1 (which the tabular mode prints), and its
+  // heading says what it is: it said "Lk 2" alone.
+  joint_.print.detailedCase = -1;
+  p = Proof();
+  EXPECT_NE(p.find("Lk 2 (ma\xE1gebend)"), std::string::npos) << p;
+  EXPECT_EQ(p.find("\xCEtLk 1"), std::string::npos);
+
   // The tabular mode: the table, the final result, then combination 1 as asked.
   joint_.print.resultMode = PRINT_RESULTS_TABULAR;
   joint_.print.detailedCase = -1;
@@ -338,7 +346,7 @@ TEST_F(JointProof, AUtilisationShownAboveOneIsNotOkOnAnyLineOfTheProof) {
     std::string force, magnitude, U, sign, marker, cell;
     bool passed;
   } cases[] = {
-      {-243.48e3, "-243.48", "243.48", "1.001", ">", kNotOk, kRedOn + "  1.001\xCEH*\xCEr", false},
+      {-243.48e3, "-243.48", "243.48", "1.001", ">", kNotOk, kRedOn + "  1.001\xCEH*!\xCEr", false},
       {-243.40e3, "-243.40", "243.40", "1.000", "\xF3", kOk, Get_OLI_Blue_On() + std::string("  1.000\xCEH*\xCEr"),
        true},
   };

@@ -28,9 +28,15 @@ const std::string kTitle = "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEHSc
                            "#END_OF_TEXT\n0x0\n-1\n";
 // The legend after the block: one paragraph of style 3 whose close carries
 // the 0.3 cm space before the next paragraph.
-std::string Legend(const std::string& cells) {
+// After the cells the key of the marks: "*" always, "!" where a
+// utilisation above 1 carries it.
+std::string Legend(const std::string& cells, bool exceeded = false) {
   return "#OLI_setYPositionCM 1 -0.500000\n#OLI_setFlags 896\n\n#SHOWPARA\n0x0\n3\n-1\n " + cells +
-         "\n \xCEH*\xCEr) maximale Ausnutzung\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n";
+         "\n \xCEH*\xCEr) maximale Ausnutzung\n" +
+         (exceeded ? " " + kRedOn + "\xCEH!\xCEr) Ausnutzung gr\x94\xE1" "er als 1: Nachweis nicht erbracht" + kColourOff +
+                         "\n"
+                   : "") +
+         "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n";
 }
 
 }  // namespace
@@ -82,31 +88,36 @@ TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
   Node(r[0], -500, 500, 0, 9000);
   Node(r[1], 0, 2000, 1500);
   Node(r[2], 0.8, 0);
-  // 1.2 governs (red, starred), 1.05 exceeds (red, "!"), -1 was not
-  // verifiable: red "n.e." with the failed marker.  The rotation check
+  // 1.2 governs and exceeds (red, "*!"), 1.05 exceeds (red, "!"), -1 was
+  // not verifiable: red "n.e." with the failed marker.  The rotation check
   // passed in combination 1 and failed in 2; combination 3, whose joint
-  // could not be verified, had none: a dash, not the failed marker.
+  // could not be verified, had none: a dash, not the failed marker.  The
+  // governing one carried the star alone, though above 1 as the other,
+  // and the key explained no "!".
   r[0].value[RESULT_U_TOTAL] = 1.2, r[1].value[RESULT_U_TOTAL] = 1.05, r[2].value[RESULT_U_TOTAL] = -1;
   r[0].rotationOk = 1, r[1].rotationOk = -1, r[2].rotationOk = 0;
   j.maxUtilisation = 1.2;
   Test_Proof_Run.work = j;
-  // m1 = 2, m2 = 0, m3 = 2, e = 1: x1 = x2 = 24.5, x3 = 44.4, x4 = 44.6,
-  // x5 = 52.6, x6 = 60.6.
+  // m1 = 2, m2 = 0, m3 = 2, e = 1, the U column 7 + 2 marks wide:
+  // x1 = x2 = 24.5, x3 = 44.4, x4 = 44.6, x5 = 44.6 + 9 = 53.6, x6 =
+  // 12.6 + 40 + 9 = 61.6; every cell of it one blank wider than its one
+  // mark or none.
   const std::string dash = "     ---  ";
   EXPECT_EQ(Table(), kTitle +
-                         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 24.5 24.5 44.4 44.6 52.6 60.6\n"
-                         " Lk       N\xCE\\0,Ed\xCEr     M\xCE\\0,Ed\xCEr    N\xCE/I\xCE\\0,Ed\xCEr    M\xCE/I\xCE\\0,Ed\xCEr    U     GelRot\n"
-                         " --  " "     N    " "     Nm   " "     N    " "     Nm   " "        " "        " "\n"
-                         " 1     -500.00 " + dash + dash + "     9.00 " + kRedOn + "  1.200\xCEH*\xCEr" + kColourOff +
+                         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 24.5 24.5 44.4 44.6 53.6 61.6\n"
+                         " Lk       N\xCE\\0,Ed\xCEr     M\xCE\\0,Ed\xCEr    N\xCE/I\xCE\\0,Ed\xCEr    M\xCE/I\xCE\\0,Ed\xCEr    U      GelRot\n"
+                         " --  " "     N    " "     Nm   " "     N    " "     Nm   " "         " "        " "\n"
+                         " 1     -500.00 " + dash + dash + "     9.00 " + kRedOn + "  1.200\xCEH*!\xCEr" + kColourOff +
                          "    " + kOk + "    A\n"
-                         " 2   " + dash + "     2.00   1500.00 " + dash + kRedOn + "  1.050\xCEH!\xCEr" + kColourOff +
+                         " 2   " + dash + "     2.00   1500.00 " + dash + kRedOn + "  1.050\xCEH!\xCEr " + kColourOff +
                          "    " + kFailed + "  \n"
-                         " 3   " + dash + dash + dash + dash + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff +
+                         " 3   " + dash + dash + dash + dash + kRedOn + "  n.e.\xCEH!!\xCEr " + kColourOff +
                          "    -     B\n"
                          "#END_OF_TEXT\n" +
                          Legend("N\xCE\\0,Ed\xCEr,M\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Gurt;  "
                                 "N\xCE/I\xCE\\0,Ed\xCEr,M\xCE/I\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Schnitt I-I im Spalt;  "
-                                "U: Gesamtausnutzung;  GelRot: Kontrolle der Gelenkrotation"));
+                                "U: Gesamtausnutzung;  GelRot: Kontrolle der Gelenkrotation",
+                                true));
 }
 
 // Mop,1 = 2 kNm and Vop,1 = 3 kN of brace 1 (the shear from the load row):
@@ -131,27 +142,42 @@ TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
   // enforced: its numbers are there, its utilisation red and marked "G",
   // explained below the table.  Combination 2 outside with the ranges
   // enforced was not verified (-1): red "n.e.".  Combination 3 is sound.
-  JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 3);
-  JointResultRecord* r = j.results;
-  r[0].value[RESULT_U_TOTAL] = 0.9, r[0].validityViolated = 1;
-  r[1].value[RESULT_U_TOTAL] = -1, r[1].validityViolated = 1;
-  r[2].value[RESULT_U_TOTAL] = 0.5;
-  j.maxUtilisation = 0.9;
-  Test_Proof_Run.work = j;
-  // Only U: x1 = x2 = 4.5, x3 = 4.4, x4 = 4.6, x5 = 12.6, x6 = 20.6.
-  EXPECT_EQ(Table(), "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEH" "Ausnutzungen\n"
-                     "#END_OF_TEXT\n0x0\n-1\n"
-                     "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 4.5 4.5 4.4 4.6 12.6 20.6\n"
-                     " Lk      U   \n"
-                     " --          \n"
-                     " 1   " + kRedOn + "  0.900\xCEHG\xCEr" + kColourOff + "\n"
-                     " 2   " + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff + "\n"
-                     " 3     0.500 \xCE{C 768}\n"
-                     "#END_OF_TEXT\n"
-                     "#OLI_setYPositionCM 1 -0.500000\n#OLI_setFlags 896\n\n#SHOWPARA\n0x0\n3\n-1\n "
-                     "U: Gesamtausnutzung\n \xCEH*\xCEr) maximale Ausnutzung\n " +
-                     kRedOn + "\xCEHG\xCEr) G\x81ltigkeitsbereich der Tabelle nicht eingehalten" + kColourOff +
-                     "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+  // Beside a largest one outside its range (1.3, "G"), one above 1 (1.1)
+  // is marked "!" alone, in a column of one mark, and the key explains
+  // "!" before "G".
+  const struct {
+    double U[3];
+    int outside[3];
+    std::string first, second;  // the cells of combinations 1 and 2
+    bool exceeded;
+  } cases[] = {
+      {{0.9, -1, 0.5}, {1, 1, 0}, "  0.900\xCEHG\xCEr", "  n.e.\xCEH!!\xCEr", false},
+      {{1.3, 1.1, 0.5}, {1, 0, 0}, "  1.300\xCEHG\xCEr", "  1.100\xCEH!\xCEr", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.U[0]);
+    JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 3);
+    for (int i = 0; i < 3; ++i) j.results[i].value[RESULT_U_TOTAL] = c.U[i], j.results[i].validityViolated = c.outside[i];
+    j.maxUtilisation = c.U[0];
+    Test_Proof_Run.work = j;
+    const std::string exceeded_key =
+        c.exceeded ? kRedOn + "\xCEH!\xCEr) Ausnutzung gr\x94\xE1" "er als 1: Nachweis nicht erbracht" + kColourOff + "\n "
+                   : "";
+    // Only U: x1 = x2 = 4.5, x3 = 4.4, x4 = 4.6, x5 = 12.6, x6 = 20.6.
+    EXPECT_EQ(Table(), "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEH" "Ausnutzungen\n"
+                       "#END_OF_TEXT\n0x0\n-1\n"
+                       "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 4.5 4.5 4.4 4.6 12.6 20.6\n"
+                       " Lk      U   \n"
+                       " --          \n"
+                       " 1   " + kRedOn + c.first + kColourOff + "\n"
+                       " 2   " + kRedOn + c.second + kColourOff + "\n"
+                       " 3     0.500 \xCE{C 768}\n"
+                       "#END_OF_TEXT\n"
+                       "#OLI_setYPositionCM 1 -0.500000\n#OLI_setFlags 896\n\n#SHOWPARA\n0x0\n3\n-1\n "
+                       "U: Gesamtausnutzung\n \xCEH*\xCEr) maximale Ausnutzung\n " + exceeded_key +
+                       kRedOn + "\xCEHG\xCEr) G\x81ltigkeitsbereich der Tabelle nicht eingehalten" + kColourOff +
+                       "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+  }
 }
 
 TEST_F(ResultTable, WideOrLongTablesAskForTheSmallLayout) {

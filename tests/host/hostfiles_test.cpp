@@ -537,6 +537,37 @@ TEST(HostRegularFiles, AnOpenOrASeekThatFailsIsNamedWithItsReason) {
   std::fclose(file);
 }
 
+// The status of a file opened is the open's own look at it, asked with no
+// call of its own that could fail: the file it names is the one read
+// (device, inode, size, time), also after the file is changed under its
+// name.  Any other stream has none.
+TEST(HostRegularFiles, TheStatusOfAFileOpenedIsTheOpensOwnLook) {
+  TempDir dir;
+  const std::string path = dir.File("Daten");
+  Write_File_Bytes(path, "Zeile 1\nZeile 2\n");
+  struct stat before;
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  OpenFault counted(path, OpenCall::LOOK, 0);
+  FILE* file = Host_Open_Regular_File(path.c_str(), nullptr);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(OpenFault::Count(OpenCall::LOOK), 1);
+  Write_File_Bytes(dir.File("neu"), "anders\n");
+  std::filesystem::rename(dir.File("neu"), path);  // another file under the name
+  struct stat status;
+  EXPECT_EQ(Host_Read_File_Status(file, &status), 0);
+  EXPECT_EQ(OpenFault::Count(OpenCall::LOOK), 1);
+  EXPECT_EQ(status.st_dev, before.st_dev);
+  EXPECT_EQ(status.st_ino, before.st_ino);
+  EXPECT_EQ(status.st_size, 16);
+  EXPECT_EQ(status.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(status.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  std::fclose(file);
+  FILE* other = std::fopen(path.c_str(), "r");
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(Host_Read_File_Status(other, &status), EBADF);
+  std::fclose(other);
+}
+
 TEST(HostFolderScan, DosWildcardsMatchWithoutRegardToCase) {
   struct Case { const char* pattern; const char* name; int match; } cases[] = {
       {"*", "abc", 1},          {"*.*", "ohne_punkt", 1}, {"APP*.DEF", "app0170.def", 1},

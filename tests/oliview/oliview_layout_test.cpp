@@ -170,6 +170,80 @@ TEST(ViewerLayout, LongLinesWrapAtTheRightMarginUnderTheSecondIndent) {
   EXPECT_GE(lines, 3);
 }
 
+// A line wider than the text broke over a page foot: its rest stood alone
+// after the next page's head.  67 lines end 27.46 cm down, 0.74 cm above
+// the body's end at 28.2: room for one line of 0.38 cm, not for two; 66
+// lines leave 1.12 cm.  A line of 20 words of 7 characters (about 140 of
+// the 96 a line holds) takes two lines: it goes whole to the next page, or
+// stays whole where both fit; a line that needs no wrap fills the foot as
+// before.
+TEST(ViewerLayout, AWrappedLineStaysWholeOnItsPage) {
+  std::string words;
+  for (int i = 0; i < 20; ++i) words += "Wort" + std::to_string(i + 10) + " ";
+  const struct {
+    int lines;
+    std::string text;
+    int page;
+  } cases[] = {{67, words, 2}, {66, words, 1}, {67, "Wort10 kurz", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << " " << c.text);
+    Laid l(Lines(c.lines) + Para(c.text));
+    EXPECT_EQ(l.Page_Of("Zeile " + std::to_string(c.lines)), 1);
+    EXPECT_EQ(l.Page_Of("Wort10"), c.page);
+    if (c.text == words) {
+      EXPECT_EQ(l.Page_Of("Wort29"), c.page);  // on the second line of it
+    }
+    if (c.page == 2) {
+      EXPECT_EQ(l.Last_Line(1), "Zeile 67");
+    }
+  }
+}
+
+// A symbol and its index are two pieces of one word: a line broke between
+// them where the index did not fit ("... N" / "1,Ed = ...").  The symbol
+// goes to the next line with its index.  A word wider than the whole line
+// (a symbol with 90 indices, 0.14 cm each) still breaks inside, within
+// the margins.  The text ends 2.5 + 17 cm less the right margin from the
+// page's left edge.
+TEST(ViewerLayout, ASymbolStaysWithItsIndexAndOnlyAWordWiderThanTheLineBreaksInside) {
+  std::string forces;
+  for (int i = 10; i < 40; ++i) forces += "N\xCE\\" + std::to_string(i) + ",Ed\xCEr = " + std::to_string(i) + " kN, ";
+  // Right margins from 6 to 8 cm in steps of 1 mm: every place of a line's
+  // end among the symbols.
+  for (int mm = 60; mm <= 80; ++mm) {
+    SCOPED_TRACE(mm);
+    const double right = mm / 10.0, end = 2.5 + 17.0 - right;
+    char margins[64];
+    std::snprintf(margins, sizeof margins, "#OLI_setMarginsCM 1 0.000000 %.6f\n", right);
+    Laid l(margins + Para(forces));
+    int symbols = 0, lines = 0;
+    double y = -1;
+    for (std::size_t k = 0; k + 1 < l.result.texts.size(); ++k) {
+      const OLIViewTextItem& t = l.result.texts[k];
+      if (t.y < 2.0) continue;  // the page head
+      EXPECT_LE(t.x_end, end + 1e-6) << t.text;
+      if (t.y > y + 0.1) ++lines, y = t.y;
+      if (t.text != "N") continue;
+      ++symbols;
+      EXPECT_NEAR(l.result.texts[k + 1].y, t.y, 1e-6) << l.result.texts[k + 1].text;
+    }
+    EXPECT_EQ(symbols, 30);
+    EXPECT_GE(lines, 3);
+  }
+
+  std::string wide = "X";
+  for (int i = 0; i < 90; ++i) wide += "\xCE\\" + std::to_string(i % 10) + "\xCEr";
+  Laid w("#OLI_setMarginsCM 1 0.000000 7.000000\n" + Para("kurz " + wide));
+  double y = -1;
+  int lines = 0;
+  for (const OLIViewTextItem& t : w.result.texts) {
+    if (t.y < 2.0) continue;
+    EXPECT_LE(t.x_end, 12.5 + 1e-6) << t.text;
+    if (t.y > y + 0.1) ++lines, y = t.y;
+  }
+  EXPECT_GE(lines, 2);
+}
+
 TEST(ViewerLayout, TablesRunOverPagesWithTheirHeaderRepeated) {
   std::string rows;
   for (int i = 1; i <= 100; ++i) rows += "     " + std::to_string(i) + "\n";

@@ -3,6 +3,7 @@
 // without the section manager.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "catalogue_fixture.h"
+#include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "itools/trackmem.h"
 #include "zarnextr/dwqb.h"
@@ -170,6 +172,60 @@ TEST_F(SectionDatabase, AReadOrSeekOfTheDatabaseThatFailsIsSaidWithTheFileAndThe
                                              " kann nicht gelesen werden (Ein-/Ausgabefehler); der Querschnitt "
                                              "gamma wird nicht gefunden."});
   }
+  Set_Host_Message_Sink(nullptr);
+}
+
+// A database whose open, the look at the file opened or a change of its
+// mode failed, or that was missing, passed in silence for one without the
+// section.  Each says the file and the reason, and finds nothing.
+TEST_F(SectionDatabase, ADatabaseThatCannotBeOpenedIsSaidWithTheFileAndTheReason) {
+  Write_Database({{"A1", "alpha"}, {"B2", "beta"}, {"C3", "gamma"}});
+  const std::string catalogue = dir_.File("ProfilData.bin");
+  const std::string head = "Die Querschnittsdatenbank " + catalogue + " ";
+  const std::string tail = "; der Querschnitt gamma wird nicht gefunden.";
+  const struct {
+    OpenCall call;
+    int error;
+    const char* reason;
+  } cases[] = {
+      {OpenCall::OPEN, EIO, "kann nicht gelesen werden (Ein-/Ausgabefehler)"},
+      {OpenCall::OPEN, EACCES, "kann nicht gelesen werden (keine Berechtigung)"},
+      {OpenCall::OPEN, EMFILE, "kann nicht geöffnet werden (zu viele offene Dateien)"_cp},
+      {OpenCall::LOOK, EIO, "kann nicht gelesen werden (Ein-/Ausgabefehler)"},
+      {OpenCall::LOOK, EACCES, "kann nicht gelesen werden (keine Berechtigung)"},
+      {OpenCall::GET_FLAGS, EIO, "kann nicht gelesen werden (Ein-/Ausgabefehler)"},
+      {OpenCall::SET_FLAGS, EIO, "kann nicht gelesen werden (Ein-/Ausgabefehler)"},
+  };
+  Set_Host_Message_Sink(Catch_Line);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(Open_Call_Name(c.call)) + ", " + c.reason);
+    Said.clear();
+    {
+      OpenFault fault(catalogue, c.call, 1, c.error);
+      EXPECT_EQ(Search_Section_Database("gamma"), nullptr);
+      EXPECT_TRUE(OpenFault::Met());
+    }
+    EXPECT_EQ(Said, std::vector<std::string>{head + c.reason + tail});
+  }
+  // Missing, and a link to a missing file.
+  std::filesystem::remove(catalogue);
+  Said.clear();
+  EXPECT_EQ(Search_Section_Database("gamma"), nullptr);
+  EXPECT_EQ(Said, std::vector<std::string>{head + "ist nicht vorhanden" + tail});
+  std::filesystem::create_symlink("Netz/ProfilData.bin", catalogue);
+  Said.clear();
+  EXPECT_EQ(Search_Section_Database("gamma"), nullptr);
+  EXPECT_EQ(Said, std::vector<std::string>{head + "ist eine symbolische Verknüpfung, deren Ziel "
+                                                  "Netz/ProfilData.bin nicht vorhanden ist"_cp + tail});
+  // Found as before once it opens.
+  std::filesystem::remove(catalogue);
+  Write_Database({{"A1", "alpha"}, {"B2", "beta"}, {"C3", "gamma"}});
+  Said.clear();
+  SectionDatabaseRecord* r = Search_Section_Database("gamma");
+  ASSERT_NE(r, nullptr);
+  Free_Section_Database_Names(r);
+  Tracked_Free(__FILE__, __LINE__, "null", r);
+  EXPECT_TRUE(Said.empty());
   Set_Host_Message_Sink(nullptr);
 }
 
