@@ -19,6 +19,7 @@ static double Has_Width_And_Wall(const ValidityCase* c) {
 
 // EN 1993-1-8 Table 7.20 (also on the CIDECT route).
 static const ValidityRow I_Chord_Rows[] = {
+    CHORD_STRENGTH_ROW,
     {.scope = ROW_JOINT, .when = IN_COMPRESSION, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
      .subject = "Gurt", .symbol = "Querschnittsklasse", .measure = Measure_Chord_Class,
      .high = {.text = "$", .of = Chord_Class_Limit, .decimals = -1}},
@@ -35,10 +36,14 @@ static const ValidityRow I_Chord_Rows[] = {
      .symbol = "h╬\\#╬r/b╬\\#╬r"_cp, .measure = Measure_Brace_Height_To_Width, .decimals = 3,
      .low = {.text = "0.5", .value = 0.5}, .high = {.text = "2", .value = 2.0, .alone = "2.0"}},
     BRACE_ANGLE_ROW,
+    BRACE_STRENGTH_ROW,
     {.scope = ROW_OVERLAPPING, .when = ON_OVERLAP, .form = FORM_AT_LEAST,
      .subject = "Streben #-@", .symbol = "b╬\\#╬r/b╬\\@╬r"_cp,
      .measure = Measure_Overlap_Width_Ratio, .decimals = 3, .low = {.text = "0.75", .value = 0.75}},
     OVERLAP_RATIO_ROW,
+    OVERLAP_DIAMETER_ORDER_ROW,
+    OVERLAP_WIDTH_ORDER_ROW,
+    OVERLAP_STRENGTH_ORDER_ROW,
 };
 
 int Check_I_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file) {
