@@ -429,7 +429,9 @@ int Check_RHS_Chord_Plate_Joint(JointRecord* joint, int load_case, OLIFile* file
   if (!Start_RHS_Check(&c, joint, load_case, file, nullptr)) return 0;
   const bool ih = g->braceKind == MEMBER_IH;
   const bool longitudinal = !ih && !g->plateOrientation;
-  const bool moments_allowed = (ih || longitudinal) && !g->spatial;
+  // Table 7.14's moments hold at 90° as given, not for a brace the data
+  // check took as 90°.
+  const bool moments_allowed = (ih || longitudinal) && !g->spatial && Is_Given_At_Right_Angle(&g->braces[0]);
   c.want_ip = moments_allowed && std::fabs(c.Mip) >= 0.001;
   c.want_op = moments_allowed && std::fabs(c.Mop) >= 0.001;
   c.result = 1;
@@ -451,7 +453,7 @@ int Check_RHS_Chord_Plate_Joint(JointRecord* joint, int load_case, OLIFile* file
 
   Print_RHS_Brace_Heading(&c, b.n);
   if ((std::fabs(c.Mip) > 0.001 && !c.want_ip) || (std::fabs(c.Mop) > 0.001 && !c.want_op)) {
-    Print_Failed_Line(file, "Biegetragfähigkeit kann nicht ermittelt werden"_cp);
+    Print_Unchecked_Moments(file, &g->braces[0]);
     c.result = 0;
   }
   if (longitudinal)
