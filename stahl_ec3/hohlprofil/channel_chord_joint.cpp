@@ -58,6 +58,7 @@ static bool Is_Overlapping(const ValidityCase* c) {
 
 // EN 1993-1-8 Table 7.23.
 static const ValidityRow Channel_Rows[] = {
+    CHORD_STRENGTH_ROW,
     {.scope = ROW_JOINT, .when = IN_COMPRESSION, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
      .subject = "Gurt", .symbol = "Querschnittsklasse", .measure = Measure_Chord_Class,
      .high = {.text = "2", .value = 2.0}},
@@ -92,7 +93,11 @@ static const ValidityRow Channel_Rows[] = {
      .subject = "Streben #-@", .symbol = "b╬\\#╬r/b╬\\@╬r"_cp,
      .measure = Measure_Overlap_Width_Ratio, .decimals = 3, .low = {.text = "0.75", .value = 0.75}},
     BRACE_ANGLE_ROW,
+    BRACE_STRENGTH_ROW,
     OVERLAP_RATIO_ROW,
+    OVERLAP_DIAMETER_ORDER_ROW,
+    OVERLAP_WIDTH_ORDER_ROW,
+    OVERLAP_STRENGTH_ORDER_ROW,
 };
 
 int Check_Channel_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file) {

@@ -15,6 +15,7 @@
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
+#include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
@@ -82,9 +83,12 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
   c->N1 = v[RESULT_N_ED];
   c->Mip = v[RESULT_MIP1_ED];
   c->Mop = v[RESULT_MOP1_ED];
-  c->with_Mip = !g->spatial && std::fabs(c->Mip) >= 0.001;
-  c->with_Mop = !g->spatial && std::fabs(c->Mop) >= 0.001;
-  c->moment_dropped = g->spatial && (std::fabs(c->Mip) > 0.001 || std::fabs(c->Mop) > 0.001);
+  // The tables' moments hold for a plane joint whose brace stands at 90°
+  // as given, not for one the data check took as 90°.
+  const bool moments = !g->spatial && Is_Given_At_Right_Angle(brace);
+  c->with_Mip = moments && std::fabs(c->Mip) >= 0.001;
+  c->with_Mop = moments && std::fabs(c->Mop) >= 0.001;
+  c->moment_dropped = !moments && (std::fabs(c->Mip) > 0.001 || std::fabs(c->Mop) > 0.001);
   return -1;
 }
 
@@ -364,8 +368,7 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
 static void Start_Brace(OpenBraceCheck* c) {
   OLIFile* file = c->file;
   if (file) Write_OLI_Text(file, "%s╬_Strebe %d:\n"_cp, OLI_Indent_Prefix, c->n);
-  if (c->moment_dropped)
-    Print_Failed_Line(file, "Biegetragfähigkeit kann nicht ermittelt werden"_cp);
+  if (c->moment_dropped) Print_Unchecked_Moments(file, &c->joint->geometry.braces[0]);
   if (c->normal)
     Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix,
                    Mark_Text_Purple("Nachweis Flanschversagen des Gurtstabs"));

@@ -48,6 +48,7 @@ static constexpr ValidityRow Printed_Row(ValidityRow row) {
 
 // EN 1993-1-8 Table 7.1, or the CIDECT limits.
 static const ValidityRow CHS_Rows[] = {
+    CHORD_STRENGTH_ROW,
     // d0/t0 from 10 (EN only) to its limit
     {.scope = ROW_JOINT, .when = ON_EN, .form = FORM_RANGE_BROKEN, .subject = "Gurt",
      .symbol = "d╬\\0╬r/t╬\\0╬r"_cp, .measure = Measure_Chord_Slenderness, .decimals = 3,
@@ -83,12 +84,16 @@ static const ValidityRow CHS_Rows[] = {
      .style = ROW_NO_EQUALS, .subject = "Strebe #", .symbol = "Querschnittsklasse",
      .measure = Measure_Brace_Class, .high = {.text = "2", .value = 2.0}},
     BRACE_ANGLE_ROW,
+    BRACE_STRENGTH_ROW,
     // CIDECT: the overlapping brace at least 0.75 of the overlapped one
     {.scope = ROW_OVERLAPPING, .when = ON_CIDECT | ON_OVERLAP | TUBE_LIKE, .form = FORM_AT_LEAST,
      .subject = "Streben #/@", .symbol = "d╬\\#╬r/d╬\\@╬r"_cp,
      .measure = Measure_Overlap_Diameter_Ratio, .decimals = 3,
      .low = {.text = "0.75", .value = 0.75}},
     OVERLAP_RATIO_ROW,
+    OVERLAP_DIAMETER_ORDER_ROW,
+    OVERLAP_WIDTH_ORDER_ROW,
+    OVERLAP_STRENGTH_ORDER_ROW,
 };
 
 int Check_CHS_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file) {

@@ -68,10 +68,12 @@ static double Required_Plate_Thickness(const ValidityCase* c) {
   return std::fmax(1.5 * c->g->chord.t_w, 10.0);
 }
 
-// An unstiffened corner: class 1 in pure bending and |N| <= 0.2 N_pl,0,Rd
-// on either side (in kN); a stiffened one: its plate at least max(1.5 t0,
-// 10 mm), and no class: the table asks none of it.
+// The legs' steel at most 460 N/mm²; an unstiffened corner: class 1 in
+// pure bending and |N| <= 0.2 N_pl,0,Rd on either side (in kN); a
+// stiffened one: its plate at least max(1.5 t0, 10 mm), and no class: the
+// table asks none of it.
 static const ValidityRow Corner_Rows[] = {
+    CHORD_STRENGTH_ROW,
     {.scope = ROW_JOINT, .also = Unstiffened, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
      .subject = "links", .symbol = "Querschnittsklasse in reiner Biegung", .measure = Leg_Class,
      .high = {.text = "1", .value = 1.0}},

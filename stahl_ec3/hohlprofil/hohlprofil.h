@@ -59,6 +59,11 @@ struct MemberRecord {
   // (0 to 2) of the working joint this member was copied from; it moves
   // with the member when braces are exchanged or one takes another's place.
   int position;
+  // Working field, not stored: the angle as given where the data check
+  // took another in its place (which `angle` then holds), else 0.  A
+  // resistance that holds at a right angle only holds for a brace given at
+  // one (Is_Given_At_Right_Angle).
+  double givenAngle;
 };
 
 struct JointGeometryRecord {
@@ -199,6 +204,16 @@ int Get_Printed_Brace_Number(const JointGeometryRecord* geometry, int position);
 // presses on the chord face together with that of the compression brace.
 inline bool Is_KT_Joint_As_K(const JointGeometryRecord* g) {
   return g->jointType == JOINT_KN && g->braceCount == 3;
+}
+
+// The angle of a brace as given, before the data check took another.
+inline double Get_Given_Brace_Angle(const MemberRecord* brace) {
+  return brace->givenAngle != 0.0 ? brace->givenAngle : brace->angle;
+}
+// A brace at a right angle to the chord as given, within 0.1°: the
+// moments of the tables that hold for θ = 90° alone.
+inline bool Is_Given_At_Right_Angle(const MemberRecord* brace) {
+  return std::fabs(Get_Given_Brace_Angle(brace) - 90.0) <= 0.1;
 }
 
 // The number of braces of the geometry in use, 0 to JOINT_BRACES.

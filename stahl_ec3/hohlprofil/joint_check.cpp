@@ -114,7 +114,10 @@ JointBraceAngles Get_Joint_Brace_Angles(const JointGeometryRecord* g) {
 
 void Put_Joint_Brace_Angles(JointGeometryRecord* g, const JointBraceAngles* a) {
   if (!g || !a) return;
-  for (int k = 0; k < JOINT_BRACES; ++k) g->braces[k].angle = a->angle[k];
+  for (int k = 0; k < JOINT_BRACES; ++k) {
+    g->braces[k].angle = a->angle[k];
+    g->braces[k].givenAngle = 0.0;  // the angles given stand in their fields again
+  }
 }
 
 JointKeptFields Get_Joint_Kept_Fields(const JointRecord* r) {

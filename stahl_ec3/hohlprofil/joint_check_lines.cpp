@@ -98,6 +98,20 @@ void Print_Resistance_Not_Determinable(OLIFile* file, const char* label) {
                    Get_Not_OK_Marker());
 }
 
+void Print_Unchecked_Moments(OLIFile* file, const MemberRecord* brace) {
+  if (!file) return;
+  if (Is_Given_At_Right_Angle(brace)) {
+    Print_Failed_Line(file, "Biegetragfähigkeit kann nicht ermittelt werden"_cp);
+    return;
+  }
+  const double theta = Get_Given_Brace_Angle(brace);
+  char text[128];
+  std::snprintf(text, sizeof text,
+                "Biegetragfähigkeit kann nicht ermittelt werden (" OLI_THETA "╬\\1╬r = %.1lf° %s 90°)"_cp, theta,
+                theta < 90.0 ? "<" : ">");
+  Print_Failed_Line(file, text);
+}
+
 // A utilisation summed of up to three ratios, each load/resistance times
 // its factor, squared or not: the one formula of the value and of its
 // line, whose numbers {load, resistance, ...} get the decimals that make

@@ -1,9 +1,9 @@
 // Print levels and lines that the joint families on circular, I-section
 // and channel chords share: the check headings, the 0.9 of high-strength
 // steel and the π/4 of circular braces with their lines, the smallest
-// moment resistance of the modes checked, and the utilisation line of a
-// brace with its verdict or the mark of a resistance that cannot be
-// determined.
+// moment resistance of the modes checked, the line of moments that cannot
+// be checked, and the utilisation line of a brace with its verdict or the
+// mark of a resistance that cannot be determined.
 //
 // Forces in N, moments in Nmm; lines print kN and kNm.
 #pragma once
@@ -88,6 +88,10 @@ const char* Get_Utilisation_Label(const JointPrint* p, const char* check);
 void Print_Utilisation_Verdict(OLIFile* file, double U);
 // "<label>Traglast nicht ermittelbar  nicht ok !!" as a line.
 void Print_Resistance_Not_Determinable(OLIFile* file, const char* label);
+// The failed line of moments on brace 1 (its member) that a family cannot
+// check: where the brace is not at 90° as given, the angle given with its
+// side of 90°, for the moments that hold at a right angle alone.
+void Print_Unchecked_Moments(OLIFile* file, const MemberRecord* brace);
 
 // The numbers of a line load "n_Ed = σ_max·t = n_Ed kN/m" of a brace's
 // wall: the stress (N/mm², one decimal at least), the wall (mm, one) and

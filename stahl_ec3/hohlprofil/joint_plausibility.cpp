@@ -174,6 +174,9 @@ static void Check_Brace_Angle(Pass* s, int k) {
   double& angle = g->braces[k].angle;
   const double given = angle;
   angle = Get_Checked_Brace_Angle(g, k);
+  // A spatial joint's brace stands at a right angle whatever its field
+  // holds: that is how it is given.
+  g->braces[k].givenAngle = angle != given && !Is_Spatial_Right_Angle_Brace(g, k) ? given : 0.0;
   if (Is_Spatial_Right_Angle_Brace(g, k)) return;
   if (!Is_Possible_Brace_Angle(angle)) {
     Refuse_Brace_Angle(s, k, angle);

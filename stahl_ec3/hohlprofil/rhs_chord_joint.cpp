@@ -562,23 +562,17 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
 /* ---- the family ---- */
 
 // Brace 1's moments that this family cannot check: the failed line, and
-// the family's result becomes 0.
+// the family's result becomes 0.  The moments hold for a brace given at
+// 90°: one the data check took as 90° (lowered from above) has none, and
+// its line names the angle given.
 static void Report_Unchecked_Moments(RhsCheck* c, const RhsBrace* b) {
-  const bool at_90 = std::fabs(b->theta - 90.0) <= 0.1;
+  const MemberRecord* brace = &c->geometry->braces[b->k];
+  const bool at_90 = Is_Given_At_Right_Angle(brace);
   const bool ip = std::fabs(c->Mip) > 0.001 && (!c->want_ip || !at_90);
   const bool op = std::fabs(c->Mop) > 0.001 && (!c->want_op || !at_90);
   if (!ip && !op) return;
   c->result = 0;
-  if (!c->file) return;
-  if (at_90) {
-    Print_Failed_Line(c->file, "Biegetragfähigkeit kann nicht ermittelt werden"_cp);
-  } else {
-    char text[128];
-    std::snprintf(text, sizeof text,
-                  "Biegetragfähigkeit kann nicht ermittelt werden (" OLI_THETA "╬\\1╬r = %.1lf° %s 90°)"_cp,
-                  b->theta, b->theta < 90.0 ? "<" : ">");
-    Print_Failed_Line(c->file, text);
-  }
+  Print_Unchecked_Moments(c->file, brace);
 }
 
 static void Print_Family_Heading(const RhsCheck* c) {

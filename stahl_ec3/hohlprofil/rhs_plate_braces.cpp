@@ -102,15 +102,20 @@ static double Judge(const RhsCheck* c, const RhsBrace* b, const PlateMode* m, do
 
 /* ---- plate along the chord ---- */
 
+// The chord face's formula holds up to β = t1/b0 = 0.2, the range of
+// validity says so (Plate_Rows); beyond it, the face is still verified,
+// its heading showing the side.
 static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta, double eta) {
   const double q = c->fy0 * c->t0 * c->t0 / c->gM5;
-  if (beta <= 0.2) {
+  {  // the chord face
     PlateMode m{true, NAN, NAN, RESULT_RD_CHORD_FACE, RESULT_MIP_RD_CHORD_FACE,
                 RESULT_U_CHORD_FACE, "Nachweis Flanschversagen des Gurtstabs"};
     char text[LIMIT_TEXT_SIZE];
+    const LimitSide side = Compare_To_Limit(beta, 0.2);
     if (c->normal)
-      Write_OLI_Text(c->file, "%s%s für " OLI_BETA " = %s " CT_LESS_EQUAL " 0.2\n"_cp,
-                     OLI_Indent_Prefix, Mark_Text_Purple(m.name), Format_Width_Ratio(text, beta));
+      Write_OLI_Text(c->file, "%s%s für " OLI_BETA " = %s %s 0.2\n"_cp, OLI_Indent_Prefix, Mark_Text_Purple(m.name),
+                     Format_Width_Ratio(text, beta),
+                     side == LIMIT_BELOW || side == LIMIT_ON ? CT_LESS_EQUAL ""_cp : Get_Relation_Sign(side, true));
     // EN 1993-1-8 Table 7.13 divides by 1 - t1/b0.  The resistances are
     // k_m times these (N, Nmm); k_m prints with the digits they need from
     // β and η as printed, β and η with those they need, k_m as it comes.
@@ -373,11 +378,17 @@ static bool Along_With_Moment(const ValidityCase* c) {
   return Limits_Of(c)->longitudinal && Limits_Of(c)->with_Mip;
 }
 
-// Table 7.13: β from 0.5 to 1 across the chord, η <= 4 along it, b0/t0 <= 30.
+static bool Along_The_Chord(const ValidityCase* c) { return Limits_Of(c)->longitudinal; }
+
+// Table 7.13: β from 0.5 to 1 across the chord, β = t1/b0 <= 0.2 along
+// it (where its chord face's formula holds) and η <= 4 with a moment,
+// b0/t0 <= 30.
 static const ValidityRow Plate_Rows[] = {
     {.scope = ROW_JOINT, .also = Across_The_Chord, .form = FORM_RANGE_BROKEN, .subject = "",
      .symbol = OLI_BETA ""_cp, .measure = Plate_Beta, .decimals = 3,
      .low = {.text = "0.5", .value = 0.5}, .high = {.text = "1.0", .value = 1.0}},
+    {.scope = ROW_JOINT, .also = Along_The_Chord, .form = FORM_AT_MOST, .subject = "",
+     .symbol = OLI_BETA ""_cp, .measure = Plate_Beta, .decimals = 3, .high = {.text = "0.2", .value = 0.2}},
     {.scope = ROW_JOINT, .also = Along_With_Moment, .form = FORM_AT_MOST, .subject = "",
      .symbol = OLI_ETA ""_cp, .measure = Plate_Eta, .decimals = 3, .high = {.text = "4", .value = 4.0}},
     {.scope = ROW_JOINT, .form = FORM_AT_MOST, .subject = "Gurt", .symbol = "b╬\\0╬r/t╬\\0╬r"_cp,
@@ -418,7 +429,9 @@ int Check_RHS_Chord_Plate_Joint(JointRecord* joint, int load_case, OLIFile* file
   if (!Start_RHS_Check(&c, joint, load_case, file, nullptr)) return 0;
   const bool ih = g->braceKind == MEMBER_IH;
   const bool longitudinal = !ih && !g->plateOrientation;
-  const bool moments_allowed = (ih || longitudinal) && !g->spatial;
+  // Table 7.14's moments hold at 90° as given, not for a brace the data
+  // check took as 90°.
+  const bool moments_allowed = (ih || longitudinal) && !g->spatial && Is_Given_At_Right_Angle(&g->braces[0]);
   c.want_ip = moments_allowed && std::fabs(c.Mip) >= 0.001;
   c.want_op = moments_allowed && std::fabs(c.Mop) >= 0.001;
   c.result = 1;
@@ -440,7 +453,7 @@ int Check_RHS_Chord_Plate_Joint(JointRecord* joint, int load_case, OLIFile* file
 
   Print_RHS_Brace_Heading(&c, b.n);
   if ((std::fabs(c.Mip) > 0.001 && !c.want_ip) || (std::fabs(c.Mop) > 0.001 && !c.want_op)) {
-    Print_Failed_Line(file, "Biegetragfähigkeit kann nicht ermittelt werden"_cp);
+    Print_Unchecked_Moments(file, &g->braces[0]);
     c.result = 0;
   }
   if (longitudinal)

@@ -469,7 +469,9 @@ static TxModes Start_Tx_Modes(const RhsCheck* c, const RhsBrace* b) {
     m.punch = b->b < c->b0f - 2.0 * c->t0f + 0.001;
   else
     m.punch = m.beta >= 0.85 && m.beta < 1.01 - 1.0 / c->gamma;
-  m.moments = b->k == 0 && (c->want_ip || c->want_op) && std::fabs(b->theta - 90.0) <= 0.1;
+  // Table 7.14 holds for a brace at 90° as given, not one the data check
+  // took as 90°.
+  m.moments = b->k == 0 && (c->want_ip || c->want_op) && Is_Given_At_Right_Angle(&c->geometry->braces[b->k]);
   m.Nface = m.Nwall = m.Nbrace = m.Npunch = NAN;
   m.MipFace = m.MopFace = m.MipWall = m.MopWall = m.MipBrace = m.MopBrace = m.MopDistortion = NAN;
   m.qf_recomputing = m.kn_recomputing = m.kn85_recomputing = m.kn100_recomputing = FORMULA_ANY_DECIMALS;

@@ -83,6 +83,7 @@ static const unsigned NOT_K = ON_T | ON_X | ON_KT | ON_DY | ON_DK;
 // EN 1993-1-8 Table 7.8 (or the CIDECT limits), then the conditions of
 // Table 7.9 under which the square-chord formulas of Table 7.10 hold.
 static const ValidityRow RHS_Rows[] = {
+    CHORD_STRENGTH_ROW,
     {.scope = ROW_JOINT, .when = ON_EN, .form = FORM_RANGE, .subject = "Gurt",
      .symbol = "h╬\\0╬r/b╬\\0╬r"_cp, .measure = Chord_Aspect, .decimals = 3,
      .low = {.text = "0.5", .value = 0.5}, .high = {.text = "2", .value = 2.0, .alone = "2.0"}},
@@ -156,10 +157,14 @@ static const ValidityRow RHS_Rows[] = {
      .symbol = "h╬\\#╬r/b╬\\#╬r"_cp, .measure = Measure_Brace_Height_To_Width, .decimals = 3,
      .low = {.text = "0.5", .value = 0.5}, .high = {.text = "2", .value = 2.0, .alone = "2.0"}},
     BRACE_ANGLE_ROW,
+    BRACE_STRENGTH_ROW,
     {.scope = ROW_OVERLAPPING, .when = ON_OVERLAP | HOLLOW, .form = FORM_AT_LEAST,
      .subject = "Strebe #", .symbol = "b╬\\#╬r/b╬\\@╬r"_cp, .measure = Measure_Overlap_Width_Ratio,
      .decimals = 3, .low = {.text = "0.75", .value = 0.75}},
     OVERLAP_RATIO_ROW,
+    OVERLAP_DIAMETER_ORDER_ROW,
+    OVERLAP_WIDTH_ORDER_ROW,
+    OVERLAP_STRENGTH_ORDER_ROW,
 
     // Table 7.9
     {.scope = ROW_JOINT, .when = FOR_SQUARE_CHORD | ON_K, .form = FORM_AT_LEAST, .subject = "Gurt",

@@ -619,3 +619,27 @@ double Measure_Overlap_Width_Ratio(const ValidityCase* c) {
 bool Is_Rectangular_Brace(const ValidityCase* c) {
   return std::fabs(Brace_Width(c) - Brace_Height(c)) > 0.001;
 }
+
+double Measure_Chord_Strength(const ValidityCase* c) { return c->g->chord.material.fy; }
+double Measure_Brace_Strength(const ValidityCase* c) { return c->g->braces[c->k].profile.material.fy; }
+
+// The overlapped brace of an overlapping brace's row, as a case of its own.
+static ValidityCase Overlapped_Case(const ValidityCase* c) {
+  assert(c->k == 0 || c->k == 1);
+  ValidityCase j = *c;
+  j.k = 1 - c->k;
+  return j;
+}
+static double Wall_Strength(const ValidityCase* c) {
+  return Brace_Wall(c) * c->g->braces[c->k].profile.material.fy;
+}
+double Measure_Overlapping_Width(const ValidityCase* c) { return Brace_Width(c); }
+double Bound_Overlapped_Width(const ValidityCase* c) {
+  const ValidityCase j = Overlapped_Case(c);
+  return Brace_Width(&j);
+}
+double Measure_Overlapping_Wall_Strength(const ValidityCase* c) { return Wall_Strength(c); }
+double Bound_Overlapped_Wall_Strength(const ValidityCase* c) {
+  const ValidityCase j = Overlapped_Case(c);
+  return Wall_Strength(&j);
+}

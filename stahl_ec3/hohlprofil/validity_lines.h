@@ -195,6 +195,15 @@ double Measure_Overlap_Ratio(const ValidityCase* c);
 double Measure_Overlap_Width_Ratio(const ValidityCase* c);
 // The brace's width across the plane differs from its height.
 bool Is_Rectangular_Brace(const ValidityCase* c);
+// The yield strengths of the chord and of the brace.
+double Measure_Chord_Strength(const ValidityCase* c);
+double Measure_Brace_Strength(const ValidityCase* c);
+// Of the overlapping brace i of a row and the overlapped brace j: b_i
+// (a tube's diameter) and b_j, t_i·f_yi and t_j·f_yj.
+double Measure_Overlapping_Width(const ValidityCase* c);
+double Bound_Overlapped_Width(const ValidityCase* c);
+double Measure_Overlapping_Wall_Strength(const ValidityCase* c);
+double Bound_Overlapped_Wall_Strength(const ValidityCase* c);
 
 // Rows every family holds: θ_i >= 30° of each brace, λov >= 25 % of an
 // overlap of hollow sections and g >= t1 + t2 of a gap; printed only when
@@ -248,6 +257,65 @@ inline constexpr ValidityRow SIDE_GAP_WALLS_ROW = [] {
   row.low = {.text = "t╬\\#╬r+t╬\\@╬r = $ mm"_cp, .of = Bound_Pair_Walls, .decimals = 1};
   return row;
 }();
+// The yield strength of the chord and of every brace at most 460 N/mm²:
+// the resistances of the joints are not known beyond it.  Printed only
+// when broken, as the input echo states the grades.
+inline constexpr ValidityRow CHORD_STRENGTH_ROW = {
+    .scope = ROW_JOINT,
+    .form = FORM_AT_MOST,
+    .style = ROW_QUIET,
+    .subject = "Gurt",
+    .symbol = "f╬\\y0╬r"_cp,
+    .measure = Measure_Chord_Strength,
+    .decimals = 1,
+    .unit = " N/mm²"_cp,
+    .high = {.text = "460 N/mm²"_cp, .value = 460.0},
+};
+inline constexpr ValidityRow BRACE_STRENGTH_ROW = [] {
+  ValidityRow row = CHORD_STRENGTH_ROW;
+  row.scope = ROW_BRACE;
+  row.subject = "Strebe #";
+  row.symbol = "f╬\\y#╬r"_cp;
+  row.measure = Measure_Brace_Strength;
+  return row;
+}();
+// Of overlapping braces the narrower overlaps the wider one, and the one
+// of the lower t·f_y the other: the overlapping brace's width at most the
+// overlapped brace's (a tube's diameter, "d"), and so its t·f_y.  Each
+// holds whatever the other says: braces that meet only one of them have
+// no order that the resistances of overlaps hold for.  Printed only when
+// broken, as the input echo states the braces.
+inline constexpr ValidityRow OVERLAP_WIDTH_ORDER_ROW = {
+    .scope = ROW_OVERLAPPING,
+    .when = ON_OVERLAP | OF_RHS | OF_IH | OF_CHANNEL,
+    .form = FORM_AT_MOST,
+    .style = ROW_QUIET,
+    .subject = "Streben #-@",
+    .symbol = "b╬\\#╬r"_cp,
+    .measure = Measure_Overlapping_Width,
+    .decimals = 1,
+    .unit = " mm",
+    .high = {.text = "b╬\\@╬r = $ mm"_cp, .of = Bound_Overlapped_Width, .decimals = 1},
+};
+inline constexpr ValidityRow OVERLAP_DIAMETER_ORDER_ROW = [] {
+  ValidityRow row = OVERLAP_WIDTH_ORDER_ROW;
+  row.when = ON_OVERLAP | OF_CHS;
+  row.symbol = "d╬\\#╬r"_cp;
+  row.high.text = "d╬\\@╬r = $ mm"_cp;
+  return row;
+}();
+inline constexpr ValidityRow OVERLAP_STRENGTH_ORDER_ROW = {
+    .scope = ROW_OVERLAPPING,
+    .when = ON_OVERLAP,
+    .form = FORM_AT_MOST,
+    .style = ROW_QUIET,
+    .subject = "Streben #-@",
+    .symbol = "t╬\\#╬r╬/.╬rf╬\\y#╬r"_cp,
+    .measure = Measure_Overlapping_Wall_Strength,
+    .decimals = 1,
+    .unit = " N/mm",
+    .high = {.text = "t╬\\@╬r╬/.╬rf╬\\y@╬r = $ N/mm"_cp, .of = Bound_Overlapped_Wall_Strength, .decimals = 1},
+};
 // The braces of the chords of open sections (I and channel): class 2 in
 // compression and walls to 35 (h_i/t_i and b_i/t_i of a rectangle, d_i/t_i
 // of a tube) whatever the force.

@@ -224,6 +224,41 @@ TEST_F(FrameCorner, AUtilisationAtHalfAThousandthPrintsAsItsVerdictOnEveryLine) 
   }
 }
 
+TEST_F(FrameCorner, ACornerOfSteelAbove460IsOutsideItsRange) {
+  // The legs' yield strength at 460 N/mm² keeps the range; 460.46 (printed
+  // 460.5) and 506 break it, the corner still verified unless the ranges
+  // are enforced: U = (300/(7600·f_y) + 60/(542000·f_y))·1000/0.9/κ90,
+  // at 506 N/mm² 300/3845.6 + 60/274.252 = 0.078011 + 0.218777 =
+  // 0.296788, /0.9 = 0.329765, /0.606424 = 0.543791.
+  const struct {
+    double fy;
+    const char* shown;
+  } cases[] = {{460, nullptr}, {460.46, "460.5"}, {506, "506.0"}};
+  for (const auto& c : cases)
+    for (int enforced : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.fy << (enforced ? " enforced" : ""));
+      JointRecord j = Corner();
+      MaterialRecord& m = j.geometry.chord.material;  // a steel of the user's
+      m.userDefined = 1;
+      m.fy = m.fy40 = m.fy80 = c.fy;
+      m.fu = m.fu40 = m.fu80 = 560;
+      j.validityEnforced = enforced;
+      j.print.resultMode = 0;
+      std::string printed;
+      EXPECT_EQ(Check(j, &printed), 1);
+      EXPECT_EQ(j.validityViolated, c.shown ? 1 : 0);
+      if (c.shown)
+        EXPECT_TRUE(Has_Lines(printed, Failed_Line("Gurt: f" + Sub("y0") + " = " + c.shown +
+                                                   " N/mm\xFD > 460 N/mm\xFD") + kRangeViolated))
+            << printed;
+      if (enforced && c.shown)
+        EXPECT_EQ(U0(j), 0.0);
+      else
+        EXPECT_NEAR(U0(j), U_Side(300e3, 60e6, c.fy) / 0.9 / kKappa90, 2e-4);
+    }
+  EXPECT_NEAR(U_Side(300e3, 60e6, 506) / 0.9 / kKappa90, 0.543791, 1e-6);
+}
+
 TEST_F(FrameCorner, CornerAngleAbove90RaisesKappaTowards1) {
   // 120°: κ = 1 - √2·cos 60°·(1 - 0.60642) = 0.72170; in detail with its
   // formulas.

@@ -208,7 +208,10 @@ TEST_F(DataCheck, ABraceAngleNotBetween0And180DegreesIsAnInputError) {
 
 // The angles the check raises to 15° or lowers to 90° are taken as
 // changed, and the print list says so; brace 1 of a KT joint keeps its
-// 80° as any brace does.
+// 80° as any brace does.  The member keeps the angle given beside the one
+// taken (a brace given at 120° stands at no right angle, which the
+// resistances that hold at 90° alone ask), until the angles given are put
+// back.
 TEST_F(DataCheck, AnAngleTheCheckRaisesOrLowersIsPrintedWithTheValueGivenAndUsed) {
   const struct {
     int type, brace;
@@ -243,6 +246,12 @@ TEST_F(DataCheck, AnAngleTheCheckRaisesOrLowersIsPrintedWithTheValueGivenAndUsed
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 0, 0, &advice); });
     EXPECT_EQ(result, 0) << text;
     EXPECT_EQ(g->braces[c.brace - 1].angle, c.used);
+    EXPECT_EQ(Get_Given_Brace_Angle(&g->braces[c.brace - 1]), c.given);
+    EXPECT_EQ(Is_Given_At_Right_Angle(&g->braces[c.brace - 1]), c.given == 90.0);
+    JointBraceAngles given = Get_Joint_Brace_Angles(g);
+    given.angle[c.brace - 1] = c.given;
+    Put_Joint_Brace_Angles(g, &given);
+    EXPECT_EQ(g->braces[c.brace - 1].givenAngle, 0.0);
     const std::string i = std::to_string(c.brace);
     if (c.line) {
       EXPECT_TRUE(Has_Lines(text, "Strebe " + i + ": Winkel \xB0" + Sub(i) + " = " + c.line + kPurpleOn +

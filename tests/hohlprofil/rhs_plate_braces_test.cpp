@@ -102,6 +102,58 @@ TEST_F(RhsPlates, APlateAlongTheChordAddsForceAndMomentStressesForPunching) {
   EXPECT_NE(printed.find(" = 150.0 N/mm\xFD"), std::string::npos);
 }
 
+TEST_F(RhsPlates, APlateAlongTheChordBeyondAFifthOfTheChordsWidthIsOutsideTheRangeItsFaceStillVerified) {
+  // RHS 150 × 150 × 6.3 S355, plate 200 × t1 along it (η = 200/150),
+  // N1 = -150 kN, N0 = -200 kN (n = 200000/(A0·355) = 0.156 < 3/13 for
+  // the sharp-cornered A0 = 150² - 137.4² = 3621.24 mm²: k_m = 1), γM5 1:
+  //   N1,Rd = 355·6.3²/(1 - β)·(2·200/150 + 4·(1 - β)^½), 355·6.3² = 14089.95
+  //   t1 = 29: β = 0.19333, 14089.95/0.806667·(2.666667 + 3.592585)
+  //            = 109329.6 N, U = 150/109.3296 = 1.371998
+  //   t1 = 30: β = 0.2, 14089.95/0.8·(2.666667 + 3.577709) = 109978.7 N,
+  //            U = 1.363901
+  //   t1 = 31: β = 0.20667, 14089.95/0.793333·(2.666667 + 3.562770)
+  //            = 110637.6 N, U = 1.355778
+  //   t1 = 40: β = 0.26667, 14089.95/0.733333·(2.666667 + 3.425395)
+  //            = 117050.2 N, U = 1.281501
+  // The table's formula holds to t1/b0 = 0.2: beyond it the range is
+  // broken (with the CIDECT formulas alike), and the face is verified all
+  // the same unless the ranges are enforced.
+  const struct {
+    double t1;
+    const char* beta;  // as the face's heading prints it, with its side
+    double NRd, U;
+    bool outside;
+  } cases[] = {{29, "0.193 \xF3 0.2", 109329.6, 1.371998, false},
+               {30, "0.200 \xF3 0.2", 109978.7, 1.363901, false},
+               {31, "0.207 > 0.2", 110637.6, 1.355778, true},
+               {40, "0.267 > 0.2", 117050.2, 1.281501, true}};
+  for (const auto& c : cases)
+    for (int cidect : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.t1 << (cidect ? " CIDECT" : " EN"));
+      JointRecord j = Plate_Joint(0, 200, c.t1);
+      j.useCidect = cidect;
+      j.geometry.chord = Computed(Box(150, 150, 6.3, GRADE_S355));
+      std::string printed;
+      EXPECT_EQ(Check(j, -150e3, 0, -200e3, &printed), 1);
+      EXPECT_EQ(j.validityViolated, c.outside ? 1 : 0);
+      EXPECT_EQ(Has_Lines(printed, Failed_Line(std::string("\xBB = ") + c.beta) + kRangeViolated), c.outside)
+          << printed;
+      EXPECT_TRUE(Has_Lines(printed, kPurpleOn + "Nachweis Flanschversagen des Gurtstabs" + kColourOff +
+                                         " f\x81r \xBB = " + c.beta + "\n"))
+          << printed;
+      EXPECT_NEAR(V(j, RESULT_RD_CHORD_FACE), c.NRd, 0.1);
+      EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), c.U, 2e-6);
+      // Enforced, the range stops the checks beyond 0.2.
+      JointRecord enforced = Plate_Joint(0, 200, c.t1);
+      enforced.useCidect = cidect;
+      enforced.validityEnforced = 1;
+      enforced.geometry.chord = Computed(Box(150, 150, 6.3, GRADE_S355));
+      EXPECT_EQ(Check(enforced, -150e3, 0, -200e3), 1);
+      EXPECT_EQ(enforced.validityViolated, c.outside ? 1 : 0);
+      EXPECT_EQ(V(enforced, RESULT_U_CHORD_FACE), c.outside ? 0.0 : V(j, RESULT_U_CHORD_FACE));
+    }
+}
+
 TEST_F(RhsPlates, KmOfAPlateAlongTheChordFollowsTheChordCompression) {
   // n = 0.2 < 3/13: k_m 1; n = 0.5: k_m = 1.3·0.5 = 0.65 (N0 = -n·355·6144).
   struct Case {

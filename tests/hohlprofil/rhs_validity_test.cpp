@@ -616,10 +616,18 @@ class IChordValidity : public JointTest {
   }
 };
 
+// The line of the class of the chord's web, as a part in uniform
+// compression under the braces, in a T joint (class 2 at most), of a chord
+// without force of its own.
+std::string Web_Class_Line(const std::string& cls) {
+  return "Gurt: Querschnittsklasse des Stegs " + cls + (cls == "2" ? " \xF3 2" : cls == "1" ? " < 2" : " > 2");
+}
+
 // Every line of the range of a T joint of the fixture's brace in detail,
-// with the chord's web line.
-std::string Detailed_T_Range(const std::string& web_line) {
-  return Lines_Of("\xCEHG\x81ltigkeitsbereich (Tabelle 7.20, T-/Y-Knoten)\n" + Ok_Line(web_line) +
+// with the class of the chord's web and the line of its depth.
+std::string Detailed_T_Range(const std::string& web_class, const std::string& web_line) {
+  return Lines_Of("\xCEHG\x81ltigkeitsbereich (Tabelle 7.20, T-/Y-Knoten)\n" + Ok_Line(Web_Class_Line(web_class)) +
+                  Ok_Line(web_line) +
                   Ok_Line("Strebe 1: h" + Sub("1") + "/t" + Sub("1") + " = 20.000 < 35") +
                   Ok_Line("Strebe 1: 0.5 < h" + Sub("1") + "/b" + Sub("1") + " = 1.000 < 2"));
 }
@@ -628,35 +636,38 @@ std::string Detailed_T_Range(const std::string& web_line) {
 
 TEST_F(IChordValidity, WebDepthBetweenTheFlangesUpTo400) {
   // 490 - 2·23 = 444 fails, 390 - 2·19 = 352 passes; 420.005 - 2·10 =
-  // 400.005 breaks the limit by less than its first decimal shows.
+  // 400.005 breaks the limit by less than its first decimal shows.  The
+  // web of 10 (S235, ε = 1) is a part in compression under the braces:
+  // c/t = 44.4 > 42 is class 4, 40.0005 (38 < c/t <= 42) class 3, 35.2
+  // (33 < c/t <= 38) class 2, which a T joint allows.
   JointRecord j = I_Joint(JOINT_TY, 490, 23);
   j.validityEnforced = 1;
   int result = -1;
-  EXPECT_EQ(
-      Check(j, &result),
-      Lines_Of(Failed_Line("Gurt: d" + Sub("w") + " = 444.0 mm  >  400 mm") + kRangeViolated));
+  EXPECT_EQ(Check(j, &result), Lines_Of(Failed_Line(Web_Class_Line("4")) +
+                                        Failed_Line("Gurt: d" + Sub("w") + " = 444.0 mm  >  400 mm") +
+                                        kRangeViolated));
   EXPECT_EQ(result, 1);
   EXPECT_EQ(j.validityViolated, 1);
   j = I_Joint(JOINT_TY, 420.005, 10);
-  EXPECT_EQ(
-      Check(j, &result),
-      Lines_Of(Failed_Line("Gurt: d" + Sub("w") + " = 400.005 mm  >  400 mm") + kRangeViolated));
+  EXPECT_EQ(Check(j, &result), Lines_Of(Failed_Line(Web_Class_Line("3")) +
+                                        Failed_Line("Gurt: d" + Sub("w") + " = 400.005 mm  >  400 mm") +
+                                        kRangeViolated));
   // In detail every line, the same with the CIDECT formulas.
   j = I_Joint(JOINT_TY, 390, 19);
   j.useCidect = 1;
   j.print.resultMode = 2;
-  EXPECT_EQ(Check(j, &result), Detailed_T_Range("Gurt: d" + Sub("w") + " = 352.0 mm  <  400 mm"));
+  EXPECT_EQ(Check(j, &result), Detailed_T_Range("2", "Gurt: d" + Sub("w") + " = 352.0 mm  <  400 mm"));
   EXPECT_EQ(result, 0);
 }
 
 TEST_F(IChordValidity, WebDepthOfARolledChordIsTheStraightWebBetweenTheRootRadiiAsTheEchoPrintsIt) {
   // HEB 200 (h 200, b 200, t_w 9, t_f 15, r 18): d_w = 200 - 2·(15 + 18)
   // = 134 mm, the depth the input echo shows for the chord's section, not
-  // the 170 mm between the flanges.
+  // the 170 mm between the flanges; its web c/t = 134/9 = 14.9 is class 1.
   JointRecord j = Rolled_Joint(200, 15, 18, 9, 200);
   j.print.resultMode = 2;
   int result = -1;
-  EXPECT_EQ(Check(j, &result), Detailed_T_Range("Gurt: d" + Sub("w") + " = 134.0 mm  <  400 mm"));
+  EXPECT_EQ(Check(j, &result), Detailed_T_Range("1", "Gurt: d" + Sub("w") + " = 134.0 mm  <  400 mm"));
   EXPECT_EQ(result, 0);
   const std::string echo = Printed([&](OLIFile* f) { Print_Profile(&j.geometry.chord, f, 1, 1, 0); });
   EXPECT_NE(echo.find("d" + Sub("w") + " = 134.0 mm\n"), std::string::npos) << echo;
@@ -712,7 +723,8 @@ TEST_F(IChordValidity, ChordAndBraceLimits) {
     EXPECT_EQ(j.validityViolated, violated ? 1 : 0) << c.what;
   }
   // A square RHS brace prints only h/t; the overlapping brace 2 (70) on
-  // brace 1 (100) gives 0.700 < 0.75.
+  // brace 1 (100) gives 0.700 < 0.75.  The chord's web c/t = 280/10 = 28
+  // is class 1.
   JointRecord j = I_Joint(JOINT_KN, 300, 10, 2);
   j.geometry.gap = -20;
   j.geometry.braces[1].profile = Box(70, 70, 5);
@@ -723,12 +735,58 @@ TEST_F(IChordValidity, ChordAndBraceLimits) {
   EXPECT_EQ(
       Check(j, &result),
       Lines_Of("\xCEHG\x81ltigkeitsbereich (Tabelle 7.20, K-/N-Knoten)\n" +
-               Ok_Line("Gurt: d" + Sub("w") + " = 280.0 mm  <  400 mm") +
+               Ok_Line(Web_Class_Line("1")) + Ok_Line("Gurt: d" + Sub("w") + " = 280.0 mm  <  400 mm") +
                Ok_Line("Strebe 1: " + h1 + "/t" + Sub("1") + " = 20.000 < 35") +
                Ok_Line("Strebe 1: 0.5 < " + h1 + "/" + b1 + " = 1.000 < 2") +
                Ok_Line("Strebe 2: " + h2 + "/t" + Sub("2") + " = 14.000 < 35") +
                Ok_Line("Strebe 2: 0.5 < " + h2 + "/" + b2 + " = 1.000 < 2") +
                Failed_Line("Streben 2-1: " + b2 + "/" + b1 + " = 0.700 < 0.75") + kRangeViolated));
+}
+
+TEST_F(IChordValidity, TheChordsWebKeepsItsClassUnderTheBracesWhateverTheChordsForce) {
+  // Welded I 300 × 200 of S355 (ε = (235/355)^½ = 0.8136: 33ε = 26.85,
+  // 38ε = 30.92, 42ε = 34.17), flanges 15 (c/t = 95.5/15 = 6.37 <= 9ε =
+  // 7.32, class 1), web c = 300 - 2·15 = 270: t_w 9 gives c/t = 30.0,
+  // class 2; 8.5 gives 31.76, class 3.  An X joint asks class 1, a T joint
+  // class 2, whether the chord is pulled, compressed or without force.
+  struct Case {
+    const char* what;
+    int type;
+    double tw, N0;
+    std::string printed;
+  } cases[] = {
+      {"X, web class 2, chord pulled", JOINT_X, 9, 100e3,
+       Failed_Line("Gurt: Querschnittsklasse des Stegs 2 > 1")},
+      {"X, web class 2, chord without force", JOINT_X, 9, 0,
+       Failed_Line("Gurt: Querschnittsklasse des Stegs 2 > 1")},
+      {"X, web class 2, chord compressed", JOINT_X, 9, -100e3, Failed_Line("Gurt: Querschnittsklasse 2 > 1")},
+      {"T, web class 2, chord pulled", JOINT_TY, 9, 100e3, ""},
+      {"T, web class 3, chord pulled", JOINT_TY, 8.5, 100e3,
+       Failed_Line("Gurt: Querschnittsklasse des Stegs 3 > 2")},
+      {"T, web class 3, chord compressed", JOINT_TY, 8.5, -100e3, Failed_Line("Gurt: Querschnittsklasse 3 > 2")},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = I_Joint(c.type, 300, 15);
+    ProfileRecord& chord = j.geometry.chord;
+    chord.material = Steel(GRADE_S355);
+    chord.t_w = c.tw;
+    chord = Computed(chord);
+    Chord_Forces(j, c.N0, 0);
+    int result = -1;
+    const bool violated = !c.printed.empty();
+    EXPECT_EQ(Check(j, &result), violated ? Lines_Of(c.printed + kRangeViolated) : "") << c.what;
+    EXPECT_EQ(j.validityViolated, violated ? 1 : 0) << c.what;
+  }
+  // The same web of S235 (ε = 1, 33ε = 33): c/t = 30.0 is class 1, which
+  // an X joint keeps under a pulled chord.
+  JointRecord j = I_Joint(JOINT_X, 300, 15);
+  j.geometry.chord.t_w = 9;
+  j.geometry.chord = Computed(j.geometry.chord);
+  Chord_Forces(j, 100e3, 0);
+  j.print.resultMode = 2;
+  int result = -1;
+  EXPECT_TRUE(Has_Lines(Check(j, &result), Ok_Line("Gurt: Querschnittsklasse des Stegs 1 \xF3 1")));
+  EXPECT_EQ(j.validityViolated, 0);
 }
 
 }  // namespace rhs_validity_test
