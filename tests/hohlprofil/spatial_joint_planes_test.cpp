@@ -3,7 +3,10 @@
 // K formulas, the rest as T or Y joints, braces of one sign or a brace
 // without force as T joints), brace 3 as the T joint of its own plane with
 // its whole force, then µ; on box and tube chords, by EN 1993-1-8 and by
-// the CIDECT formulas, braces 1 and 2 entered in either order.
+// the CIDECT formulas, braces 1 and 2 entered in either order.  And a
+// spatial K joint takes its braces' angles as the plane K joint does: at
+// most 90°, so that no braces are proved that run into each other above
+// the chord face.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -180,6 +183,75 @@ TEST_F(SpatialJointPlanes, TheTotalOfASpatialKtJointIsItsPlanesDividedByMu) {
                                " = 141.42/173.96 = 0.813  <  1  " + kOk + "\n"))
       << p;
   EXPECT_TRUE(Has_Lines(p, "\xCEHGesamt\nU" + Sub("Lk1") + " = 1.0303 / \xC6 = 1.145  >  1  " + kNotOk + "\n")) << p;
+}
+
+// A spatial K joint takes its braces' angles as the plane K joint does:
+// each at 90° at most, with the line that says so.  Braces typed at 90°
+// and 90.01°, or 90° and 120°, then stand parallel and are proved as T
+// joints (S355, γM5 = 1.0, gap 60 mm, eccentricity moments off); the
+// spatial joint divides by µ = 0.9, the plane one not:
+//   CHS 219.1 × 8, braces 88.9 × 5, N1 -170, N2 +170 kN, N0 = -300 kN at
+//   both ends (the braces at 90° add nothing along the chord: n_p =
+//   0.159282, k_p = 0.944604): N_Rd = 1.687736·0.944604·355·8²·(2.8 +
+//   14.2·0.164634) = 186.097 kN, U = 170/186.097 = 0.913502, spatial
+//   1.015002 (before 0.840, by the K formulas with e/h0 = -3371);
+//   RHS 200 × 200 × 8, braces 100 × 100 × 5, N1 -160, N2 +160 kN, N0 =
+//   +100 kN (k_n = 1): N_Rd = 355·8²/0.5·(1 + 4·√0.5) = 173.964 kN, U =
+//   160/173.964 = 0.919731, spatial 1.021924 (before 0.712);
+//   the same RHS, 90° and 120°, N1 -150, N2 +240 kN: U2 = 240/173.964 =
+//   1.379598, spatial 1.532887 (before 0.821: e = -390.53 mm, the braces
+//   running into each other 104 mm above the face).
+// Entered the other way round, the brace typed above 90° is brace 1.
+TEST_F(SpatialJointPlanes, ASpatialKJointTakesItsAnglesAsThePlaneKJoint) {
+  const struct {
+    const char* what;
+    bool box;
+    double theta_a, theta_b;  // brace a stands at its angle, b is typed above 90°
+    double N_a, N_b, N0;      // kN
+    const char* typed;        // θ_b as its line prints it, and 90° so
+    const char* taken;
+    double U;                 // of the plane joint
+  } cases[] = {
+      {"tube 90/90.01", false, 90, 90.01, -170, 170, -300, "90.01", "90.00", 0.913502},
+      {"box 90/90.01", true, 90, 90.01, -160, 160, 100, "90.01", "90.00", 0.919731},
+      {"box 90/120", true, 90, 120, -150, 240, 100, "120.0", "90.0", 1.379598},
+  };
+  const std::string parallel = "Streben parallel (\xB0" + Sub("1") + " + \xB0" + Sub("2") +
+                               " = 90.0\xF8 + 90.0\xF8 = 180\xF8)";
+  for (const auto& c : cases) {
+    for (const int spatial : {0, 1}) {
+      for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(std::string(c.what) + (spatial ? " spatial" : " plane") + (mirrored ? ", mirrored" : ""));
+        if (c.box) {
+          Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+          Two_Braces(Computed(Box(100, 100, 5, GRADE_S355)), 90, 60);
+        } else {
+          Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(219.1, 8, GRADE_S355)), 1);
+          Two_Braces(Computed(Tube(88.9, 5, GRADE_S355)), 90, 60);
+        }
+        JointGeometryRecord& g = joint_.geometry;
+        g.avoidEccentricity = 0;
+        g.spatial = spatial;
+        g.spatialAngle = 90;
+        const int b = mirrored ? 0 : 1;  // the position of brace b
+        g.braces[1 - b].angle = c.theta_a;
+        g.braces[b].angle = c.theta_b;
+        Loads(0, c.N0 * 1e3, (mirrored ? c.N_b : c.N_a) * 1e3, (mirrored ? c.N_a : c.N_b) * 1e3);
+        const std::string p = Detailed_Proof();
+        const std::string n = std::to_string(b + 1);
+        EXPECT_TRUE(Has_Lines(p, "Strebe " + n + ": Winkel \xB0" + Sub(n) + " = " + c.typed + "\xF8  \x88  " + c.taken +
+                                     "\xF8  " + kPurpleOn + "\xCEH!!" + kColourOff + "\n"))
+            << p;
+        EXPECT_TRUE(Has_Lines(p, Purple_Line(parallel + ": Achsen ohne Schnittpunkt  \x88  Berechnung als T-Knoten")))
+            << p;
+        EXPECT_FALSE(Has(p, "Knotenexzentrizit\x84t")) << p;
+        const double U = spatial ? c.U / 0.9 : c.U;
+        EXPECT_NEAR(joint_.maxUtilisation, U, 2e-6);
+        EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + b), U, 2e-6);
+        EXPECT_EQ(Has(p, "Nachweis erbracht"), U < 1.0) << p;
+      }
+    }
+  }
 }
 
 }  // namespace spatial_joint_planes_test
