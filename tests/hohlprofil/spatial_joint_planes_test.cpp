@@ -105,7 +105,7 @@ struct SpatialKt {
 //   (5305.52·0.355) = 0.159282, k_p = 1 - 0.3·0.159282·1.159282 =
 //   0.944604: brace 1 keeps 100 kN in the K joint, its rest -165 kN is a
 //   Y joint: U1 = (100/304.259 + 165/263.181)/0.9 = (0.328667 + 0.626945)/
-//   0.9 = 1.061791; U2 = 100/304.259/0.9 = 0.365185; U3 = 116.67/186.097/
+//   0.9 = 1.061791; U2 = 100/304.259/0.9 = 0.365186; U3 = 116.67/186.097/
 //   0.9 = 0.696589 (before 0.968).
 //   The chord without force, k_p = 1:
 //   N1 -285, N2 0, N3 +100 kN: brace 1 alone, a Y joint, U1 = 285/
@@ -135,7 +135,7 @@ TEST_F(SpatialJointPlanes, ASpatialKtJointVerifiesEachPlaneOnItsOwn) {
       {"box CIDECT", true, true, 0, 0, -350, 150, 141.42, -300, -300, 1.147690, 0.336030, 0.899468,
        Share_Sum_Line(1, "0.336 + 0.812 = 1.148  >  1  " + kNotOk)},
       {"tube, brace 1 pushes beyond brace 2", false, false, 88.9, 5, -265, 100, 116.67, -300,
-       -300 - 365 * std::sqrt(0.5), 1.061791, 0.365185, 0.696589, ""},
+       -300 - 365 * std::sqrt(0.5), 1.061791, 0.365186, 0.696589, ""},
       {"tube, brace 2 without force", false, false, 88.9, 5, -285, 0, 100, 0, 0, 1.136573, 0, 0.563985, ""},
       {"tube, brace 2 pulls beyond brace 1", false, false, 88.9, 5, -180, 281.82, -72, 0, 0, 0.620921, 1.026977,
        0.406069, ""},
@@ -193,8 +193,8 @@ TEST_F(SpatialJointPlanes, TheTotalOfASpatialKtJointIsItsPlanesDividedByMu) {
 //   CHS 219.1 × 8, braces 88.9 × 5, N1 -170, N2 +170 kN, N0 = -300 kN at
 //   both ends (the braces at 90° add nothing along the chord: n_p =
 //   0.159282, k_p = 0.944604): N_Rd = 1.687736·0.944604·355·8²·(2.8 +
-//   14.2·0.164634) = 186.097 kN, U = 170/186.097 = 0.913502, spatial
-//   1.015002 (before 0.840, by the K formulas with e/h0 = -3371);
+//   14.2·0.164634) = 186.097 kN, U = 170/186.097 = 0.913501, spatial
+//   1.015001 (before 0.840, by the K formulas with e/h0 = -3371);
 //   RHS 200 × 200 × 8, braces 100 × 100 × 5, N1 -160, N2 +160 kN, N0 =
 //   +100 kN (k_n = 1): N_Rd = 355·8²/0.5·(1 + 4·√0.5) = 173.964 kN, U =
 //   160/173.964 = 0.919731, spatial 1.021924 (before 0.712);
@@ -212,7 +212,7 @@ TEST_F(SpatialJointPlanes, ASpatialKJointTakesItsAnglesAsThePlaneKJoint) {
     const char* taken;
     double U;                 // of the plane joint
   } cases[] = {
-      {"tube 90/90.01", false, 90, 90.01, -170, 170, -300, "90.01", "90.00", 0.913502},
+      {"tube 90/90.01", false, 90, 90.01, -170, 170, -300, "90.01", "90.00", 0.913501},
       {"box 90/90.01", true, 90, 90.01, -160, 160, 100, "90.01", "90.00", 0.919731},
       {"box 90/120", true, 90, 120, -150, 240, 100, "120.0", "90.0", 1.379598},
   };
