@@ -199,9 +199,10 @@ extern JointRecord Joint_Data_Saved;
 // exchanged the number of the brace that stands in it.
 int Get_Printed_Brace_Number(const JointGeometryRecord* geometry, int position);
 
-// A KT joint as the load-case driver hands it to the families: the K
-// joint of braces 1 and 2 with brace 3 kept in the record, whose force
-// presses on the chord face together with that of the compression brace.
+// A plane KT joint as the load-case driver hands it to the families: the
+// K joint of braces 1 and 2 with brace 3 kept in the record, whose force
+// presses on the chord face together with that of the compression brace
+// (a spatial KT joint's brace 3 stands on another face: never so).
 inline bool Is_KT_Joint_As_K(const JointGeometryRecord* g) {
   return g->jointType == JOINT_KN && g->braceCount == 3;
 }

@@ -33,6 +33,13 @@ const char* Format_Width_Ratio(char text[LIMIT_TEXT_SIZE], double beta) {
   return text;
 }
 
+// The braces the mean is taken of: the joint's, of a spatial KT joint
+// braces 1 and 2 alone, the K joint of their plane (brace 3 stands in a
+// plane of its own, a T joint with its own β).
+static int Mean_Brace_Count(const JointGeometryRecord* g) {
+  return g->jointType == JOINT_KT && g->spatial && g->braceCount == 3 ? 2 : g->braceCount;
+}
+
 // Two or three tubes or rectangular braces share one β.
 static bool Has_Mean_Of_Braces(const JointGeometryRecord* g) {
   const int count = g->braceCount;
@@ -65,7 +72,7 @@ double Calc_Width_Ratio(const JointGeometryRecord* g, double c0) {
   assert(g);
   if (!Has_Mean_Of_Braces(g)) return g->braceCount == 1 && g->braceKind >= 0 ? Calc_Brace_Width_Ratio(g, 0, c0) : 0.0;
   if (!Is_Positive(c0)) return NAN;
-  const int count = g->braceCount;
+  const int count = Mean_Brace_Count(g);
   const bool depths = Counts_Brace_Depths(g);
   double sum = 0.0;
   for (int k = 0; k < count; ++k) sum += Brace_Width(g, k) + (depths ? Brace_Depth(g, k) : Brace_Width(g, k));
@@ -289,9 +296,10 @@ double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file, const BetaUs
     if (mean) {
       const bool tubes = g->braceKind == MEMBER_CHS;
       const bool depths = Counts_Brace_Depths(g) && !tubes;
-      Print_Brace_Sum(file, tubes ? "d" : "b", count, true);
-      if (depths) Print_Brace_Sum(file, "h", count, false);
-      Write_OLI_Text(file, ")/(%d%s%s╬\\0╬r)"_cp, depths ? 2 * count : count, OLI_Mult_Dot,
+      const int braces = Mean_Brace_Count(g);
+      Print_Brace_Sum(file, tubes ? "d" : "b", braces, true);
+      if (depths) Print_Brace_Sum(file, "h", braces, false);
+      Write_OLI_Text(file, ")/(%d%s%s╬\\0╬r)"_cp, depths ? 2 * braces : braces, OLI_Mult_Dot,
                      chord_symbol);
     } else {
       const int kind = g->braceKind;

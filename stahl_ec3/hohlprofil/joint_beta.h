@@ -12,7 +12,8 @@
 // across the joint plane over c0 (b1/b0, d1/d0, a plate's or an I-section's
 // flange width); of the braces of a K, N or KT joint the mean of their
 // widths and depths, (b1+b2+h1+h2)/(4 b0) of rectangular braces (of all
-// three in a KT joint), which for tubes is (d1+d2)/(2 d0); of the two or
+// three in a plane KT joint; of braces 1 and 2, the K joint of their
+// plane, in a spatial one), which for tubes is (d1+d2)/(2 d0); of the two or
 // three braces of other joints the mean of their widths.  0 for a brace
 // kind and count that have none, NaN when c0 is not positive.  On 1, 0.85
 // or 0.2 within the precision of the data file (LIMIT_FILE_PRECISION) it

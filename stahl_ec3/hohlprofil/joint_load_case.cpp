@@ -172,12 +172,23 @@ static void Make_Plane_Joint(JointRecord* P) {
 // joint for the combination.  One plane of a spatial K joint is checked
 // as a plane K joint under the chord's full forces: EN 1993-1-8 checks
 // each plane of a multiplanar joint with the stresses the chord has and
-// lets µ take the other plane into account.
+// lets µ take the other plane into account.  A spatial KT joint's plane
+// of braces 1 and 2 is such a K joint (brace 3 stands on another face, in
+// a plane of its own: Check_KT_Brace_3).
 void Start_Case_Copy(JointProofRun* run, int i) {
   const JointRecord* W = &run->work;
+  JointGeometryRecord* g = &run->caseCopy.geometry;
   Fill_Joint_Case_Copy(run, i);
-  if (W->geometry.spatial && W->geometry.jointType == JOINT_KN) Make_Plane_Joint(&run->caseCopy);
+  const int type = W->geometry.jointType;
+  if (!W->geometry.spatial || (type != JOINT_KN && type != JOINT_KT)) return;
+  Make_Plane_Joint(&run->caseCopy);
+  g->jointType = JOINT_KN;
+  g->braceCount = 2;  // the proof's β is that of braces 1 and 2 (joint_beta.h)
 }
+
+// The KT sign groups take the three braces of one chord face: those of a
+// plane KT joint alone.
+static bool Has_KT_Sign_Groups(const JointGeometryRecord* g) { return g->jointType == JOINT_KT && !g->spatial; }
 
 // A K joint whose gap is wide against the chord (g/b0 > 1.5·(1-β) and
 // g > t1+t2; of a plane KT joint either gap beside brace 3, against the
@@ -274,12 +285,14 @@ static bool Is_Split_K_Joint(JointProofRun* run, char* reason) {
   return true;
 }
 
-// A KT joint of the case copy becomes the K joint of braces 1 and 2 once
-// its design forces are set, so that the eccentricity moment in the chord
-// keeps the share of brace 3.  Brace 3 stays in the record: the families
-// add its force to the compression brace's on the chord face and check
-// it in the K joint's other modes.
+// A plane KT joint of the case copy becomes the K joint of braces 1 and 2
+// once its design forces are set, so that the eccentricity moment in the
+// chord keeps the share of brace 3.  Brace 3 stays in the record: the
+// families add its force to the compression brace's on the chord face and
+// check it in the K joint's other modes.  (A spatial KT joint's case copy
+// is the K joint of braces 1 and 2 alone from the start.)
 void Make_K_Joint(JointRecord* P) {
+  assert(!(P->geometry.jointType == JOINT_KT && P->geometry.spatial) && "brace 3 stands on another face");
   if (P->geometry.jointType != JOINT_KT) return;
   P->geometry.jointType = JOINT_KN;
   P->geometry.braceCount = 3;
@@ -297,8 +310,8 @@ void Make_K_Joint(JointRecord* P) {
 // verified by them with their whole forces too (channel_k_allowance.h).
 static int Check_K_Computation(JointProofRun* run, int i, OLIFile* file, bool dk) {
   const JointRecord* W = &run->work;
-  // A KT joint by its braces' sign groups (kt_sign_groups.h).
-  if (W->geometry.jointType == JOINT_KT) return Check_KT_Joint_By_Sign_Groups(run, i, file);
+  // A plane KT joint by its braces' sign groups (kt_sign_groups.h).
+  if (Has_KT_Sign_Groups(&W->geometry)) return Check_KT_Joint_By_Sign_Groups(run, i, file);
   const KJointShares shares = Get_Row_K_Joint_Shares(&W->geometry, &W->results[i]);
   const KJointAllowance allowance = Get_K_Joint_Allowance(&W->geometry, &shares);
   if (shares.split && allowance != K_ALLOWANCE_WITHIN) return Check_K_Joint_By_Shares(run, i, file, &shares, dk);
@@ -310,7 +323,8 @@ static int Check_K_Computation(JointProofRun* run, int i, OLIFile* file, bool dk
   return result | Check_Overlap_Of_T_Joints(run, i, file);
 }
 
-// Brace 3 of a KT joint as a T joint, its results in brace position 3.
+// Brace 3 of a KT joint as a T joint with its whole force, its results in
+// brace position 3; of a spatial KT joint the T joint of its own plane.
 static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
   const JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
@@ -321,6 +335,7 @@ static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
     Print_Purple_Line(file, line);
   }
   Fill_Joint_Case_Copy(run, i);
+  Make_Plane_Joint(P);
   Set_Case_Design_Forces(run, i, nullptr);
   double* v = P->results[0].value;
   v[RESULT_N_ED] = v[RESULT_N_ED + 2];
@@ -331,6 +346,9 @@ static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
   P->geometry.braceCount = 1;
   P->geometry.substituteBrace = 3;
   Set_Single_Brace_Beta(P);
+  // Brace 3 in position 1: its force is named by its own number.
+  if (file && W->print.resultMode >= 2 && W->geometry.spatial)
+    Print_Brace_Design_Forces(&P->geometry, &P->results[0], W->loadUnit, file);
   return Run_Case_Copy(run, i, file, 2);
 }
 
@@ -359,8 +377,8 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
   Run_Case_Copy(run, i, file, -1);
   // A plane KT joint's brace 3 stands between them: as separate joints
   // it is one more T joint.
-  const bool kt = W->geometry.jointType == JOINT_KT;
-  if (kt && !W->geometry.spatial) Check_KT_Brace_3(run, i, file);
+  const bool kt = Has_KT_Sign_Groups(&W->geometry);
+  if (kt) Check_KT_Brace_3(run, i, file);
 
   if (told) {
     if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
@@ -414,7 +432,7 @@ static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
       case JOINT_TY:
         Make_Plane_Joint(P);
         break;
-      case JOINT_KN: case JOINT_KT:  // a KT joint keeps its spatial flag
+      case JOINT_KN: case JOINT_KT:  // the plane K joint of braces 1 and 2 (Start_Case_Copy)
         return Check_K_Joint(run, i, file);
       default:
         break;
@@ -775,9 +793,9 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
     result = Check_DK_Joint(run, i, file);
   } else {
     result = Check_First_Computation(run, i, file);
-    // Brace 3 of a spatial KT joint stands alone in its plane: a T joint
-    // there as well.  A plane KT joint's is verified with braces 1 and 2
-    // by the sign groups.
+    // Brace 3 of a spatial KT joint stands alone in its plane: the T joint
+    // there, braces 1 and 2 the K joint of theirs.  A plane KT joint's is
+    // verified with braces 1 and 2 by the sign groups.
     if (g->jointType == JOINT_KT && g->spatial) result |= Check_KT_Brace_3(run, i, file);
     if (g->spatial && g->jointType == JOINT_X) result |= Check_Second_Plane(run, i, file);
   }

@@ -10,13 +10,14 @@
 #include "stahl_ec3/hohlprofil/joint_proof_run.h"
 
 // The case copy as the working joint for combination i; one plane of a
-// spatial K joint as a plane K joint under the chord's full forces.
+// spatial K joint, and the plane of braces 1 and 2 of a spatial KT joint,
+// as a plane K joint under the chord's full forces.
 void Start_Case_Copy(JointProofRun* run, int i);
 // The case copy's design forces of combination i (printed with a print
 // list), of the values its joint type and the working joint's take.
 void Set_Case_Design_Forces(JointProofRun* run, int i, OLIFile* file);
-// A KT joint of the case copy as the K joint of braces 1 and 2 with brace
-// 3 kept in the record.
+// A plane KT joint of the case copy as the K joint of braces 1 and 2 with
+// brace 3 kept in the record.
 void Make_K_Joint(JointRecord* P);
 // The case copy of a DK joint as the K joint of each face, with the width
 // ratio of K joints.

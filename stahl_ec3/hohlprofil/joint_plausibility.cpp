@@ -160,11 +160,14 @@ double Get_Checked_Brace_Angle(const JointGeometryRecord* g, int k) {
   assert(g && k >= 0 && k < JOINT_BRACES);
   const double angle = g->braces[k].angle;
   if (Is_Spatial_Right_Angle_Brace(g, k)) return 90.0;
-  if (!Is_Possible_Brace_Angle(angle) || g->spatial) return angle;
+  if (!Is_Possible_Brace_Angle(angle)) return angle;
   // Braces 1 and 2 at most at 90°, those of a KT joint as well: no formula
   // of the KT families bounds θ above (Table 7.8 asks θ ≥ 30° only), and
   // brace 3, which must stand between them, is checked against the angles
-  // they keep (Check_Middle_Brace_Angle, Check_KT_Middle_Brace).
+  // they keep (Check_Middle_Brace_Angle, Check_KT_Middle_Brace).  Those of
+  // a spatial K or KT joint alike: each plane is the plane joint's, and a
+  // brace beyond 90° would lean over its partner and run into it above the
+  // chord face, where no formula has a joint.
   const double limit = k == 2 ? 180.0 : 90.0;  // brace 3: its own check
   return angle < 15.0 ? 15.0 : angle > limit ? limit : angle;
 }
@@ -182,7 +185,6 @@ static void Check_Brace_Angle(Pass* s, int k) {
     Refuse_Brace_Angle(s, k, angle);
     return;
   }
-  if (g->spatial) return;
   if (k == 2) Check_Middle_Brace_Angle(s);
   if (std::fabs(angle - given) > 1e-9) Print_Angle_Change(s, k, given, angle);
 }
@@ -344,7 +346,8 @@ static void Refuse_Parallel_Overlapping_Braces(Pass* s) {
 
 // The angle between the axes of braces 1 and 2 of a K joint at a1 and a2
 // (degrees): 180° − θ1 − θ2, or θ1 + θ2 − 180° where they lean over each
-// other (a spatial joint keeps angles above 90°); 0 when parallel.
+// other (which no pair does once Check_Brace_Angle has taken both to 90°
+// at most); 0 when parallel.
 static double Brace_Axes_Angle(const double* a, const void*) {
   const double between = 180.0 - a[0] - a[1];
   return between < 0.0 ? -between : between;

@@ -223,10 +223,14 @@ static bool Prepare_Joint_Factors(JointProofRun* run, OLIFile* file, OLIFile* ta
   }
   if (mode > 0 && target) {
     if (type == JOINT_DY) Write_OLI_Text(target, "%sDY-Knoten: Nachweis mit X-Knoten\n", OLI_Indent_Prefix);
-    // Brace 3 of a spatial KT joint stands alone in its plane.
-    if (type == JOINT_KT)
-      Write_OLI_Text(target, "%sKT-Knoten: Berechnung der Streben 1, 2 und 3 als KT-Knoten nach Vorzeichengruppen%s\n",
-                     OLI_Indent_Prefix, g.spatial ? ", Strebe 3 zusätzlich als T-Knoten"_cp : "");
+    // Brace 3 of a spatial KT joint stands alone in its plane, braces 1
+    // and 2 in theirs.
+    if (type == JOINT_KT && g.spatial)
+      Write_OLI_Text(target, "%sräumlicher KT-Knoten: Berechnung der Streben 1 und 2 als K-Knoten ihrer Ebene, "
+                     "Strebe 3 als T-Knoten ihrer eigenen Ebene\n"_cp, OLI_Indent_Prefix);
+    else if (type == JOINT_KT)
+      Write_OLI_Text(target, "%sKT-Knoten: Berechnung der Streben 1, 2 und 3 als KT-Knoten nach Vorzeichengruppen\n",
+                     OLI_Indent_Prefix);
   }
   return true;
 }

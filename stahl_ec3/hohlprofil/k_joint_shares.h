@@ -23,6 +23,11 @@
 // a brace's force leaves 0.  Only on a channel chord, which no table
 // verifies as a T joint, is it taken (channel_k_allowance.h).
 //
+// The rule reaches K and N joints, plane and spatial (each plane of a
+// spatial K joint, and braces 1 and 2 of a spatial KT joint in theirs),
+// and the faces of a DK joint; a plane KT joint's braces share by their
+// sign groups (kt_sign_groups.h).
+//
 // The chord's checks that take the chord's forces (its factors k_n, k_p
 // and n from the node's statics, the chord in the gap, the cross
 // sections) and the welds keep the whole forces: only the brace-wise

@@ -1,5 +1,8 @@
 // The sign groups of a KT joint: braces 1 and 2 as a K joint with brace 3
-// between them, all three on one chord face.  EN 1993-1-8 Tables 7.6 and
+// between them, all three on one chord face.  They reach plane KT joints
+// alone: a spatial KT joint's brace 3 stands on another face, in a plane
+// of its own, and is the T joint there, braces 1 and 2 the K joint of
+// theirs (the load-case driver).  EN 1993-1-8 Tables 7.6 and
 // 7.13 verify that face by the braces' components across the chord taken
 // by sign: the components N_i·sin θ_i of the braces that push added, those
 // of the braces that pull added, each sum against N1,Rd·sin θ1, the K

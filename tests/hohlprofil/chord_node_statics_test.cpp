@@ -474,12 +474,17 @@ TEST_F(ChordNodeStatics, AnIChordsGapTakesThePushingBracesMomentsAboveItsCentroi
 //      = 129.333 + 81.473 + 19.278 = 230.083 N/mm² (the left end 213.93,
 //      the gap 202.73);
 //   n = 230.083/355 = 0.648122, k_n = 1.3 - 0.4·0.648122/0.5 = 0.781502
-//   (β = 600/(6·200) = 0.5), γ = 10;
-//   N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.781502·35 500·3.162278/
-//   0.707107·0.5 = 552.120 kN, brace 1 with brace 3 (EN 1993-1-8 Table
-//   7.12, KT): (N1·sin θ1 + N3·sin θ3)/(N1,Rd·sin θ1) = (212.132 + 150)/
-//   (552.120·0.707107) = 0.92757, divided by µ = 0.9: 1.03064.
-// Without the moment across, σ0 = 210.81, k_n = 0.82494 and U = 0.976.
+//   (β = 400/(4·200) = 0.5 of braces 1 and 2, the K joint of their plane,
+//   brace 3 in its own), γ = 10;
+//   e/h0 = 0.357 > 0.25: brace 1 as a T joint (EN 1993-1-8 Table 7.11, η
+//   = 0.5): N1,Rd = k_n·f_y0·t0²/((1 - β)·sin θ1)·(2·η/sin θ1 + 4·(1 -
+//   β)^½) = 0.781502·35 500/0.353553·4.242641 = 332.920 kN, U1 = 300/
+//   332.920 = 0.90112, divided by µ = 0.9: 1.00124;
+//   the K joint: N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.781502·
+//   35 500·3.162278/0.707107·0.5 = 552.120 kN, 300/552.120 = 0.54336
+//   (0.60373 by µ); brace 3 as the T joint of its plane: 0.781502·35 500/
+//   0.5·3.828427 = 212.427 kN, 150/212.427 = 0.70612 (0.78458 by µ).
+// Without the moment across, σ0 = 210.81, k_n = 0.82494 and U1 = 0.949.
 TEST_F(ChordNodeStatics, TheChordFactorKnOfASpatialKtJointTakesTheMomentAcrossItsPlane) {
   Spatial_KT_Joint(MEMBER_RHS, Box(100, 200, 10, GRADE_S355), Box(100, 100, 8, GRADE_S355), 30);
   Chord_Ends(0, -300e3, -300e3 - 600e3 * std::sqrt(0.5));
@@ -493,7 +498,7 @@ TEST_F(ChordNodeStatics, TheChordFactorKnOfASpatialKtJointTakesTheMomentAcrossIt
                          "230.08 N/mm\xFD  (Gurtende rechts: N = -724.26 kN, M = 14.64 kNm, M" + Sub("z") +
                          " = -5.36 kNm)\n"))
       << p;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.03064, 0.0001);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.00124, 0.0001);
   EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
 }
 
@@ -782,12 +787,14 @@ namespace chord_node_statics_test {
 //   brace 1 had been taken);
 //   n = 269.566/355 = 0.759341, k_n = 1.3 - 0.4·0.759341/0.5 = 0.692527
 //   (as printed 1.3 - 0.4·0.75934/0.500 = 0.692528);
-//   N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.692527·35 500·3.162278/
-//   0.707107·0.5 = 489.260 kN; brace 1 with brace 3 (Table 7.12, KT):
-//   (300·0.707107 + 150)/(489.260·0.707107) = 1.046747, divided by µ =
-//   0.9: 1.163052.  (As a T joint, e/h0 = 0.357 > 0.25: k_n·f_y0·t0²/((1 -
-//   β)·sin θ1)·(2·η/sin θ1 + 4·(1 - β)^½) = 295.017 kN, 300/295.017/0.9 =
-//   1.1299, less.)
+//   braces 1 and 2 the K joint of their plane (brace 3 stands in its
+//   own): N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.692527·35 500·
+//   3.162278/0.707107·0.5 = 489.260 kN, 300/489.260 = 0.613170 (0.681300
+//   by µ); as a T joint, e/h0 = 0.357 > 0.25: k_n·f_y0·t0²/((1 - β)·sin
+//   θ1)·(2·η/sin θ1 + 4·(1 - β)^½) = 295.017 kN, 300/295.017 = 1.016892,
+//   divided by µ = 0.9: 1.129880, which governs; brace 3 as the T joint
+//   of its plane, 0.692527·35 500/0.5·3.828427 = 188.242 kN, 150/188.242
+//   /0.9 = 0.885387.
 // The section beside brace 1 had given σ0 = 258.37, k_n = 0.717767 and
 // N1,Rd 3.6 % high.
 TEST_F(ChordNodeStatics, TheMomentAcrossDecidesWhichSectionGivesKnOfASpatialKtBoxJoint) {
@@ -812,7 +819,7 @@ TEST_F(ChordNodeStatics, TheMomentAcrossDecidesWhichSectionGivesKnOfASpatialKtBo
                          Sub("0") + "\xFD" + kDot + "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("1") + kDot + "\xBB / \xC0" +
                          Sub("M5") + " = 489.26 kN\n"))
       << p;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.163052, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.129880, 0.000005);
   EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
 }
 
@@ -845,25 +852,21 @@ TEST_F(ChordNodeStatics, TheMomentAcrossDecidesWhichSectionGivesKnOfASpatialKtBo
 //   n = N/N_pl,0 - (M² + M_z²)^½/M_pl,0 = -824.264/2933.148 - 9.556534/
 //   245.668 = -0.281017 - 0.038900 = -0.319917,
 //   Q_f = (1 - |n|)^0.25 = 0.680083^0.25 = 0.908114;
-//   β = 3·88.9/(3·273) = 0.325641, γ = 13.65, g/t0 = 2: Q_u = 1.65·(1 +
+//   β = 2·88.9/(2·273) = 0.325641, γ = 13.65, g/t0 = 2: Q_u = 1.65·(1 +
 //   8·β^1.6)·γ^0.3·(1 + 1/(1.2 + (g/t0)^0.8)) = 3.842585·2.190483·
 //   1.340009 = 11.279009;
 //   N1,Rd = Q_u·Q_f·f_y0·t0²/sin θ1 = 11.279009·0.908114·35 500/0.707107
-//   = 514.227 kN; brace 1 with brace 3 by the sign groups, the whole
-//   forces: (300·0.707107 + 100)/(514.227·0.707107) = 0.858418.  The
-//   groups do not balance (312.132 > 212.132 kN): braces 1 and 3 keep
-//   212.132/312.132 = 0.679623 of their forces in the KT joint, the rest,
-//   brace 1's 300·0.320377 = 96.113 kN, as a T joint (CIDECT, C1 = 0.45 -
-//   0.25·0.325641 = 0.368590, Q_f = 0.680083^0.368590 = 0.867529, Q_u =
-//   2.6·(1 + 6.8·0.106042)·13.65^0.2 = 7.547489, N1,Rd = 7.547489·0.867529·
-//   35 500/0.707107 = 328.723 kN): U1 = 212.132/(514.227·0.707107) +
-//   96.113/328.723 = 0.583400 + 0.292384 = 0.875784, which is larger: the
-//   total as it is (the CIDECT formulas take µ = 1 for a spatial K or KT
-//   joint).
-// The left end's n, -0.262760, had given 0.8556 (Q_f = 0.926621 and
-// 0.893721, N1,Rd = 524.707 and 338.647 kN: 0.571748 + 0.283815), the
-// section beside brace 1's, -0.290105, 0.8650 (Q_f = 0.917907 and
-// 0.881357, 519.772 and 333.962 kN: 0.577176 + 0.287796).
+//   = 514.227 kN (β of braces 1 and 2, the K joint of their plane, brace 3
+//   standing in its own); their components balance: U1 = 300/514.227 =
+//   0.583400, the total as it is (the CIDECT formulas take µ = 1 for a
+//   spatial K or KT joint); brace 3 as the T joint of its plane (CIDECT,
+//   its own β = 88.9/273 = 0.325641, C1 = 0.45 - 0.25·0.325641 =
+//   0.368590, Q_f = 0.680083^0.368590 = 0.867529, Q_u = 2.6·(1 + 6.8·
+//   0.106042)·13.65^0.2 = 7.547489): N3,Rd = 7.547489·0.867529·35 500 =
+//   232.442 kN, U3 = 100/232.442 = 0.430215.
+// The left end's n, -0.262760, had given 0.571748 (Q_f = 0.926621, N1,Rd
+// = 524.707 kN), the section beside brace 1's, -0.290105, 0.577176 (Q_f =
+// 0.917907, N1,Rd = 519.772 kN).
 TEST_F(ChordNodeStatics, OnlyTheVectorSumOfATubesMomentsPicksTheSectionOfCidectsN) {
   Spatial_KT_Joint(MEMBER_CHS, Tube(273, 10, GRADE_S355), Tube(88.9, 5, GRADE_S355), 20);
   joint_.useCidect = 1;
@@ -883,7 +886,8 @@ TEST_F(ChordNodeStatics, OnlyTheVectorSumOfATubesMomentsPicksTheSectionOfCidects
   EXPECT_TRUE(Has(p, "Q" + Sub("f") + " = (1-|n|)\xCE/C\xCE\\1\xCEr = (1-0.319917)\xCE/0.25\xCEr = 0.908114,  C" +
                          Sub("1") + " = 0.25\n"))
       << p;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.875784, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.583400, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 2], 0.430215, 0.000005);
 }
 
 }  // namespace chord_node_statics_test

@@ -103,16 +103,17 @@ TEST_F(CloseBraces, BracesLessThan10DegreesApartAreProvedAsTJointsAtTheAnglesTyp
   }
 }
 
-// Overlapping braces less than 10° apart (180° − θ1 − θ2 < 10°, or
-// θ1 + θ2 − 180° where they lean over each other) lie in each other over
-// a length that grows without bound as they close to parallel: the data
-// check refuses them with a red line and a box that name both angles, the
-// angle between them worked from the angles as printed, before anything is
-// derived of them.  An overlap that the avoided eccentricity derives is
-// refused after its line.  The joint above with an overlap of 20 mm:
+// Overlapping braces less than 10° apart (180° − θ1 − θ2 < 10°) lie in
+// each other over a length that grows without bound as they close to
+// parallel: the data check refuses them with a red line and a box that
+// name both angles, the angle between them worked from the angles as
+// printed, before anything is derived of them.  An overlap that the
+// avoided eccentricity derives is refused after its line.  The joint
+// above with an overlap of 20 mm:
 //   85/90: 180 − 85 − 90 = 5° < 10°, refused;
 //   80.0004/90: 9.9996°, printed with the digits that show it below 10;
-//   100/85 in space (angles above 90° kept): 100 + 85 − 180 = 5°, refused;
+//   100/85 in space: brace 1 stands at 90° as in the plane (no brace of a
+//   K joint leans over the other), 180 − 90 − 85 = 5°, refused;
 //   80/90: 10° apart, an overlap joint as any (λov = 20/100 = 20 %),
 //   d = 50/sin 80° + 50 = 100.77133, e = (100.77133 − 20)·sin 80°/sin 170°
 //   − 100 = 80.77133·0.9848078/0.1736482 − 100 = 358.08 mm;
@@ -135,8 +136,8 @@ TEST_F(CloseBraces, OverlappingBracesLessThan10DegreesApartAreRefusedNamingTheir
        "180\xF8 - \xB0\xCE\\1\xCEr - \xB0\xCE\\2\xCEr = 180\xF8 - 80.0004\xF8 - 90.0\xF8 = 9.9996\xF8 < 10\xF8",
        "80.0004\xF8 und 90.0\xF8", nullptr},
       {"100/85 in space", 100, 85, 1, 0,
-       "\xB0\xCE\\1\xCEr + \xB0\xCE\\2\xCEr - 180\xF8 = 100.0\xF8 + 85.0\xF8 - 180\xF8 = 5.0\xF8 < 10\xF8",
-       "100.0\xF8 und 85.0\xF8", nullptr},
+       "180\xF8 - \xB0\xCE\\1\xCEr - \xB0\xCE\\2\xCEr = 180\xF8 - 90.0\xF8 - 85.0\xF8 = 5.0\xF8 < 10\xF8",
+       "90.0\xF8 und 85.0\xF8", nullptr},
       {"85/90 eccentricity avoided", 85, 90, 0, 1,
        "180\xF8 - \xB0\xCE\\1\xCEr - \xB0\xCE\\2\xCEr = 180\xF8 - 85.0\xF8 - 90.0\xF8 = 5.0\xF8 < 10\xF8",
        "85.0\xF8 und 90.0\xF8",
@@ -321,8 +322,8 @@ TEST_F(CloseBraces, ParallelTubesAreProvedAsTJointsByTheCidectFormulas) {
 // (as braces nearly parallel come to: at 85° and 90° g = -91.44 mm).
 // Before, the gap stood as it was stored, unprinted, and the K joint's
 // formula took it.  Braces 1 and 2 of a spatial KT joint standing
-// parallel (95° and 85°, angles above 90° kept in space) leave brace 3 no
-// node to stand at: refused.
+// parallel (typed 95° and 90°, the first taken at 90° as in the plane)
+// leave brace 3 no node to stand at: refused.
 TEST_F(CloseBraces, ParallelBracesWithTheEccentricityAvoidedOrBesideABrace3AreRefused) {
   const std::string overlap = "K-/N-Knoten: Fehler: Streben parallel (\xB0" + Sub("1") + " = 90.0\xF8, \xB0" + Sub("2") +
                               " = 90.0\xF8) und \x81" "berlappen sich " + kFailed + "\n";
@@ -344,7 +345,7 @@ TEST_F(CloseBraces, ParallelBracesWithTheEccentricityAvoidedOrBesideABrace3AreRe
   Free_Joint_Data(&joint_);
   Reset_Joint_Data(&joint_);
   Tube_T_Joint();
-  JointGeometryRecord* g = K_Joint_Of(MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), 95, 85, 40);
+  JointGeometryRecord* g = K_Joint_Of(MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), 95, 90, 40);
   g->jointType = JOINT_KT;
   g->braceCount = 3;
   g->spatial = 1;
@@ -356,26 +357,35 @@ TEST_F(CloseBraces, ParallelBracesWithTheEccentricityAvoidedOrBesideABrace3AreRe
   const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&joint_, f, 1, 1); });
   EXPECT_EQ(result, 1) << text;
   EXPECT_TRUE(Has_Lines(text, "KT-Knoten: Fehler: Streben parallel (\xB0" + Sub("1") + " + \xB0" + Sub("2") +
-                                  " = 95.0\xF8 + 85.0\xF8 = 180\xF8), kein Knotenpunkt f\x81r Strebe 3 " + kFailed +
+                                  " = 90.0\xF8 + 90.0\xF8 = 180\xF8), kein Knotenpunkt f\x81r Strebe 3 " + kFailed +
                                   "\n"))
       << text;
   EXPECT_EQ(Message_Lines,
             std::vector<std::string>{"KT-Knoten: Fehler: Streben 1 und 2 parallel, kein Knotenpunkt f\x81r Strebe 3"});
 }
 
-// The angles of parallel braces printed with the decimals that make their
-// sum 180°: 99.95° and 80.05° of a spatial K joint (kept in space) read
-// "99.95° + 80.05° = 180°", not "100.0° + 80.1°".
-TEST_F(CloseBraces, TheAnglesOfParallelBracesAddUpTo180AsPrinted) {
-  JointGeometryRecord* g = K_Joint_Of(MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), 99.95, 80.05, 40);
-  g->spatial = 1;
-  ASSERT_EQ(Are_Braces_Parallel(g), 1);
-  char text[128];
-  Format_Parallel_Braces(g, text, sizeof text);
-  EXPECT_EQ(std::string(text), "Streben parallel (\xB0" + Sub("1") + " + \xB0" + Sub("2") +
-                                   " = 99.95\xF8 + 80.05\xF8 = 180\xF8)");
-  g->braces[1].angle = 80.06;
-  EXPECT_EQ(Are_Braces_Parallel(g), 0);
+// A spatial K joint's braces stand parallel as the plane joint takes
+// their angles, each at 90° at most: typed 99.95° and 80.05° their axes
+// meet (99.95° is taken at 90°, 90° + 80.05° < 180°); typed 90.01° and
+// 90°, or 99.95° and 90°, both stand at 90° and read "90.0° + 90.0° =
+// 180°".
+TEST_F(CloseBraces, ASpatialKJointsBracesStandParallelAsThePlaneJointTakesTheirAngles) {
+  const std::string parallel = "Streben parallel (\xB0" + Sub("1") + " + \xB0" + Sub("2") +
+                               " = 90.0\xF8 + 90.0\xF8 = 180\xF8)";
+  for (const int spatial : {0, 1}) {
+    SCOPED_TRACE(spatial);
+    JointGeometryRecord* g = K_Joint_Of(MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), 99.95, 80.05, 40);
+    g->spatial = spatial;
+    EXPECT_EQ(Are_Braces_Parallel(g), 0);
+    for (const double theta1 : {90.01, 99.95}) {
+      g->braces[0].angle = theta1;
+      g->braces[1].angle = 90;
+      ASSERT_EQ(Are_Braces_Parallel(g), 1) << theta1;
+      char text[128];
+      Format_Parallel_Braces(g, text, sizeof text);
+      EXPECT_EQ(std::string(text), parallel) << theta1;
+    }
+  }
 }
 
 // A K joint is verified as T joints as well where no number says that its

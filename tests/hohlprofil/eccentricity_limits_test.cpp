@@ -208,15 +208,18 @@ TEST_F(EccentricityLimits, AKJointMadeTJointsByItsEccentricityTakesTheShareInBot
 //   σ_p,Ed = 169.6346 + 14.36279·10⁶/270 162.75 = 169.6346 + 53.1635 =
 //   222.7981 N/mm², n_p = 0.627600, k_p = 1 - 0.3·0.627600·1.627600 =
 //   0.693555;
-//   the K joint: N1,Rd = 1.687738·0.693555·22 720/0.707107·5.938658 =
-//   223.356 kN, brace 1 with brace 3 (215·0.707107 + 50)/(223.356·
-//   0.707107) = 1.279171, divided by µ = 0.9: 1.421301, which governs;
-//   the T joint of brace 1: 215/193.235 = 1.112634 (1.2363 by µ);
-//   brace 3 as a T joint (β = 0.405751, sin 90° = 1): N3,Rd = 1.687736·
-//   0.693555·22 720·5.137803 = 136.639 kN, U = 50/136.639 = 0.366.
+//   the T joint of brace 1 (the gap is wide): N1,Rd = 1.687736·0.693555·
+//   22 720/0.707107·5.137803 = 193.235 kN, 215/193.235 = 1.112634,
+//   divided by µ = 0.9: 1.236260, which governs;
+//   braces 1 and 2 the K joint of their plane (brace 3 stands in its
+//   own): N1,Rd = 1.687738·0.693555·22 720/0.707107·5.938658 = 223.356
+//   kN, 215/223.356 = 0.962589 (1.069543 by µ);
+//   brace 3 as the T joint of its plane (β = 0.405751, sin 90° = 1):
+//   N3,Rd = 1.687736·0.693555·22 720·5.137803 = 136.639 kN, U = 50/
+//   136.639 = 0.366.
 // Without the shares k_p had been 0.756744 (σ_p with the left end's own 5
-// kNm, 188.1420 N/mm²) and the total 1.302622; with the share in the plane
-// alone (12.34352 kNm: σ_p = 215.3238, k_p = 0.707667) 1.392959.
+// kNm, 188.1420 N/mm²) and the total 1.133031; with the share in the plane
+// alone (12.34352 kNm: σ_p = 215.3238, k_p = 0.707667) 1.211607.
 TEST_F(EccentricityLimits, ASpatialKtJointsKpTakesTheSharesInAndAcrossItsPlaneAsOne) {
   Chs_K_Joint(230);
   joint_.geometry.jointType = JOINT_KT;
@@ -242,8 +245,8 @@ TEST_F(EccentricityLimits, ASpatialKtJointsKpTakesTheSharesInAndAcrossItsPlaneAs
   EXPECT_TRUE(Has(p, "Ausnutzung: U" + Sub("3") + " = |N" + Sub("3,Ed") + "|/N" + Sub("3,Rd") +
                          " = 50.00/136.64 = 0.366  <  1  " + kOk + "\n"))
       << p;
-  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 1.421301, 0.000005);
-  EXPECT_NEAR(joint_.maxUtilisation, 1.421301, 0.000005);
+  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 1.236260, 0.000005);
+  EXPECT_NEAR(joint_.maxUtilisation, 1.236260, 0.000005);
   EXPECT_TRUE(Has(p, kCapacityFailed)) << p;
 }
 

@@ -454,20 +454,32 @@ TEST_F(KtSignGroups, TheGapsBesideBrace3DecideWhetherTheBracesStandApart) {
   }
 }
 
-// Brace 3 of a spatial KT joint stands alone in its plane: it stays a T
-// joint of its whole force beside the sign groups.  The tube joint with
-// N2 = +0.01 kN in two planes at φ = 90°: brace 3 (β = 60.3/219.1 =
-// 0.275217) as a T joint with the chord's k_p = 0.944604: N3,Rd =
-// 1.687736·0.944604·355·8²/sin 90°·(2.8 + 14.2·0.275217²) =
-// 1.687736·0.944604·22720·3.875566 = 140.378 kN, U3 = 100/140.378 =
-// 0.712364; the sign groups' face as in the plane, 1.390382, divided by
-// µ = 0.9 (EN 1993-1-8 Table 7.7): the total 1.544869.
-TEST_F(KtSignGroups, BraceThreeOfASpatialKtJointIsStillATJoint) {
+// The sign groups take the braces of one chord face: a spatial KT joint's
+// brace 3 stands alone in its plane, the T joint of its whole force, and
+// braces 1 and 2 are the K joint of theirs.  The tube joint with N2 =
+// +0.01 kN in two planes at φ = 90° (EN 1993-1-8 Tables 7.2 and 7.19,
+// k_p = 0.944604):
+//   brace 3 (β = 60.3/219.1 = 0.275217): N3,Rd = 1.687736·0.944604·355·
+//   8²/sin 90°·(2.8 + 14.2·0.275217²) = 1.687736·0.944604·22720·3.875566
+//   = 140.378 kN, U3 = 100/140.378 = 0.712364;
+//   braces 1 and 2 (β = 88.9/219.1 = 0.405751 of the pair) pull and push:
+//   brace 2's 0.01 kN balances 0.01 kN of brace 1 in the K joint, N1,Rd =
+//   1.688036·0.944604·22720/0.707107·(1.8 + 10.2·0.405751) = 304.259 kN,
+//   and brace 1's rest 249.99 kN is a Y joint, N1,Rd = 1.687736·0.944604·
+//   22720/0.707107·(2.8 + 14.2·0.164634) = 263.181 kN: U1 = 0.01/304.259
+//   + 249.99/263.181 = 0.000033 + 0.949878 = 0.949911;
+//   divided by µ = 0.9 (Table 7.19): the total 1.055457 (with brace 3 in
+//   the sign groups of braces 1 and 2 it had been 1.544869).
+TEST_F(KtSignGroups, BraceThreeOfASpatialKtJointIsTheTJointOfItsOwnPlane) {
   Tube_Joint(10.0);
   joint_.geometry.spatial = 1;
   joint_.geometry.spatialAngle = 90;
   const std::string p = Detailed_Proof();
-  EXPECT_NE(p.find("Strebe 3 zus\x84tzlich als T-Knoten"), std::string::npos) << p;
+  EXPECT_NE(p.find("r\x84umlicher KT-Knoten: Berechnung der Streben 1 und 2 als K-Knoten ihrer Ebene, Strebe 3 als "
+                   "T-Knoten ihrer eigenen Ebene\n"),
+            std::string::npos)
+      << p;
+  EXPECT_EQ(p.find("je Vorzeichen"), std::string::npos) << p;
   const size_t alone = p.find("Strebe 3: Berechnung als T-Knoten");
   ASSERT_NE(alone, std::string::npos) << p;
   EXPECT_NE(p.find("Ausnutzung: U" + Sub("3") + " = |N" + Sub("3,Ed") + "|/N" + Sub("3,Rd") + " = 100.00/140.38 = 0.712  <  1  " +
@@ -475,7 +487,9 @@ TEST_F(KtSignGroups, BraceThreeOfASpatialKtJointIsStillATJoint) {
                    alone),
             std::string::npos)
       << p;
-  EXPECT_NEAR(Value(RESULT_U_TOTAL), 1.544869, 2e-6);
+  EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL), 0.949911 / 0.9, 2e-6);
+  EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 2), 0.712364 / 0.9, 2e-6);
+  EXPECT_NEAR(Value(RESULT_U_TOTAL), 1.055457, 2e-6);
 }
 
 // Where a brace's rest stands on a T joint weaker than the KT joint, the

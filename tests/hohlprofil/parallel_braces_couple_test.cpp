@@ -394,9 +394,9 @@ TEST_F(ParallelBracesCouple, TheLinesOfTheCoupleInTheStandardModeAndInSpace) {
 // h2/(2·sin θ2); none where the moment is switched off, and none of the
 // parallel braces the data check refuses (a KT joint's, overlapping ones,
 // the eccentricity avoided).  The RHS joint above: s = 140 mm, lever 70
-// mm; a spatial K joint's tubes at 99.95° and 80.05° (kept in space): s =
-// 88.9/(2·0.9849589) + 40 + the same = 45.128786·2 + 40 = 130.257572 mm,
-// lever 65.128786 mm.
+// mm; a spatial K joint's tubes at 90° and 90° (its angles taken as the
+// plane joint's, at most 90°): s = 88.9/2 + 40 + 88.9/2 = 128.9 mm, lever
+// 64.45 mm.
 TEST_F(ParallelBracesCouple, TheNodesLeversOfBracesThatMeetAndOfParallelOnes) {
   const struct {
     const char* what;
@@ -410,7 +410,7 @@ TEST_F(ParallelBracesCouple, TheNodesLeversOfBracesThatMeetAndOfParallelOnes) {
       {"overlapping", MEMBER_RHS, JOINT_KN, 0, 0, 90, 90, -20, 0, true, false, 0},
       {"avoided", MEMBER_RHS, JOINT_KN, 0, 1, 90, 90, 40, 0, true, false, 0},
       {"KT 90/90", MEMBER_RHS, JOINT_KT, 0, 0, 90, 90, 40, 0, true, false, 0},
-      {"spatial 99.95/80.05", MEMBER_CHS, JOINT_KN, 1, 0, 99.95, 80.05, 40, 0, true, true, 65.128786},
+      {"spatial 90/90", MEMBER_CHS, JOINT_KN, 1, 0, 90, 90, 40, 0, true, true, 64.45},
       {"K 45/45 meeting", MEMBER_RHS, JOINT_KN, 0, 0, 45, 45, 40, 35.5, true, false, 35.5},
   };
   for (const auto& c : cases) {
