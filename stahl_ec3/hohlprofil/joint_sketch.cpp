@@ -15,6 +15,7 @@
 #include "host/hostdraw.h"
 #include "itools/feedback.h"
 #include "stahl_ec3/hohlprofil/chord_plates.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_sketch_intern.h"
 #include "stahl_ec3/profil_values.h"
@@ -428,8 +429,18 @@ static int Draw_Legend(JointSketchWork* w) {
   return Round_to_Pixel(bottom);
 }
 
+// The notice's text: where the data check refuses braces standing
+// parallel because "Knotenexzentrizität vermeiden" lays them on each other
+// (with their eccentricity avoided they meet on the chord's axis only
+// there), it names the option; else it points to the print list.
+static const char* Notice_Text(const JointGeometryRecord* g) {
+  if (g->jointType == JOINT_KN && g->avoidEccentricity && Are_Braces_Parallel(g))
+    return "Streben parallel: \"Knotenexzentrizität vermeiden\" abwählen!"_cp;
+  return "Der Nachweis kann nicht geführt werden (s. Druckliste)!"_cp;
+}
+
 static void Draw_Notice(JointSketchWork* w, int y) {
-  static const char* const Notice = "Der Nachweis kann nicht geführt werden (s. Druckliste)!"_cp;
+  const char* const Notice = Notice_Text(w->g);
   Pop_RFont(4097);
   pxFgc(Sketch_Palette.red);
   const int x = w->x0 + LEGEND_INSET;

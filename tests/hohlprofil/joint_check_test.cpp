@@ -1045,8 +1045,10 @@ TEST_F(DataCheck, TheRotationThroatIsFormedAtTheAngleTheCheckTakes) {
 // 180° − 90° − 90° = 0°).  Standing parallel with a gap they are checked
 // as before.  Tubes 88.9 × 5 on a tube 168.3 × 10.
 TEST_F(DataCheck, ParallelBracesThatOverlapAreRefused) {
-  const std::string line = "K-/N-Knoten: Fehler: Streben parallel (\xB0" + Sub("1") + " = 90.0\xF8, \xB0" + Sub("2") +
-                           " = 90.0\xF8) und \x81" "berlappen sich " + kFailed + "\n";
+  const std::string head = "K-/N-Knoten: Fehler: Streben parallel (\xB0" + Sub("1") + " = 90.0\xF8, \xB0" + Sub("2") +
+                           " = 90.0\xF8) und \x81" "berlappen sich";
+  // With the eccentricity avoided the option laid them on each other.
+  const std::string option = " durch \"Knotenexzentrizit\x84t vermeiden\"";
   const struct {
     const char* what;
     double theta1, theta2, gap;
@@ -1073,9 +1075,11 @@ TEST_F(DataCheck, ParallelBracesThatOverlapAreRefused) {
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
     EXPECT_EQ(result, c.refused ? 1 : 0) << text;
-    EXPECT_EQ(Has_Lines(text, line), c.refused) << text;
+    const std::string by = c.avoid ? option : "";
+    EXPECT_EQ(Has_Lines(text, head + by + " " + kFailed + "\n"), c.refused) << text;
     if (!c.refused) continue;
-    EXPECT_EQ(Message_Lines, std::vector<std::string>{"K-/N-Knoten: Fehler: Streben parallel und \x81" "berlappen sich"});
+    EXPECT_EQ(Message_Lines,
+              std::vector<std::string>{"K-/N-Knoten: Fehler: Streben parallel und \x81" "berlappen sich" + by});
     EXPECT_FALSE(Has(text, "erf a")) << text;
     EXPECT_FALSE(Has(text, "berlappungsverh\x84ltnis")) << text;
   }
