@@ -440,6 +440,48 @@ TEST_F(ParallelBracesCouple, TheLinesOfTheCoupleInTheStandardModeAndInSpace) {
   EXPECT_NEAR(n.section[CHORD_INNER].M, 67.028e6 * std::sqrt(0.5) / 2 - 2 * std::sqrt(0.5) * 128.9 * 260e3, 1.0);
 }
 
+// Each brace's axis crosses the chord's axis half its own footprint from
+// its toe: RHS 200 × 200 × 8, brace 1 100 × 100 × 5 at -150 kN, brace 2
+// 150 × 150 × 8 at +240 kN, both at 90°, gap 40 mm, the chord at -900 kN,
+// by EN 1993-1-8 (Table 7.10, sharp corners):
+//   s = h1/2 + g + h2/2 = 50 + 40 + 75 = 165 mm;
+//   the foot on brace 1 (M_e = 240·0.165 = 39.60 kNm, the ends ±19.80
+//   kNm) stresses the chord more than the foot on brace 2 (150·0.165 =
+//   24.75 kNm): σ0 = 900 000/6144 + 19.80·10⁶/378 142.72 = 146.484 +
+//   52.361 = 198.845 N/mm², n = 0.560127;
+//   brace 1 as a T joint (β = η = 0.5): k_n = 1.3 - 0.4·0.560127/0.5 =
+//   0.851898, N1,Rd = 0.851898·355·8²/0.5·(2·0.5 + 4·√0.5) =
+//   0.851898·173 963.73 = 148 199.4 N, U1 = 150/148.199 = 1.01215 > 1.
+// Brace 1's half footprint taken for both (s = 140 mm) would give M_e =
+// 33.60 kNm, σ0 = 146.484 + 44.428 = 190.912, k_n = 0.869775, U1 =
+// 150/151.309 = 0.991, the joint proved.
+TEST_F(ParallelBracesCouple, EachBracesAxisCrossesTheChordsAxisHalfItsOwnFootprintFromItsToe) {
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Tube_T_Joint();
+  JointGeometryRecord* g =
+      K_Joint_Of(MEMBER_RHS, Box(200, 200, 8, GRADE_S355), Box(100, 100, 5, GRADE_S355), 90, 90, 40);
+  g->braces[1].profile = Computed(Box(150, 150, 8, GRADE_S355));
+  g->avoidEccentricity = 0;
+  joint_.print.resultMode = 2;
+  LoadCaseRow& l = joint_.loads[0];
+  l.N1 = -150e3, l.N2 = 240e3;
+  l.N0l = l.N0r = -900e3;
+  const std::string p = Proof();
+  EXPECT_TRUE(Has_Lines(p, "K-/N-Knoten: Abstand der Strebenachsen auf der Gurtachse s = h" + Sub("1") + "/2+g+h" +
+                               Sub("2") + "/2 = 50.00+40.00+75.00 = 165.00 mm\n"))
+      << p;
+  EXPECT_TRUE(Has(p, "Exzentrizit\x84tsmoment: " + kMe + " = N" + Sub("2,Ed") + kDot + "sin(\xB0" + Sub("2") + ")" +
+                         kDot + "s = 240.00" + kDot + "1.0000" + kDot + "0.1650 = 39.60 kNm (Knoten auf der Achse von "
+                         "Strebe 1),  "))
+      << p;
+  EXPECT_NEAR(Node().s, 165.0, 1e-9);
+  EXPECT_NEAR(Node().section[CHORD_LEFT_END].M, 19.8e6, 1.0);
+  EXPECT_NEAR(U(RESULT_U_BRACE_TOTAL), 150e3 / 148199.4, 1e-5);
+  EXPECT_GT(joint_.maxUtilisation, 1.0);
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+}
+
 // The levers the node takes: of braces that meet e·cos θ_i; of a K joint's
 // braces standing parallel with a gap s·sin θ_i, s = h1/(2·sin θ1) + g +
 // h2/(2·sin θ2) (each combination's node then gives the brace its foot
