@@ -40,6 +40,23 @@ class ChannelAllowance : public JointProof {
     joint_.loads[0].N0l = joint_.loads[0].N0r = 100e3;
   }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+  // The combination not determinable, its total saying so, in the print
+  // list p.
+  void Expect_Not_Determinable(const std::string& p) {
+    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], RESULT_NOT_DETERMINABLE);
+    EXPECT_TRUE(Has_Lines(p, Not_Determinable_Total(1, "nicht nach EC 3-1-8, Kap. 7 nachweisbar"))) << p;
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  }
+  // Without a print list the same total; the shortest print-out verifies
+  // the same without the purple lines.
+  void Expect_The_Same_Total_Unprinted_And_Shortest(double total) {
+    Print_Joint_Proof(&joint_, nullptr);
+    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], total);
+    joint_.print.resultMode = 0;
+    const std::string shortest = Proof();
+    EXPECT_FALSE(Has(shortest, "Gurt aus U-Profil")) << shortest;
+    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], total);
+  }
 };
 
 // "|N_n,Ed|·sin(θn) = " of brace n, and of it times 1.2.
@@ -125,18 +142,9 @@ TEST_F(ChannelAllowance, ComponentsWithin20PercentAreVerifiedAsAKJointWithTheWho
       EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
       EXPECT_FALSE(Has(p, "nicht ausgeglichen, T-Knoten")) << p;
     } else {
-      EXPECT_EQ(row.value[RESULT_U_TOTAL], RESULT_NOT_DETERMINABLE);
-      EXPECT_TRUE(Has_Lines(p, Not_Determinable_Total(1, "nicht nach EC 3-1-8, Kap. 7 nachweisbar"))) << p;
-      EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+      Expect_Not_Determinable(p);
     }
-    // Without a print list the same numbers; the shortest print-out
-    // verifies the same without the purple lines.
-    Print_Joint_Proof(&joint_, nullptr);
-    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], row.value[RESULT_U_TOTAL]);
-    joint_.print.resultMode = 0;
-    const std::string shortest = Proof();
-    EXPECT_FALSE(Has(shortest, "Gurt aus U-Profil")) << shortest;
-    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], row.value[RESULT_U_TOTAL]);
+    Expect_The_Same_Total_Unprinted_And_Shortest(row.value[RESULT_U_TOTAL]);
   }
 }
 
@@ -216,22 +224,13 @@ TEST_F(ChannelAllowance, BracesLessThan10DegreesApartOrParallelAreNotDeterminabl
     EXPECT_FALSE(Has(p, "Berechnung als T-Knoten\xCE{C 768}")) << p;
     if (c.rule) {
       EXPECT_TRUE(Has_Lines(p, Purple_Line(std::string("K-Knoten, Gurt aus U-Profil: ") + c.rule) + why)) << p;
-      EXPECT_EQ(row.value[RESULT_U_TOTAL], RESULT_NOT_DETERMINABLE);
-      EXPECT_TRUE(Has_Lines(p, Not_Determinable_Total(1, "nicht nach EC 3-1-8, Kap. 7 nachweisbar"))) << p;
-      EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+      Expect_Not_Determinable(p);
     } else {
       EXPECT_FALSE(Has(p, "Gurt aus U-Profil: Streben")) << p;
       EXPECT_NEAR(row.value[RESULT_U_TOTAL], c.U, 1e-6);
       EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
     }
-    // Without a print list the same verdict; the shortest print-out
-    // without the purple lines.
-    Print_Joint_Proof(&joint_, nullptr);
-    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], row.value[RESULT_U_TOTAL]);
-    joint_.print.resultMode = 0;
-    const std::string shortest = Proof();
-    EXPECT_FALSE(Has(shortest, "Gurt aus U-Profil")) << shortest;
-    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], row.value[RESULT_U_TOTAL]);
+    Expect_The_Same_Total_Unprinted_And_Shortest(row.value[RESULT_U_TOTAL]);
   }
   // The joint meeting far off the chord, as its data check says it.
   Channel_K_Joint(-100, 100);
