@@ -447,6 +447,7 @@ static void Draw_Notice(JointSketchWork* w, int y) {
   pxBTxt(x, y, x, y, Notice, static_cast<int>(std::strlen(Notice)), 0x21);
   Push_RFont();
   w->fig->noticeY = y;
+  w->fig->notice = Notice;
 }
 
 /* ---- the drawing ---- */
