@@ -327,7 +327,13 @@ TEST_F(DataCheck, AnAngleTheCheckRaisesOrLowersIsPrintedWithTheValueGivenAndUsed
 //     >= 48.3/0.86603 + 8 = 63.8: it stands;
 //   d0 400, 85°/45°/80°: θ3 = 80° < θ1 = 85°: brace 3 would not stand
 //     between them;
-//   d0 400, 95°/95°/90°: both taken at 90°, parallel: no room for brace 3.
+//   d0 400, 95°/95°/90°: both taken at 90°, parallel: no room for brace 3;
+//   d0 610, 80°/80°/85°: brace 3 leans towards brace 1, its edge (cos 85°·
+//     305 + 24.15)/sin 85° = 50.93 mm from the point above the node, past
+//     brace 1's toe at 29.26 mm: the gap 1-3 is -21.67 mm, refused; at
+//     80°/80°/95° the joint mirrored, the gap 3-2 -21.67 mm, refused alike
+//     (brace 3 in brace 2 passed where only the gap beside brace 1 was
+//     looked at).
 TEST_F(DataCheck, KTBracesKeepTheirAnglesAndTheJointIsRefusedWhereBrace3CannotStandBetweenThem) {
   const std::string overlap = "KT-Knoten: Fehler: Streben \x81" "berlappen sich " + kFailed + "\n";
   const std::string middle = "Fehler beim Winkel der Mittelstrebe";
@@ -345,6 +351,10 @@ TEST_F(DataCheck, KTBracesKeepTheirAnglesAndTheJointIsRefusedWhereBrace3CannotSt
        ""},
       {"brace 3 beside brace 1", 400, {85, 45, 80}, 1, 85, 45, middle, middle},
       {"parallel braces", 400, {95, 95, 90}, 1, 90, 90, middle, middle},
+      {"brace 3 leaning into brace 1", 610, {80, 80, 85}, 1, 80, 80, overlap,
+       "KT-Knoten: Fehler: Streben \x81" "berlappen sich"},
+      {"brace 3 leaning into brace 2", 610, {80, 80, 95}, 1, 80, 80, overlap,
+       "KT-Knoten: Fehler: Streben \x81" "berlappen sich"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
