@@ -171,8 +171,9 @@ TEST_F(ParallelBracesCouple, ABoxChordTakesTheCoupleOfParallelBracesAsAtTheirMor
 // 44.45 = 128.9 mm (tubes: A0 = 4667.150 mm², W_el,0 = 208 109.17 mm³,
 // γ^0.2·355·8²·(2.8 + 14.2·β²) = 1.646652·22 720·5.791112 = 216 656.7 N):
 //   RHS as above: the foot on brace 1, ends 36.80 and -11.80 kNm, max U
-//   1.47712, the neighbour at 90° and 89.99° (the other one 30.50 kNm at
-//   the left end);
+//   1.47712, the neighbour at 90° and 89.99°; the other one 30.50 kNm at
+//   the left end, σ0 = 65.104 + 80.657 = 145.762 N/mm², k_n = 1.3 -
+//   0.8·0.410596 = 0.971523, U2 = 240/169.010 = 1.42004;
 //   CHS by CIDECT, N1 = -260 kN, N2 = +260 kN (balanced, n = 260 kN), the
 //   chord without force: either foot M_e = n·s = 33.514 kNm, the ends
 //   ±16.757 kNm; the components tie, the foot on brace 1 (-260 kN the
@@ -181,7 +182,9 @@ TEST_F(ParallelBracesCouple, ABoxChordTakesTheCoupleOfParallelBracesAsAtTheirMor
 //   brace 2, M_e = 260·0.1289 = 33.514 kNm against 100·0.1289 = 12.890
 //   kNm, the ends ±16.757 kNm, beside brace 1 16.757 - 0.1289·260 =
 //   -16.757 kNm, beside brace 2 -16.757 kNm; max U 1.39621, the neighbour
-//   at 89.99° and 90°;
+//   at 89.99° and 90°; the other one σ_p,Ed = 42.853 + 6.445·10⁶/208 109.17
+//   = 73.822 N/mm², k_p = 1 - 0.3·0.207949·1.207949 = 0.924642, U1 =
+//   260/200.330 = 1.29786;
 //   CHS by EN, N1 = -150 kN, N2 = +240 kN, the chord at +100 kN: the foot
 //   on brace 1, M_e = 240·0.1289 = 30.936 kNm, the ends ±15.468 kNm;
 //   σ_p,Ed = -21.427 + 74.326 = 52.900 N/mm², n_p = 0.149014, k_p = 1 -
@@ -208,6 +211,7 @@ TEST_F(ParallelBracesCouple, ParallelBracesAreNeverBelowEitherNeighbourAndTheJoi
   // Which neighbour the joint takes: 2 where brace 2 closes to brace 1 at
   // 90° (the foot on brace 1), 1 where brace 1 closes to brace 2.
   const int taken[] = {2, 2, 1, 2};
+  const double other_U[] = {1.420036, 1.170216, 1.297859, 1.133405};
   for (int k = 0; k < 4; ++k) {
     const ParallelJoint& c = cases[k];
     SCOPED_TRACE(c.what);
@@ -227,6 +231,7 @@ TEST_F(ParallelBracesCouple, ParallelBracesAreNeverBelowEitherNeighbourAndTheJoi
       ASSERT_EQ(close[b].count, 4);
       EXPECT_LE(close[b].U, exact.U * (1 + 1e-4)) << "brace " << b + 1 << " at 89.99 degrees";
     }
+    Expect_Close(close[2 - taken[k]].U, other_U[k], 0.0, "the other neighbour");
     const ParallelValues& same = close[taken[k] - 1];
     for (int s = 0; s < 4; ++s) Expect_Close(same.M[s], exact.M[s], 1e3, "moment");
     Expect_Close(same.U1, exact.U1, 0.0, "U1");
