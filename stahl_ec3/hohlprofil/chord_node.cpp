@@ -531,13 +531,14 @@ static double Ends_Stress(const ChordNodeFrame* fr, const ChordSectionForces end
 // Of braces 1 and 2 standing parallel, the entered brace (0 or 1) on whose
 // crossing of the chord's axis the node's foot stands, of the two
 // one-sided limits of braces closing to parallel (node_levers.h), its
-// units into units (the foot's 0) and its moment into *m: the limit whose chord ends are the
-// more stressed, the safe side of the two, so that the braces at 90° and
-// 90° are never proved below either neighbour.  Where the ends are stressed
-// alike, the larger jump; where the jumps are alike as well, the foot on
-// the brace whose component across the chord (N_i·sin θ_i, with its sign)
-// is the smaller: a rule of the forces and not of the braces' numbers,
-// which the same joint entered the other way round meets alike.
+// units into units (the foot's 0) and its moment into *m: the limit whose
+// chord ends are the more stressed, the safe side of the two, so that the
+// braces at 90° and 90° are never proved below either neighbour.  Where
+// the ends are stressed alike, the larger jump; where the jumps are alike
+// as well, the foot on the brace whose component across the chord
+// (N_i·sin θ_i, with its sign) is the smaller: a rule of the forces and
+// not of the braces' numbers, which the same joint entered the other way
+// round meets alike.
 static void Choose_Parallel_Foot(const ChordNodeFrame* fr, const PrestressTerm* terms, const LoadCaseRow* load,
                                  double units[JOINT_BRACES], EccentricityMoment* m) {
   EccentricityMoment limit[2];

@@ -18,8 +18,7 @@
 // meet: the node takes the one-sided limit of braces closing to parallel
 // whose chord ends are the more stressed, its foot on one brace's crossing
 // of the chord's axis and the other brace's lever e·cos θ_i becoming
-// s·sin θ_i (node_levers.h).  Forces in
-// N, moments in Nmm.
+// s·sin θ_i (node_levers.h).  Forces in N, moments in Nmm.
 #pragma once
 
 #include "jovlib/formula_numbers.h"
@@ -55,11 +54,11 @@ double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 // jump is a one-sided limit of H·e, F·s with F = -(±N_i·sin θ_i) of the
 // brace off the foot, the moment of its component across the chord about
 // the other brace's crossing: of the two, the one whose chord ends are the
-// more stressed (node_levers.h), shared alike.  A spatial joint's planes stand at φ/2 to
-// the joint's plane, in which the chord's moments act: of a K joint's two
-// planes the parts in it add up to H·e·cos(φ/2) and those across cancel;
-// the plane of braces 1 and 2 of a spatial KT joint leaves H·e·sin(φ/2)
-// across it.  None (present false) for another joint type, no
+// more stressed (node_levers.h), shared alike.  A spatial joint's planes
+// stand at φ/2 to the joint's plane, in which the chord's moments act: of
+// a K joint's two planes the parts in it add up to H·e·cos(φ/2) and those
+// across cancel; the plane of braces 1 and 2 of a spatial KT joint leaves
+// H·e·sin(φ/2) across it.  None (present false) for another joint type, no
 // eccentricity, the moment switched off or braces whose forces F cancels;
 // the lever is set wherever the moment is on, also where F is 0 (the
 // sections between the braces take it).  The node forms it
@@ -214,10 +213,11 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* frame, const LoadCaseRow* lo
 // parallel braces s·N_i·sin θ_i past the brace off the foot, nothing past
 // the other; a spatial joint's braces of both planes in its plane by
 // cos(φ/2), those of the plane of braces 1 and 2 of a KT joint across it
-// by sin(φ/2)).  The eccentricity moment goes into *m.  The governing end (node->end): the
-// more compressed end, or of two ends in tension the one with more
-// tension, by the stress of the fibre its moments compress (tension
-// positive): N/A - |M|/W - |Mz|/W_z, of a tube N/A - (M² + Mz²)^½/W.  W is
+// by sin(φ/2)).  The eccentricity moment goes into *m.  The governing end
+// (node->end): the more compressed end, or of two ends in tension the one
+// with more tension, by the stress of the fibre its moments compress
+// (tension positive): N/A - |M|/W - |Mz|/W_z, of a tube N/A - (M² +
+// Mz²)^½/W.  W is
 // the elastic modulus about the axis the joint bends the chord about, of
 // the fibre M compresses: a hollow or I-section chord's top (I_y/z_s)
 // under a positive moment, its bottom (I_y/(h - z_s)) under a negative
@@ -291,8 +291,8 @@ void Get_Chord_Prestress_Ends(const ChordNodeRecord* node, double D, double Np[2
 // share of the eccentricity moment (±F·lever/2, of a spatial joint times
 // cos(φ/2) in the joint's plane and sin(φ/2) across it), and the terms
 // lever·N_i·u_i (e·N_i·cos θ_i, of parallel braces s·N_i·sin θ_i, none of
-// the brace the node's foot stands on) of the
-// braces a section between them passes (in the entered numbering), each
+// the brace the node's foot stands on) of the braces a section between
+// them passes (in the entered numbering), each
 // times the node's factor, in the joint's plane (across false) or across
 // it (true).
 struct GapMomentTerms {

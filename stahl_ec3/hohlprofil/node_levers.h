@@ -20,7 +20,7 @@
 // are n1 = N1·sin θ1 and n2 = N2·sin θ2, -n1·s with the foot on brace 2's
 // crossing and n2·s with it on brace 1's, the symmetric limit (n2 - n1)·s/2
 // their mean.  Braces standing exactly parallel take the one-sided limit
-// whose chord end moments are the larger (Form_Chord_Node): the foot on
+// whose chord ends are the more stressed (Form_Chord_Node): the foot on
 // brace j's crossing, lever = s, u_j = 0 and the other brace's u_i = sin θ_i
 // (e·cos θ_i = e·cot θ_i·sin θ_i, the crossing's distance s times the
 // sine), so that braces at 90° and 90° are never proved below either
