@@ -64,12 +64,11 @@ static double Chord_Prestress_Np(const double* printed, const void* data) {
   return Np;
 }
 
-// "N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)" of the shown terms, "sin" in place of
-// "cos" where trig says so.
-static void Print_Prestress_Symbols(OLIFile* file, const PrestressTerm* terms, int shown, const char* trig = "cos") {
+// "N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)" of the shown terms.
+static void Print_Prestress_Symbols(OLIFile* file, const PrestressTerm* terms, int shown) {
   for (int i = 0; i < shown; ++i) {
     const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
-    Write_OLI_Text(file, "%sN╬\\%d,Ed╬r%s%s(" OLI_THETA "╬\\%d╬r)"_cp, op, terms[i].brace, OLI_Mult_Dot, trig,
+    Write_OLI_Text(file, "%sN╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, op, terms[i].brace, OLI_Mult_Dot,
                    terms[i].brace);
   }
 }
