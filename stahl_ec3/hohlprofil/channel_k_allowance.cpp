@@ -1,5 +1,6 @@
 // K joints on channel chords whose braces balance within the CIDECT
-// guides' 20 %: the rule and its line.
+// guides' 20 %, and those whose braces stand too close to parallel: the
+// rules and their lines.
 #include "stahl_ec3/hohlprofil/channel_k_allowance.h"
 
 #include <cassert>
@@ -11,6 +12,7 @@
 #include "jovlib/limit_compare.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_load_case_intern.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 
@@ -72,4 +74,24 @@ void Print_K_Joint_Allowance(OLIFile* file, const KJointShares* s, KJointAllowan
                                    "(CIDECT): Berechnung als K-Knoten mit den ganzen Kräften"_cp
                                  : "  " OLI_ARROW "  Komponenten senkrecht zum Gurt nicht innerhalb 20 % "
                                    "ausgeglichen (CIDECT)"_cp);
+}
+
+bool Are_Channel_Braces_Close(const JointGeometryRecord* g) {
+  assert(g);
+  if (g->chordKind != MEMBER_CHANNEL || g->jointType != JOINT_KN) return false;
+  char text[160];
+  return Are_Braces_Parallel(g) || Format_Close_Braces(g, text, sizeof text);
+}
+
+void Print_Channel_Close_Braces(OLIFile* file, const JointGeometryRecord* g) {
+  assert(file && g);
+  char text[160];
+  if (Are_Braces_Parallel(g))
+    Format_Parallel_Braces(g, text, sizeof text);
+  else
+    Format_Close_Braces(g, text, sizeof text);
+  char line[200];
+  std::snprintf(line, sizeof line, "K-Knoten, Gurt aus U-Profil: %s", text);
+  Print_Purple_Line(file, line);
+  Print_Purple_Line(file, "  " OLI_ARROW "  Berechnung als T-Knoten, auf einem Gurt aus U-Profil nicht geregelt"_cp);
 }

@@ -1,5 +1,8 @@
-// K joints on channel chords whose braces' components across the chord
-// nearly balance.  No table of EN 1993-1-8 verifies a T or Y joint on a
+// K joints on channel chords: those whose braces' components across the
+// chord nearly balance, and those whose braces stand too close to
+// parallel for the K joint's formulas.
+//
+// No table of EN 1993-1-8 verifies a T or Y joint on a
 // channel chord, so the share of a brace that the other brace does not
 // balance (k_joint_shares.h) has no formula there, and the combination
 // would not be determinable however little that share is.  The CIDECT
@@ -16,6 +19,15 @@
 // the larger one (|n_l - n_s| <= 0.2·n_l, n_l <= 1.25·n_s) it would take
 // more.  Only where the braces split (pull and push, not balanced within
 // 0.001 N): braces that balance are a K joint anyway.
+//
+// Braces less than 10° apart (180° − θ1 − θ2 < 10° as the numbers are)
+// or standing exactly parallel meet far off the chord or never: on other
+// chords they are verified as T and Y joints, on a channel chord, which
+// has none, nothing verifies them, and every combination of such a joint
+// is not determinable, with the line that says why.  Braces 10° apart or
+// more keep the K joint's formulas however far off the chord they meet
+// (e/h0 > 0.25) and however wide their gap: on a channel chord those have
+// no T joint to be verified as either.
 //
 // Forces in N.
 #pragma once
@@ -40,3 +52,15 @@ KJointAllowance Get_K_Joint_Allowance(const JointGeometryRecord* g, const KJoint
 //    kN ≤ 1.2·|N1,Ed|·sin(θ1) = 1.2·100.00·0.7071 = 84.85 kN"
 // and what follows of it.
 void Print_K_Joint_Allowance(OLIFile* file, const KJointShares* s, KJointAllowance allowance);
+
+// Whether braces 1 and 2 of the K joint of geometry g on a channel chord
+// stand less than 10° apart or parallel: nothing verifies them there.
+bool Are_Channel_Braces_Close(const JointGeometryRecord* g);
+// The purple lines of such braces, of the angles as the check takes them:
+//   "K-Knoten, Gurt aus U-Profil: Streben parallel (θ1 + θ2 = 90.0° +
+//    90.0° = 180°)"
+//   "  ⇒  Berechnung als T-Knoten, auf einem Gurt aus U-Profil nicht
+//    geregelt"
+// ("Streben fast parallel (180° - θ1 - θ2 = 180° - 85.0° - 90.0° = 5.0° <
+// 10°)" of braces less than 10° apart).
+void Print_Channel_Close_Braces(OLIFile* file, const JointGeometryRecord* g);

@@ -97,11 +97,12 @@ bool Has_Gap_Section(const JointGeometryRecord* g) {
 }
 
 // The eccentricity moment of the frame whose terms of D are terms, into
-// *m: the jump F·lever, F = -Σ ±N_i·u_i of the terms with the units of
-// their braces' levers (of braces that meet their cosines: F = H = -D);
-// the terms are copied into it only where it is present, which its line
-// prints.
-static void Frame_Eccentricity_Moment(const ChordNodeFrame* fr, const PrestressTerm* terms, EccentricityMoment* m) {
+// *m: the jump F·lever, F = -Σ ±N_i·u_i of the terms with the units
+// `units` of their braces' levers (of braces that meet their cosines: F =
+// H = -D); the terms are copied into it only where it is present, which
+// its line prints.
+static void Frame_Eccentricity_Moment(const ChordNodeFrame* fr, const PrestressTerm* terms,
+                                      const double units[JOINT_BRACES], EccentricityMoment* m) {
   // Field by field: the terms are set only as far as count goes, and most
   // joints have no moment to form at all.
   m->present = false;
@@ -112,7 +113,7 @@ static void Frame_Eccentricity_Moment(const ChordNodeFrame* fr, const PrestressT
   PrestressTerm unit[JOINT_CHORD_BRACE_TERMS];
   for (int k = 0; k < fr->termCount; ++k) {
     unit[k] = terms[k];
-    unit[k].cosine = fr->unit[fr->termBrace[k]];
+    unit[k].cosine = units[fr->termBrace[k]];
   }
   m->F = -Sum_Prestress_Terms(unit, fr->termCount);
   if (!(std::fabs(m->F) > 0.001)) return;  // the braces' components cancel
@@ -284,6 +285,8 @@ GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool acr
   if (s < CHORD_INNER || node->lever == 0.0 || t.factor == 0.0) return t;
   const GapForce& f = node->gapForce;
   auto pass = [&](int brace, double sign) {
+    // Of parallel braces the one the node's foot stands on has no lever.
+    if (t.parallel && node->unit[brace] == 0.0) return;
     t.brace[t.count] = brace + 1, t.sign[t.count] = sign;
     t.N[t.count] = f.brace[brace], t.angle[t.count] = f.angle[brace];
     t.unit[t.count] = node->unit[brace];
@@ -296,8 +299,8 @@ GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool acr
 
 // The moment of printed numbers {M_own, H, e, [φ,] N_i, θ_i, ...} (kNm,
 // kN, m, degrees) of the terms t, of parallel braces {M_own, M_e, s, [φ,]
-// N_i, θ_i, ...} (kNm, kNm, m, degrees), the jump M_e = F·s/2 and the
-// lever s/2: the one formula of the moment's line.
+// N_i, θ_i, ...} (kNm, kNm, m, degrees), the jump M_e = F·s and the lever
+// s: the one formula of the moment's line.
 static double Printed_Gap_Moment(const double* x, const void* data) {
   const GapMomentTerms* t = static_cast<const GapMomentTerms*>(data);
   const bool spatial = t->phi > 0.0;
@@ -305,7 +308,7 @@ static double Printed_Gap_Moment(const double* x, const void* data) {
   const double half = t->across ? Sin_Degrees(phi / 2.0) : spatial ? Cos_Degrees(phi / 2.0) : 1.0;
   const double factor = !spatial ? 1.0 : t->twoPlanes ? 2.0 * half : half;
   const double sign = t->end == CHORD_LEFT_END ? 1.0 : -1.0;
-  const double jump = t->parallel ? x[1] : x[1] * x[2], lever = t->parallel ? x[2] / 2.0 : x[2];
+  const double jump = t->parallel ? x[1] : x[1] * x[2], lever = x[2];
   double M = x[0] + sign * jump * half / 2.0;
   const double* term = x + (spatial ? 4 : 3);
   for (int k = 0; k < t->count; ++k) {
@@ -321,9 +324,9 @@ void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, boo
   const char* dot = OLI_Mult_Dot;
   const bool spatial = t.phi > 0.0, share = t.F != 0.0 && t.lever != 0.0;
   const char* trig = across ? "sin" : "cos";
-  // The lever of the braces' terms, "e" or "s/2", and the trigonometric
+  // The lever of the braces' terms, "e" or "s", and the trigonometric
   // function of their angles.
-  const char* lever = t.parallel ? "s/2" : "e";
+  const char* lever = t.parallel ? "s" : "e";
   const char* unit = t.parallel ? "sin" : "cos";
   // The factor of the braces' terms and of the share: "2·cos(φ/2)·",
   // "cos(φ/2)·" or none; in numbers with φ as printed.
@@ -350,7 +353,7 @@ void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, boo
   int n = 0;
   x[n++] = {t.own * 1e-6, 2, {}};
   if (t.parallel)
-    x[n++] = {t.F * t.lever * 1e-6, 2, {}}, x[n++] = {2.0 * t.lever * 0.001, 4, {}};
+    x[n++] = {t.F * t.lever * 1e-6, 2, {}}, x[n++] = {t.lever * 0.001, 4, {}};
   else
     x[n++] = {t.F * 0.001, 2, {}}, x[n++] = {t.lever * 0.001, 4, {}};
   if (spatial) x[n++] = {t.phi, 2, {}};
@@ -377,7 +380,6 @@ void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, boo
     if (spatial) Write_OLI_Text(file, "%s%s%s(%s°/2)%s"_cp, t.twoPlanes ? "2" : "", t.twoPlanes ? dot : "", trig,
                                 x[3].text, dot);
     Write_OLI_Text(file, x[2].text[0] == '-' ? neg : "%s", x[2].text);
-    if (t.parallel) Write_OLI_Text(file, "/2");
     Write_OLI_Text(file, term[2 * k].text[0] == '-' ? "%s(%s)" : "%s%s", dot, term[2 * k].text);
     Write_OLI_Text(file, "%s%s(%s°)"_cp, dot, unit, term[2 * k + 1].text);
   }
@@ -506,6 +508,62 @@ static void Form_Inner_Sections(const ChordNodeFrame* fr, const LoadCaseRow* loa
   }
 }
 
+// The chord's ends of the load row with the eccentricity moment m: each
+// end takes its own moment and its share of the jump, half each, the parts
+// across the plane likewise.
+static void Form_End_Sections(const LoadCaseRow* load, const EccentricityMoment* m, ChordSectionForces ends[2]) {
+  const double in = m->present ? 0.5 * m->in_plane : 0.0, across = m->present ? 0.5 * m->across : 0.0;
+  ends[CHORD_LEFT_END] = {load->N0l, load->M0l + in, across, load->V0l, 0.0};
+  ends[CHORD_RIGHT_END] = {load->N0r, load->M0r - in, -across, load->V0r, 0.0};
+}
+
+// How hard the ends of a candidate statics stress the chord: the largest
+// stress in magnitude of their extreme fibres.
+static double Ends_Stress(const ChordNodeFrame* fr, const ChordSectionForces ends[2]) {
+  double most = 0.0;
+  for (int k = 0; k < 2; ++k) {
+    const FibreStresses f = Section_Fibres(&fr->moduli, &ends[k]);
+    most = std::fmax(most, std::fmax(std::fabs(f.pressed), std::fabs(f.stretched)));
+  }
+  return most;
+}
+
+// Of braces 1 and 2 standing parallel, the entered brace (0 or 1) on whose
+// crossing of the chord's axis the node's foot stands, of the two
+// one-sided limits of braces closing to parallel (node_levers.h), its
+// units into units (the foot's 0) and its moment into *m: the limit whose
+// chord ends are the more stressed, the safe side of the two, so that the
+// braces at 90° and 90° are never proved below either neighbour.  Where
+// the ends are stressed alike, the larger jump; where the jumps are alike
+// as well, the foot on the brace whose component across the chord
+// (N_i·sin θ_i, with its sign) is the smaller: a rule of the forces and
+// not of the braces' numbers, which the same joint entered the other way
+// round meets alike.
+static void Choose_Parallel_Foot(const ChordNodeFrame* fr, const PrestressTerm* terms, const LoadCaseRow* load,
+                                 double units[JOINT_BRACES], EccentricityMoment* m) {
+  EccentricityMoment limit[2];
+  double stress[2], component[2];
+  const double N[2] = {load->N1, load->N2};
+  for (int foot = 0; foot < 2; ++foot) {
+    double u[JOINT_BRACES];
+    for (int k = 0; k < JOINT_BRACES; ++k) u[k] = k == foot ? 0.0 : fr->unit[k];
+    Frame_Eccentricity_Moment(fr, terms, u, &limit[foot]);
+    ChordSectionForces ends[2];
+    Form_End_Sections(load, &limit[foot], ends);
+    stress[foot] = Ends_Stress(fr, ends);
+    component[foot] = N[foot] * fr->unit[foot];
+  }
+  int foot;
+  if (Exceeds(stress[1], stress[0]) || Exceeds(stress[0], stress[1]))
+    foot = Exceeds(stress[1], stress[0]) ? 1 : 0;
+  else if (std::fabs(limit[1].F) != std::fabs(limit[0].F))
+    foot = std::fabs(limit[1].F) > std::fabs(limit[0].F) ? 1 : 0;
+  else
+    foot = component[1] < component[0] ? 1 : 0;
+  for (int k = 0; k < JOINT_BRACES; ++k) units[k] = k == foot ? 0.0 : fr->unit[k];
+  *m = limit[foot];
+}
+
 void Form_Chord_Node_Of_Frame(const ChordNodeFrame* fr, const LoadCaseRow* load, ChordNodeRecord* node,
                               EccentricityMoment* m) {
   assert(fr && load && node && m);
@@ -518,21 +576,20 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* fr, const LoadCaseRow* load,
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
   node->braceTerms = Frame_Terms(fr, N, node->terms);
   node->D = Sum_Prestress_Terms(node->terms, node->braceTerms);
-  Frame_Eccentricity_Moment(fr, node->terms, m);
+  for (int k = 0; k < JOINT_BRACES; ++k) node->unit[k] = fr->unit[k];
+  if (fr->levers.parallel)
+    Choose_Parallel_Foot(fr, node->terms, load, node->unit, m);
+  else
+    Frame_Eccentricity_Moment(fr, node->terms, fr->unit, m);
   node->planes = fr->planes;
   node->ownM[0] = load->M0l, node->ownM[1] = load->M0r;
   node->lever = fr->levers.lever;
   node->parallel = fr->levers.parallel ? 1 : 0;
   node->s = fr->levers.s;
-  for (int k = 0; k < JOINT_BRACES; ++k) node->unit[k] = fr->unit[k];
   node->F = m->present ? m->F : 0.0;
   node->eccentricityOutside = fr->eccentricityOutside;
   node->inFactor = fr->inFactor, node->acrossFactor = fr->acrossFactor, node->phi = fr->nodePhi;
-  // Each end takes its own moment and its share of the eccentricity
-  // moment: half the jump each, the parts across the plane likewise.
-  const double in = m->present ? 0.5 * m->in_plane : 0.0, across = m->present ? 0.5 * m->across : 0.0;
-  node->section[CHORD_LEFT_END] = {load->N0l, load->M0l + in, across, load->V0l, 0.0};
-  node->section[CHORD_RIGHT_END] = {load->N0r, load->M0r - in, -across, load->V0r, 0.0};
+  Form_End_Sections(load, m, node->section);
   node->count = 2;
   node->gap = -1;
   if (fr->gapKind != CHORD_GAP_NONE) Form_Inner_Sections(fr, load, node);

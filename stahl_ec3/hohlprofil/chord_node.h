@@ -15,9 +15,10 @@
 // chord's axis: about the foot of the node, the point of the chord's axis
 // over which that point stands, it has the moment e·N_i·cos θ_i, wherever
 // along its axis it enters the chord.  Braces standing parallel never
-// meet: the node takes the limit of braces closing to parallel, each
-// brace's lever e·cos θ_i becoming s/2·sin θ_i (node_levers.h).  Forces in
-// N, moments in Nmm.
+// meet: the node takes the one-sided limit of braces closing to parallel
+// whose chord ends are the more stressed, its foot on one brace's crossing
+// of the chord's axis and the other brace's lever e·cos θ_i becoming
+// s·sin θ_i (node_levers.h).  Forces in N, moments in Nmm.
 #pragma once
 
 #include "jovlib/formula_numbers.h"
@@ -50,13 +51,14 @@ double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 // axis is a jump of the chord moment at the node; with equal stiffness on
 // both sides (the joint knows no lengths) each side takes half, the left
 // end +H·e/2 and the right end -H·e/2.  Of braces standing parallel the
-// jump is the limit of H·e, F·s/2 with F = -Σ ±N_i·sin θ_i, the moment of
-// their components across the chord about the middle between them
-// (node_levers.h), shared alike.  A spatial joint's planes stand at φ/2 to
-// the joint's plane, in which the chord's moments act: of a K joint's two
-// planes the parts in it add up to H·e·cos(φ/2) and those across cancel;
-// the plane of braces 1 and 2 of a spatial KT joint leaves H·e·sin(φ/2)
-// across it.  None (present false) for another joint type, no
+// jump is a one-sided limit of H·e, F·s with F = -(±N_i·sin θ_i) of the
+// brace off the foot, the moment of its component across the chord about
+// the other brace's crossing: of the two, the one whose chord ends are the
+// more stressed (node_levers.h), shared alike.  A spatial joint's planes
+// stand at φ/2 to the joint's plane, in which the chord's moments act: of
+// a K joint's two planes the parts in it add up to H·e·cos(φ/2) and those
+// across cancel; the plane of braces 1 and 2 of a spatial KT joint leaves
+// H·e·sin(φ/2) across it.  None (present false) for another joint type, no
 // eccentricity, the moment switched off or braces whose forces F cancels;
 // the lever is set wherever the moment is on, also where F is 0 (the
 // sections between the braces take it).  The node forms it
@@ -69,7 +71,7 @@ struct EccentricityMoment {
   // lever (cos θ_i, or sin θ_i of parallel braces) in place of its cosine.
   PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
   double F;        // N: H = -D, or of parallel braces -Σ ±N_i·sin θ_i
-  NodeLevers levers;  // the lever: e, or s/2 of parallel braces (mm)
+  NodeLevers levers;  // the lever: e, or s of parallel braces (mm)
   double phi;      // φ of a spatial joint, degrees; 0 for a plane one
   double in_plane, across;  // the jump F·lever·cos(φ/2) in the joint's plane and F·lever·sin(φ/2) across it, Nmm
 };
@@ -208,13 +210,14 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* frame, const LoadCaseRow* lo
 // Calc_Spatial_Gap_Section, of a DK joint the braces of both faces with
 // their shears across the chord cancelling) and their moments from the
 // end they are taken from, past each brace e·N_i·cos θ_i more (of
-// parallel braces s/2·N_i·sin θ_i; a spatial joint's braces of both planes
-// in its plane by cos(φ/2), those of the plane of braces 1 and 2 of a KT
-// joint across it by sin(φ/2)).  The
-// eccentricity moment goes into *m.  The governing end (node->end): the
-// more compressed end, or of two ends in tension the one with more
-// tension, by the stress of the fibre its moments compress (tension
-// positive): N/A - |M|/W - |Mz|/W_z, of a tube N/A - (M² + Mz²)^½/W.  W is
+// parallel braces s·N_i·sin θ_i past the brace off the foot, nothing past
+// the other; a spatial joint's braces of both planes in its plane by
+// cos(φ/2), those of the plane of braces 1 and 2 of a KT joint across it
+// by sin(φ/2)).  The eccentricity moment goes into *m.  The governing end
+// (node->end): the more compressed end, or of two ends in tension the one
+// with more tension, by the stress of the fibre its moments compress
+// (tension positive): N/A - |M|/W - |Mz|/W_z, of a tube N/A - (M² +
+// Mz²)^½/W.  W is
 // the elastic modulus about the axis the joint bends the chord about, of
 // the fibre M compresses: a hollow or I-section chord's top (I_y/z_s)
 // under a positive moment, its bottom (I_y/(h - z_s)) under a negative
@@ -287,8 +290,9 @@ void Get_Chord_Prestress_Ends(const ChordNodeRecord* node, double D, double Np[2
 // is taken from (an end section its own), that end's own moment and its
 // share of the eccentricity moment (±F·lever/2, of a spatial joint times
 // cos(φ/2) in the joint's plane and sin(φ/2) across it), and the terms
-// lever·N_i·u_i (e·N_i·cos θ_i, of parallel braces s/2·N_i·sin θ_i) of the
-// braces a section between them passes (in the entered numbering), each
+// lever·N_i·u_i (e·N_i·cos θ_i, of parallel braces s·N_i·sin θ_i, none of
+// the brace the node's foot stands on) of the braces a section between
+// them passes (in the entered numbering), each
 // times the node's factor, in the joint's plane (across false) or across
 // it (true).
 struct GapMomentTerms {
@@ -296,8 +300,8 @@ struct GapMomentTerms {
   bool across;
   double endM;            // the end's moment, own + share, as the node holds it (Nmm)
   double own;             // Nmm
-  double F, lever, phi;   // N, mm (e, or s/2 of parallel braces), degrees (0 of a plane joint)
-  bool parallel;          // the braces stand parallel: the lever is s/2, the units sines
+  double F, lever, phi;   // N, mm (e, or s of parallel braces), degrees (0 of a plane joint)
+  bool parallel;          // the braces stand parallel: the lever is s, the units sines
   int count;              // terms
   int brace[2];           // the braces passed, 1 to 3
   double sign[2];         // +1 added, -1 taken off
@@ -313,9 +317,9 @@ double Sum_Gap_Moment_Terms(const GapMomentTerms* t);
 // The formula of the moment of section s in the joint's plane or across
 // it, "M0l,Ed+H·e/2+e·N1,Ed·cos(θ1) = 20.00+200.00·0.0161/2+
 // 0.0161·(-600.00)·cos(45.00°) = 19.77" (of an end "M0r,Ed-H·e/2 = ...";
-// of parallel braces "M0l,Ed+M_e/2+s/2·N1,Ed·sin(θ1) = 10.00+27.30/2+
-// 0.1400/2·(-150.00)·sin(90.00°) = 13.15", M_e the jump as its line
-// prints it), its numbers with the decimals that make the moment
+// of parallel braces "M0r,Ed-M_e/2+s·N2,Ed·sin(θ2) = 5.00-33.60/2+
+// 0.1400·240.00·sin(90.00°) = 21.80", M_e the jump as its line prints
+// it), its numbers with the decimals that make the moment
 // recompute as printed with the decimals of *result (kN, m, kNm), which it
 // formats.  Nothing before or after it.
 void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool across, FormulaNumber* result);

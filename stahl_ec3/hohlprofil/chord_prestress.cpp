@@ -64,12 +64,11 @@ static double Chord_Prestress_Np(const double* printed, const void* data) {
   return Np;
 }
 
-// "N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)" of the shown terms, "sin" in place of
-// "cos" where trig says so.
-static void Print_Prestress_Symbols(OLIFile* file, const PrestressTerm* terms, int shown, const char* trig = "cos") {
+// "N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)" of the shown terms.
+static void Print_Prestress_Symbols(OLIFile* file, const PrestressTerm* terms, int shown) {
   for (int i = 0; i < shown; ++i) {
     const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
-    Write_OLI_Text(file, "%sN╬\\%d,Ed╬r%s%s(" OLI_THETA "╬\\%d╬r)"_cp, op, terms[i].brace, OLI_Mult_Dot, trig,
+    Write_OLI_Text(file, "%sN╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, op, terms[i].brace, OLI_Mult_Dot,
                    terms[i].brace);
   }
 }
@@ -185,33 +184,46 @@ static double Brace_Resultant_H(const double* printed, const void* data) {
   return -line->factor * Sum_Prestress_Terms(shown, line->count);
 }
 
-// The jump F·s/2 of the printed numbers {N_i, u_i ..., s} (kN, m): kNm.
+// The jump F·s of the printed numbers {N_i, u_i ..., s} (kN, m): kNm.
 static double Parallel_Braces_Jump(const double* printed, const void* data) {
   const PrestressLine* line = static_cast<const PrestressLine*>(data);
-  return Brace_Resultant_H(printed, data) * printed[2 * line->count] / 2.0;
+  return Brace_Resultant_H(printed, data) * printed[2 * line->count];
 }
 
 FormulaNumber Print_Parallel_Braces_Jump(OLIFile* file, const PrestressTerm* terms, int count, double s,
                                          double jump) {
   assert(count >= 1 && count <= JOINT_CHORD_BRACE_TERMS);
-  const int factor = Prestress_Repeats(terms, count);
-  const int shown = count / factor;
-  const PrestressLine line = {terms, shown, double(factor), -1.0};
-  FormulaNumber numbers[2 * JOINT_CHORD_BRACE_TERMS + 1], result = {jump * 1e-6, 2, {}};
-  for (int i = 0; i < shown; ++i) {
-    numbers[2 * i] = {terms[i].N * 0.001, 2, {}};
-    numbers[2 * i + 1] = {terms[i].cosine, 4, {}};
+  // The braces with a lever, and the brace the node's foot stands on.
+  PrestressTerm levered[JOINT_CHORD_BRACE_TERMS];
+  int n = 0, foot = 0;
+  for (int i = 0; i < count; ++i) {
+    if (terms[i].cosine != 0.0)
+      levered[n++] = terms[i];
+    else
+      foot = terms[i].brace;
   }
-  numbers[2 * shown] = {s * 0.001, 4, {}};
-  Format_Formula_Numbers(numbers, 2 * shown + 1, &result, Parallel_Braces_Jump, &line);
+  const int factor = Prestress_Repeats(levered, n);
+  const int shown = n / factor;
+  // One brace stands off the foot, in one plane or repeated in two.
+  assert(shown == 1 && foot > 0);
+  const PrestressLine line = {levered, shown, double(factor), -1.0};
+  FormulaNumber numbers[3] = {{levered[0].N * 0.001, 2, {}}, {levered[0].cosine, 4, {}}, {s * 0.001, 4, {}}};
+  FormulaNumber result = {jump * 1e-6, 2, {}};
+  Format_Formula_Numbers(numbers, 3, &result, Parallel_Braces_Jump, &line);
   if (!file) return result;
+  // F = -(±N·u): a brace leaning like brace 1 (+) takes its force off.
+  const char* minus = levered[0].sign > 0.0 ? "-" : "";
   const char* twice = factor == 2 ? "2" : "";
-  const char* dot = factor == 2 ? OLI_Mult_Dot : "";
-  Write_OLI_Text(file, "M╬\\e╬r = -%s%s("_cp, twice, dot);
-  Print_Prestress_Symbols(file, terms, shown, "sin");
-  Write_OLI_Text(file, ")%ss/2 = -%s%s(", OLI_Mult_Dot, twice, dot);
-  Print_Prestress_Numbers(file, terms, shown, numbers);
-  Write_OLI_Text(file, ")%s%s/2 = %s kNm", OLI_Mult_Dot, numbers[2 * shown].text, result.text);
+  const char* dot = OLI_Mult_Dot;
+  const char* times = factor == 2 ? dot : "";
+  const int k = levered[0].brace;
+  Write_OLI_Text(file, "M╬\\e╬r = %s%s%sN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%ss = %s%s%s"_cp, minus, twice, times, k, dot,
+                 k, dot, minus, twice, times);
+  // A negative force after a sign or a dot stands in brackets.
+  const bool bracket = (*minus || *twice) && numbers[0].text[0] == '-';
+  Write_OLI_Text(file, bracket ? "(%s)%s%s%s%s" : "%s%s%s%s%s", numbers[0].text, dot, numbers[1].text, dot,
+                 numbers[2].text);
+  Write_OLI_Text(file, " = %s kNm (Knoten auf der Achse von Strebe %d)", result.text, foot);
   return result;
 }
 

@@ -35,12 +35,14 @@ void Print_Chord_Prestress(OLIFile* file, const ChordNodeRecord* node, double Np
 // the first), the numbers with the decimals that make the line recompute.
 // Returns H in kN as the line prints it; prints nothing without a file.
 FormulaNumber Print_Brace_Resultant(OLIFile* file, const PrestressTerm* terms, int count, double H);
-// "M_e = -(N_1,Ed·sin(θ_1)-N_2,Ed·sin(θ_2))·s/2 = -((-150.00)·1.0000-
-// 240.00·1.0000)·0.1400/2 = 27.30 kNm" of the jump of braces standing
-// parallel, F·s/2 with F = -Σ ±N_i·sin θ_i of the count terms (each term's
-// cosine holding the sine: EccentricityMoment), s in mm, the jump in Nmm
-// (printed once, "-2·(...)", where their second half repeats the first),
-// the numbers with the decimals that make the line recompute.  Returns the
-// jump in kNm as the line prints it; prints nothing without a file.
+// "M_e = N_2,Ed·sin(θ_2)·s = 240.00·1.0000·0.1400 = 33.60 kNm (Knoten auf
+// der Achse von Strebe 1)" of the jump of braces standing parallel, F·s
+// with F = -Σ ±N_i·u_i of the count terms (each term's cosine holding its
+// unit, the sine, or 0 of the brace on whose crossing the node's foot
+// stands: EccentricityMoment), the one brace with a lever printed ("-N_1,
+// Ed·sin(θ_1)·s" of brace 1, once, "2·", where it stands in two planes),
+// s in mm, the jump in Nmm, the numbers with the decimals that make the
+// line recompute, and the brace the foot stands on.  Returns the jump in
+// kNm as the line prints it; prints nothing without a file.
 FormulaNumber Print_Parallel_Braces_Jump(OLIFile* file, const PrestressTerm* terms, int count, double s,
                                          double jump);

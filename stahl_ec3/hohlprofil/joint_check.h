@@ -150,6 +150,16 @@ int Are_Braces_Parallel(const JointGeometryRecord* geometry);
 // "Streben parallel (θ1 + θ2 = 90.0° + 90.0° = 180°)" of such braces into
 // text, the angles with the decimals that make the sum recompute.
 void Format_Parallel_Braces(const JointGeometryRecord* geometry, char* text, size_t size);
+// 1 when braces 1 and 2 of a K, N or KT joint stand less than 10° apart,
+// 180° − θ1 − θ2 < 10° (θ1 + θ2 − 180° where they lean over each other)
+// as the numbers are, an angle between them that is no number counted
+// among them: "Streben fast parallel (180° - θ1 - θ2 = 180° - 85.0° -
+// 90.0° = 5.0° < 10°)" into text, the angles with the decimals that make
+// the difference recompute and it with those that show its side, and the
+// two angles as printed, "85.0° und 90.0°", into angles where it is not
+// null; else 0.
+int Format_Close_Braces(const JointGeometryRecord* geometry, char* text, size_t size, char* angles = nullptr,
+                        size_t angles_size = 0);
 // How far below the face braces 1 and 2 of a K, N or KT joint stand on
 // their axes meet, for the joint's gap g (negative: the overlap):
 // (d + g)·sin θ1·sin θ2/sin(θ1 + θ2), d = h1/(2·sin θ1) + h2/(2·sin θ2)

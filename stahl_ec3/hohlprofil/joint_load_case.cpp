@@ -199,8 +199,9 @@ static bool Has_KT_Sign_Groups(const JointGeometryRecord* g) { return g->jointTy
 // reason goes into text; false when none holds or the braces overlap.
 static bool Wide_K_Joint_Of(const JointGeometryRecord* g, double beta, char text[TEXT_SIZE]) {
   if (Is_Overlap_Gap(g->gap)) return false;
-  // Braces on a channel chord are verified as K and N gap joints only: as
-  // T joints no family could take them, and the split would leave the
+  // Braces on a channel chord are verified as K and N gap joints only
+  // (those too close to parallel are not determinable before): as T
+  // joints no family could take them, and the split would leave the
   // combination not determinable however sound the K joint is.
   if (g->chordKind == MEMBER_CHANNEL) return false;
   if (Are_Braces_Parallel(g)) {
@@ -354,12 +355,18 @@ static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
 
 // The K joint of the case copy (prepared for the combination): with a
 // wide gap or a large eccentricity first both braces as T joints, then
-// the K joint.
+// the K joint.  On a channel chord braces too close to parallel for the
+// K joint's formulas have no T joint either: not determinable.
 static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
   const JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
   const int mode = W->print.resultMode;
   const bool told = file && mode >= 1;
+  if (Are_Channel_Braces_Close(&W->geometry)) {
+    if (told) Print_Channel_Close_Braces(file, &W->geometry);
+    run->work.results[i].value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
+    return 1;
+  }
   char reason[TEXT_SIZE];
   if (!Is_Split_K_Joint(run, told ? reason : nullptr)) return Check_K_Computation(run, i, file, false);
   if (told) {

@@ -119,17 +119,29 @@ static void Proportion_Plate(Pass* s, ProfileRecord* p) {
 // away from it.
 static bool Is_Possible_Brace_Angle(double angle) { return angle > 0.0 && angle < 180.0; }
 
+static double Supplement(const double* x, const void*) { return 180.0 - x[0]; }
+
+// Brace 3 of a KT joint stands between braces 1 and 2: θ1 < θ3 < 180° − θ2,
+// as the numbers are, else refused with the angles that break it:
+// "θ1 = 45.0° < θ3 = 170.0° > 180° - θ2 = 180° - 45.0° = 135.0°".
 static void Check_Middle_Brace_Angle(Pass* s) {
   const JointGeometryRecord* g = s->g;
   const double t1 = g->braces[0].angle, t2 = g->braces[1].angle, t3 = g->braces[2].angle;
   if (!Is_Possible_Brace_Angle(t1) || !Is_Possible_Brace_Angle(t2)) return;  // refused already
-  if (!(t3 < t1 + 0.1 || 180.0 - t3 < t2 + 0.1)) return;
-  if (s->file)
+  const LimitSide low = Compare_To_Limit(t1, t3), high = Compare_To_Limit(t3, 180.0 - t2);
+  if (low == LIMIT_BELOW && high == LIMIT_BELOW) return;
+  if (s->file) {
+    LimitNumber middle{t3, 1, ""}, bounds[2] = {{t1, 1, ""}, {180.0 - t2, 1, ""}};
+    Format_Limit_Numbers(&middle, bounds, 2);
+    FormulaNumber x = {t2, Count_Printed_Decimals(bounds[1].text), {}};
+    FormulaNumber upper = {bounds[1].value, x.decimals, {}};
+    Format_Formula_Numbers(&x, 1, &upper, Supplement, nullptr);
     Write_OLI_Text(s->file,
-                   "%sFehler beim Winkel der Mittelstrebe: " OLI_THETA "╬\\1╬r %s " OLI_THETA "╬\\3╬r %s " OLI_THETA
-                   "╬\\2╬r  %s\n"_cp,
-                   OLI_Indent_Prefix, Get_LE_Check_Sign(t1, t3), Get_LE_Check_Sign(t2, 180.0 - t3),
-                   Get_Failed_Marker());
+                   "%sFehler beim Winkel der Mittelstrebe: " OLI_THETA "╬\\1╬r = %s° %s " OLI_THETA "╬\\3╬r = %s° %s "
+                   "180° - " OLI_THETA "╬\\2╬r = 180° - %s° = %s°  %s\n"_cp,
+                   OLI_Indent_Prefix, bounds[0].text, Get_Relation_Sign(low, false), middle.text,
+                   Get_Relation_Sign(high, false), x.text, upper.text, Get_Failed_Marker());
+  }
   Show_Box(s, "%s", "Fehler beim Winkel der Mittelstrebe");
   s->result = 1;
 }
@@ -332,15 +344,17 @@ void Format_Parallel_Braces(const JointGeometryRecord* g, char* text, size_t siz
 }
 
 // Two braces standing parallel whose footprints overlap lie in each
-// other over their whole length: no overlap ratio describes them.
+// other over their whole length: no overlap ratio describes them.  Where
+// the avoided eccentricity made the overlap, the line names the option.
 static void Refuse_Parallel_Overlapping_Braces(Pass* s) {
   const JointGeometryRecord* g = s->g;
+  const char* option = g->avoidEccentricity ? " durch \"Knotenexzentrizität vermeiden\""_cp : "";
   if (s->file)
     Write_OLI_Text(s->file,
                    "%s%s-Knoten: Fehler: Streben parallel (" OLI_THETA "╬\\1╬r = %.1lf°, " OLI_THETA
-                   "╬\\2╬r = %.1lf°) und überlappen sich %s\n"_cp,
-                   OLI_Indent_Prefix, Type_Name(g), g->braces[0].angle, g->braces[1].angle, Get_Failed_Marker());
-  Show_Box(s, "%s-Knoten: Fehler: Streben parallel und überlappen sich"_cp, Type_Name(g));
+                   "╬\\2╬r = %.1lf°) und überlappen sich%s %s\n"_cp,
+                   OLI_Indent_Prefix, Type_Name(g), g->braces[0].angle, g->braces[1].angle, option, Get_Failed_Marker());
+  Show_Box(s, "%s-Knoten: Fehler: Streben parallel und überlappen sich%s"_cp, Type_Name(g), option);
   s->result = 1;
 }
 
@@ -353,6 +367,30 @@ static double Brace_Axes_Angle(const double* a, const void*) {
   return between < 0.0 ? -between : between;
 }
 
+int Format_Close_Braces(const JointGeometryRecord* g, char* text, size_t size, char* angles, size_t angles_size) {
+  assert(g && text && size > 0);
+  text[0] = '\0';
+  const double a[2] = {g->braces[0].angle, g->braces[1].angle};
+  const double between = Brace_Axes_Angle(a, nullptr);
+  // An angle between them that is no number is not taken for 10° or more.
+  const LimitSide side = Compare_To_Limit(between, 10.0);
+  if (side == LIMIT_ABOVE || side == LIMIT_ON) return 0;
+  LimitNumber apart{between, 1, ""}, ten{10.0, -1, ""};
+  Format_Limit_Numbers(&apart, &ten, 1);
+  FormulaNumber x[2] = {{a[0], 1, {}}, {a[1], 1, {}}}, shown = {between, Count_Printed_Decimals(apart.text), {}};
+  Format_Formula_Numbers(x, 2, &shown, Brace_Axes_Angle, nullptr);
+  if (a[0] + a[1] > 180.0)
+    std::snprintf(text, size,
+                  "Streben fast parallel (" OLI_THETA "╬\\1╬r + " OLI_THETA "╬\\2╬r - 180° = %s° + %s° - 180° = %s° < 10°)"_cp,
+                  x[0].text, x[1].text, shown.text);
+  else
+    std::snprintf(text, size,
+                  "Streben fast parallel (180° - " OLI_THETA "╬\\1╬r - " OLI_THETA "╬\\2╬r = 180° - %s° - %s° = %s° < 10°)"_cp,
+                  x[0].text, x[1].text, shown.text);
+  if (angles) std::snprintf(angles, angles_size, "%s° und %s°"_cp, x[0].text, x[1].text);
+  return 1;
+}
+
 // Braces 1 and 2 less than 10° apart whose footprints overlap lie in each
 // other over a length that grows as they close to parallel; the overlap
 // joint's formulas assume braces that meet at the chord.  Refused with
@@ -360,29 +398,12 @@ static double Brace_Axes_Angle(const double* a, const void*) {
 // refused.
 static bool Refuse_Close_Overlapping_Braces(Pass* s) {
   const JointGeometryRecord* g = s->g;
-  const double a[2] = {g->braces[0].angle, g->braces[1].angle};
-  const double between = Brace_Axes_Angle(a, nullptr);
-  // An angle between them that is no number is not taken for 10° or more.
-  const LimitSide side = Compare_To_Limit(between, 10.0);
-  if (!Is_Overlap_Gap(g->gap) || side == LIMIT_ABOVE || side == LIMIT_ON) return false;
-  LimitNumber apart{between, 1, ""}, ten{10.0, -1, ""};
-  Format_Limit_Numbers(&apart, &ten, 1);
-  FormulaNumber x[2] = {{a[0], 1, {}}, {a[1], 1, {}}}, shown = {between, Count_Printed_Decimals(apart.text), {}};
-  Format_Formula_Numbers(x, 2, &shown, Brace_Axes_Angle, nullptr);
-  const bool leaning = a[0] + a[1] > 180.0;
-  if (s->file) {
-    char formula[96];
-    if (leaning)
-      std::snprintf(formula, sizeof formula, OLI_THETA "╬\\1╬r + " OLI_THETA "╬\\2╬r - 180° = %s° + %s° - 180°"_cp,
-                    x[0].text, x[1].text);
-    else
-      std::snprintf(formula, sizeof formula, "180° - " OLI_THETA "╬\\1╬r - " OLI_THETA "╬\\2╬r = 180° - %s° - %s°"_cp,
-                    x[0].text, x[1].text);
-    Write_OLI_Text(s->file, "%s%s-Knoten: Fehler: Streben fast parallel (%s = %s° < 10°) und überlappen sich %s\n"_cp,
-                   OLI_Indent_Prefix, Type_Name(g), formula, shown.text, Get_Failed_Marker());
-  }
-  Show_Box(s, "%s-Knoten: Fehler: Streben fast parallel (Winkel %s° und %s°) und überlappen sich"_cp, Type_Name(g),
-           x[0].text, x[1].text);
+  char text[LINE_SIZE], angles[64];
+  if (!Is_Overlap_Gap(g->gap) || !Format_Close_Braces(g, text, sizeof text, angles, sizeof angles)) return false;
+  if (s->file)
+    Write_OLI_Text(s->file, "%s%s-Knoten: Fehler: %s und überlappen sich %s\n"_cp, OLI_Indent_Prefix, Type_Name(g), text,
+                   Get_Failed_Marker());
+  Show_Box(s, "%s-Knoten: Fehler: Streben fast parallel (Winkel %s) und überlappen sich"_cp, Type_Name(g), angles);
   s->result = 1;
   return true;
 }
@@ -429,14 +450,16 @@ static void Tell_Braces_Off_Chord_Plate(Pass* s) {
 
 // Braces standing parallel with a gap have no eccentricity: their axes
 // never meet, which lies beyond every limit of e/h0 (e stays 0 in the
-// record).  The chord's node takes the limit of braces closing to
-// parallel, whose lever is half the distance s of their axes along the
-// chord's axis: its line follows.
+// record).  No gap brings them within it, so the line gives no advice to
+// keep it.  The chord's node takes a limit of braces closing to parallel,
+// whose lever is the distance s of their axes along the chord's axis: its
+// line follows.
 static void Print_Parallel_Braces(Pass* s) {
   if (!s->print) return;
   char text[LINE_SIZE];
   Format_Parallel_Braces(s->g, text, sizeof text);
-  Print_Condition(s, false, "%s-Knoten: %s: Achsen ohne Schnittpunkt, e/h╬\\0╬r > 0.25"_cp, Type_Name(s->g), text);
+  Write_OLI_Text(s->file, "%s%s-Knoten: %s: Achsen ohne Schnittpunkt, e/h╬\\0╬r > 0.25\n"_cp, OLI_Indent_Prefix,
+                 Type_Name(s->g), text);
   if (!Is_Overlap_Gap(s->g->gap)) Print_Parallel_Braces_Distance(s->file, s->g);
 }
 

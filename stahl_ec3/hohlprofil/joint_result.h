@@ -148,10 +148,11 @@ struct ChordNodeRecord {
   // The lever of the braces' forces about the foot of the node (0 where
   // the joint puts no eccentricity moment on its chord): e, the distance
   // beyond the chord's axis at which they meet, or of braces standing
-  // parallel (parallel set) s/2, half the distance s of their axes along
-  // the chord's axis (node_levers.h); each brace's lever is lever·unit[i]
-  // (unit: cos θ_i, of parallel braces sin θ_i, of the braces in the
-  // entered numbering).  The factors by which a brace's moment
+  // parallel (parallel set) the distance s of their axes along the
+  // chord's axis (node_levers.h); each brace's lever is lever·unit[i]
+  // (unit: cos θ_i, of parallel braces sin θ_i and 0 of the brace on whose
+  // crossing the node's foot stands, of the braces in the entered
+  // numbering).  The factors by which a brace's moment
   // lever·N_i·unit_i enters the sections between the braces in the joint's
   // plane and across it: 1 and 0 of a plane joint, 2·cos(φ/2) and 0 of a
   // spatial K joint's two planes, cos(φ/2) and sin(φ/2) of a spatial KT
@@ -162,7 +163,8 @@ struct ChordNodeRecord {
   double unit[3];
   // The eccentricity moment's force F where the joint puts the moment on
   // its chord, the jump F·lever (0 where it does not: the ends then take
-  // no share of it): H = -D, or of parallel braces -Σ ±N_i·sin θ_i; and
+  // no share of it): H = -D, or of parallel braces -(±N_i·sin θ_i) of the
+  // brace off the foot; and
   // the angle φ between a spatial joint's planes (0 of a plane joint).
   double F, phi;
   // Where the braces' meeting point lies against the limits within which

@@ -428,14 +428,25 @@ static int Draw_Legend(JointSketchWork* w) {
   return Round_to_Pixel(bottom);
 }
 
+// The notice's text: where the data check refuses braces standing
+// parallel because "Knotenexzentrizität vermeiden" lays them on each other
+// (with their eccentricity avoided they meet on the chord's axis only
+// there), it names the option; else it points to the print list.
+static const char* Notice_Text(const JointGeometryRecord* g) {
+  if (g->jointType == JOINT_KN && g->avoidEccentricity && Are_Braces_Parallel(g))
+    return "Streben parallel: \"Knotenexzentrizität vermeiden\" abwählen!"_cp;
+  return "Der Nachweis kann nicht geführt werden (s. Druckliste)!"_cp;
+}
+
 static void Draw_Notice(JointSketchWork* w, int y) {
-  static const char* const Notice = "Der Nachweis kann nicht geführt werden (s. Druckliste)!"_cp;
+  const char* const Notice = Notice_Text(w->g);
   Pop_RFont(4097);
   pxFgc(Sketch_Palette.red);
   const int x = w->x0 + LEGEND_INSET;
   pxBTxt(x, y, x, y, Notice, static_cast<int>(std::strlen(Notice)), 0x21);
   Push_RFont();
   w->fig->noticeY = y;
+  w->fig->notice = Notice;
 }
 
 /* ---- the drawing ---- */

@@ -67,5 +67,6 @@ struct JointSketchFigure {
   int gapX0, gapX1, gapY;
   int legendBottom;       // the lowest row of the legend
   int noticeY;            // the notice's top; 0 when not shown
+  const char* notice;     // the notice's text; null when not shown
 };
 const JointSketchFigure* Get_Joint_Sketch_Figure(void);

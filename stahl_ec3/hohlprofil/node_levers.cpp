@@ -29,7 +29,7 @@ NodeLevers Get_Node_Levers(const JointGeometryRecord* g, bool moment_on) {
     if (!(s > 0.0) || !std::isfinite(s)) return l;  // no distance: a brace on the chord
     l.parallel = true;
     l.s = s;
-    l.lever = 0.5 * s;
+    l.lever = s;
   }
   return l;
 }

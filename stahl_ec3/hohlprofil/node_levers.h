@@ -11,16 +11,23 @@
 // braces close to parallel (θ1 + θ2 → 180°) e grows without bound while
 // their cosines go to 0 about 90°, and e·cos θ_i tends to the distance
 // along the chord's axis from the foot to where brace i's axis crosses
-// it.  Where they stand exactly parallel the node takes the limit of
-// braces closing symmetrically (θ1 = θ2 → 90°): the foot midway between
-// the two crossings, s apart, lever = s/2 and u_i = sin θ_i (the
-// crossing's distance s/2 times the sine, as e·cos θ_i = e·cot θ_i·sin θ_i
-// is).  The jump of the chord's moment at the node, the moment of all the
-// braces' forces about the foot, is then F·lever with F = -Σ ±N_i·u_i: of
-// braces that meet H·e (F = H = -D, the resultant along the chord), of
-// braces standing parallel the moment of their components across the
-// chord about the middle between them (n·s of two that balance, N1·sin θ1
-// = -N2·sin θ2 = n), the real statics of the chord between them.
+// it.  Where that limit lies depends on how the braces close: the foot
+// stands midway between the two crossings, s apart, where both close
+// alike (θ1 = θ2 → 90°), and on brace j's crossing where brace j stands at
+// 90° and the other closes to it.  The jump of the chord's moment at the
+// node, the moment of all the braces' forces about the foot, lies between
+// those one-sided limits: of two braces whose components across the chord
+// are n1 = N1·sin θ1 and n2 = N2·sin θ2, -n1·s with the foot on brace 2's
+// crossing and n2·s with it on brace 1's, the symmetric limit (n2 - n1)·s/2
+// their mean.  Braces standing exactly parallel take the one-sided limit
+// whose chord ends are the more stressed (Form_Chord_Node): the foot on
+// brace j's crossing, lever = s, u_j = 0 and the other brace's u_i = sin θ_i
+// (e·cos θ_i = e·cot θ_i·sin θ_i, the crossing's distance s times the
+// sine), so that braces at 90° and 90° are never proved below either
+// neighbour at 90° and 89.99°.  The jump F·lever with F = -Σ ±N_i·u_i is
+// then the moment of the other brace's component about the foot, the real
+// statics of the chord between the braces (n·s of two that balance,
+// N1·sin θ1 = -N2·sin θ2 = n, whichever foot).
 //
 // Lengths in mm.
 #pragma once
@@ -30,7 +37,7 @@
 
 struct NodeLevers {
   bool parallel;  // braces 1 and 2 standing parallel: the limit
-  double lever;   // e, or s/2 of parallel braces; 0 where the joint puts no eccentricity moment on its chord
+  double lever;   // e, or s of parallel braces; 0 where the joint puts no eccentricity moment on its chord
   double s;       // of parallel braces the distance of their axes along the chord's axis, else 0
 };
 
@@ -44,7 +51,8 @@ struct NodeLevers {
 // get none here.
 NodeLevers Get_Node_Levers(const JointGeometryRecord* g, bool moment_on);
 // The unit u of the lever of a brace at angle (degrees) of the levers l:
-// cos θ, or of parallel braces sin θ.
+// cos θ, or of parallel braces sin θ (0 of the brace on whose crossing the
+// node's foot stands, which the node of each combination chooses).
 double Get_Lever_Unit(const NodeLevers* l, double angle);
 
 // s = h1/(2·sin θ1) + g + h2/(2·sin θ2), the distance along the chord's

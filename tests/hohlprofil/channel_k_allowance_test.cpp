@@ -40,6 +40,26 @@ class ChannelAllowance : public JointProof {
     joint_.loads[0].N0l = joint_.loads[0].N0r = 100e3;
   }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+  // The combination not determinable, its total saying so, in the print
+  // list p.
+  void Expect_Not_Determinable(const std::string& p) {
+    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], RESULT_NOT_DETERMINABLE);
+    EXPECT_TRUE(Has_Lines(p, Not_Determinable_Total(1, "nicht nach EC 3-1-8, Kap. 7 nachweisbar"))) << p;
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  }
+  // Without a print list the same total; the shortest print-out verifies
+  // the same without the purple lines.
+  void Expect_The_Same_Total_Unprinted_And_Shortest(double total) {
+    Print_Joint_Proof(&joint_, nullptr);
+    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], total);
+    joint_.print.resultMode = 0;
+    const std::string shortest = Proof();
+    // Neither the allowance's line nor the purple line of close braces;
+    // the red line that the joint cannot be verified says why in any mode.
+    EXPECT_FALSE(Has(shortest, "K-Knoten, Gurt aus U-Profil")) << shortest;
+    EXPECT_FALSE(Has(shortest, "aus U-Profil nicht geregelt")) << shortest;
+    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], total);
+  }
 };
 
 // "|N_n,Ed|·sin(θn) = " of brace n, and of it times 1.2.
@@ -125,21 +145,11 @@ TEST_F(ChannelAllowance, ComponentsWithin20PercentAreVerifiedAsAKJointWithTheWho
       EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
       EXPECT_FALSE(Has(p, "nicht ausgeglichen, T-Knoten")) << p;
     } else {
-      EXPECT_EQ(row.value[RESULT_U_TOTAL], RESULT_NOT_DETERMINABLE);
+      Expect_Not_Determinable(p);
       // The rest no table verifies on a channel chord: why, and what helps.
       EXPECT_TRUE(Has_Lines(p, kNotVerifiable + kChannelTJointReason + kChannelChordRemedy)) << p;
-      EXPECT_TRUE(Has_Lines(p, Not_Determinable_Total(1, "nicht nach EC 3-1-8, Kap. 7 nachweisbar"))) << p;
-      EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
     }
-    // Without a print list the same numbers; the shortest print-out
-    // verifies the same without the purple lines.
-    Print_Joint_Proof(&joint_, nullptr);
-    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], row.value[RESULT_U_TOTAL]);
-    joint_.print.resultMode = 0;
-    const std::string shortest = Proof();
-    EXPECT_FALSE(Has(shortest, "K-Knoten, Gurt aus U-Profil")) << shortest;
-    EXPECT_EQ(Has_Lines(shortest, kNotVerifiable + kChannelTJointReason + kChannelChordRemedy), !taken) << shortest;
-    EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], row.value[RESULT_U_TOTAL]);
+    Expect_The_Same_Total_Unprinted_And_Shortest(row.value[RESULT_U_TOTAL]);
   }
 }
 
@@ -168,6 +178,69 @@ TEST_F(ChannelAllowance, TheAllowanceIsTheLargerComponentAtMost1Point2TimesTheSm
     const KJointShares s = Split_K_Joint_Forces(c.N1, 90, c.N2, 90);
     EXPECT_EQ(Get_K_Joint_Allowance(&g, &s), c.expected);
   }
+}
+
+// A channel chord has no T joint, so braces less than 10° apart
+// (180° − θ1 − θ2 < 10° as the numbers are) or standing exactly parallel,
+// which other chords verify as T and Y joints, are not determinable on it,
+// with the lines that say why; braces 10° apart or more keep the K joint's
+// formulas however far off the chord they meet.  The joint above, the
+// braces balanced at -100 and +100 kN:
+//   90°/90°: parallel, not determinable (the K formulas alone gave U =
+//     100/408.98 = 0.245, "Nachweis erbracht");
+//   90°/120°: brace 2 taken at 90°, parallel;
+//   85°/90°: 180 − 85 − 90 = 5° < 10°, not determinable;
+//   85.0001°/85°: 9.9999° < 10°, not determinable;
+//   85°/85°: 10°, on the limit: the K joint, chord shear per brace
+//     235·3014.417/(√3·sin 85°) = 708 388.1/(1.7320508·0.9961947) =
+//     410.550 kN, U = 100/410.550 = 0.243576 (brace failure 943.31 kN);
+//   45°/45°: the braces meet e = (160/sin 45° + 150)·sin² 45° − 24.325 =
+//     188.137 − 24.325 = 163.81 mm off the chord's axis (the web's back
+//     24.325 mm from it: (4000·5 + 2·1260·55)/6520), e/h0 = 163.81/100 =
+//     1.638 > 0.25, and keep the K joint's formulas: U = 100/578.396 =
+//     0.172892.
+TEST_F(ChannelAllowance, BracesLessThan10DegreesApartOrParallelAreNotDeterminable) {
+  const std::string why = Purple_Line("  \x88  Berechnung als T-Knoten, auf einem Gurt aus U-Profil nicht geregelt");
+  const struct {
+    const char* what;
+    double theta1, theta2;
+    const char* rule;  // what the line says of the braces; null: the K joint
+    double U;
+  } cases[] = {
+      {"parallel", 90, 90, "Streben parallel (\xB0" "\xCE\\1\xCEr + \xB0\xCE\\2\xCEr = 90.0\xF8 + 90.0\xF8 = 180\xF8)", -1},
+      {"parallel as taken", 90, 120,
+       "Streben parallel (\xB0\xCE\\1\xCEr + \xB0\xCE\\2\xCEr = 90.0\xF8 + 90.0\xF8 = 180\xF8)", -1},
+      {"5 degrees apart", 85, 90,
+       "Streben fast parallel (180\xF8 - \xB0\xCE\\1\xCEr - \xB0\xCE\\2\xCEr = 180\xF8 - 85.0\xF8 - 90.0\xF8 = "
+       "5.0\xF8 < 10\xF8)",
+       -1},
+      {"just below 10 degrees", 85.0001, 85,
+       "Streben fast parallel (180\xF8 - \xB0\xCE\\1\xCEr - \xB0\xCE\\2\xCEr = 180\xF8 - 85.0001\xF8 - 85.0\xF8 = "
+       "9.9999\xF8 < 10\xF8)",
+       -1},
+      {"10 degrees apart", 85, 85, nullptr, 0.243576},
+      {"meeting far off the chord", 45, 45, nullptr, 0.172892},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Channel_K_Joint(-100, 100, c.theta1, c.theta2);
+    const std::string p = Proof();
+    const JointResultRecord row = joint_.results[0];
+    EXPECT_FALSE(Has(p, "Berechnung als T-Knoten\xCE{C 768}")) << p;
+    if (c.rule) {
+      EXPECT_TRUE(Has_Lines(p, Purple_Line(std::string("K-Knoten, Gurt aus U-Profil: ") + c.rule) + why)) << p;
+      Expect_Not_Determinable(p);
+    } else {
+      EXPECT_FALSE(Has(p, "Gurt aus U-Profil: Streben")) << p;
+      EXPECT_NEAR(row.value[RESULT_U_TOTAL], c.U, 1e-6);
+      EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
+    }
+    Expect_The_Same_Total_Unprinted_And_Shortest(row.value[RESULT_U_TOTAL]);
+  }
+  // The joint meeting far off the chord, as its data check says it.
+  Channel_K_Joint(-100, 100);
+  const std::string p = Proof();
+  EXPECT_TRUE(Has(p, "K-/N-Knoten: e/h" + Sub("0") + " = 163.81/100.0 = 1.638 > 0.25")) << p;
 }
 
 }  // namespace channel_k_allowance_test

@@ -213,9 +213,13 @@ TEST_F(CloseBraces, TheInputPageKeepsTheAnglesOfBracesLessThan10DegreesApart) {
 // At 89.99° the chord takes the eccentricity moment H·e/2 = 16.80 kNm of
 // the axes meeting 802 m below it; its stress of 44.42 N/mm² leaves k_n =
 // 1 (n = 0.125 < 0.375), and the brace's sine 0.99999998: the same 1.380.
-// At 90° and 90° the chord takes the couple of the parallel braces, M_e/2
-// = -(-150 - 240)·(50 + 40 + 50)/2/2 = 13.65 kNm (36.10 N/mm², n = 0.102):
-// k_n = 1 as well.
+// At 90° and 90° the chord takes the couple of the parallel braces, of
+// the one-sided limits the one that stresses its ends more, the foot on
+// brace 1: M_e/2 = 240·(50 + 40 + 50)/2 = 16.80 kNm (44.43 N/mm², n =
+// 0.125): k_n = 1 as well.  The data check's line says that their axes
+// never meet, but gives no advice to keep e/h0 ≤ 0.25, which no gap of
+// parallel braces can (it did: "EC 3-Bedingung !!" and "Bedingung nach EC
+// 3-1-8 sollte eingehalten werden: ... e/h0 > 0.25" at the end).
 TEST_F(CloseBraces, BracesStandingExactlyParallelAreProvedAsTJoints) {
   const std::string parallel = "Streben parallel (\xB0" + Sub("1") + " + \xB0" + Sub("2") +
                                " = 90.0\xF8 + 90.0\xF8 = 180\xF8)";
@@ -243,10 +247,15 @@ TEST_F(CloseBraces, BracesStandingExactlyParallelAreProvedAsTJoints) {
           << p;
     }
     const bool exact = c.theta2 != 89.99;
-    EXPECT_EQ(Has_Lines(p, "K-/N-Knoten: " + parallel + ": Achsen ohne Schnittpunkt, e/h" + Sub("0") + " > 0.25" +
-                               kAdviceMarker),
+    EXPECT_EQ(Has_Lines(p, "K-/N-Knoten: " + parallel + ": Achsen ohne Schnittpunkt, e/h" + Sub("0") + " > 0.25\n"),
               exact)
         << p;
+    // The advice at the end (it names the welds' throats as well): of
+    // braces that meet e/h0 is a condition they could keep.
+    const size_t advice = p.find("sollte eingehalten werden");
+    ASSERT_NE(advice, std::string::npos) << p;
+    EXPECT_EQ(p.find("Achsen ohne Schnittpunkt", advice), std::string::npos) << p;
+    EXPECT_EQ(p.find(" > 0.25", advice) != std::string::npos, !exact) << p;
     EXPECT_EQ(Has_Lines(p, Purple_Line(parallel + ": Achsen ohne Schnittpunkt  \x88  Berechnung als T-Knoten")),
               exact)
         << p;
@@ -319,14 +328,16 @@ TEST_F(CloseBraces, ParallelTubesAreProvedAsTJointsByTheCidectFormulas) {
 // chord's axis only where their axes lie on each other: the gap derived is
 // g = sin(180°)·r/(sin θ1·sin θ2) - d = -d = -(50 + 50) = -100 mm, an
 // overlap, and the joint is refused as parallel braces that overlap are
-// (as braces nearly parallel come to: at 85° and 90° g = -91.44 mm).
+// (as braces nearly parallel come to: at 85° and 90° g = -91.44 mm); the
+// line and the box name the option that lays them on each other.
 // Before, the gap stood as it was stored, unprinted, and the K joint's
 // formula took it.  Braces 1 and 2 of a spatial KT joint standing
 // parallel (typed 95° and 90°, the first taken at 90° as in the plane)
 // leave brace 3 no node to stand at: refused.
 TEST_F(CloseBraces, ParallelBracesWithTheEccentricityAvoidedOrBesideABrace3AreRefused) {
   const std::string overlap = "K-/N-Knoten: Fehler: Streben parallel (\xB0" + Sub("1") + " = 90.0\xF8, \xB0" + Sub("2") +
-                              " = 90.0\xF8) und \x81" "berlappen sich " + kFailed + "\n";
+                              " = 90.0\xF8) und \x81" "berlappen sich durch \"Knotenexzentrizit\x84t vermeiden\" " +
+                              kFailed + "\n";
   for (double theta1 : {90.0, 100.0}) {
     SCOPED_TRACE(theta1);
     Free_Joint_Data(&joint_);
@@ -340,7 +351,8 @@ TEST_F(CloseBraces, ParallelBracesWithTheEccentricityAvoidedOrBesideABrace3AreRe
     EXPECT_EQ(result, 1) << text;
     EXPECT_TRUE(Has_Lines(text, "K-/N-Knoten: Knotenexzentrizit\x84t e = 0  \x88  Abstand g = -100.00 mm\n" + overlap))
         << text;
-    EXPECT_EQ(Message_Lines, std::vector<std::string>{"K-/N-Knoten: Fehler: Streben parallel und \x81" "berlappen sich"});
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{"K-/N-Knoten: Fehler: Streben parallel und \x81" "berlappen sich "
+                                                      "durch \"Knotenexzentrizit\x84t vermeiden\""});
   }
   Free_Joint_Data(&joint_);
   Reset_Joint_Data(&joint_);

@@ -104,16 +104,69 @@ TEST_F(DataCheck, AMiddleBraceOutsideTheOuterOnesIsRefused) {
   g->braceCount = 3;
   g->avoidEccentricity = 1;
   for (MemberRecord& b : g->braces) b.profile = Tube(48.3, 4);
-  g->braces[0].angle = 45, g->braces[1].angle = 45, g->braces[2].angle = 40;  // θ3 < θ1 + 0.1
+  g->braces[0].angle = 45, g->braces[1].angle = 45, g->braces[2].angle = 40;  // θ3 < θ1
   int result = -1;
   const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
   EXPECT_EQ(result, 1);
   EXPECT_TRUE(Has(text, "Fehler beim Winkel der Mittelstrebe: \xB0\xCE\\1\xCEr")) << text;
   ASSERT_FALSE(Message_Lines.empty());
   EXPECT_EQ(Message_Lines[0], "Fehler beim Winkel der Mittelstrebe");
-  // 45°/45°/90° is a middle brace that fits: θ3 ≥ θ1 + 0.1 and 180 − θ3 ≥ θ2 + 0.1.
+  // 45°/45°/90° is a middle brace that fits: θ1 < θ3 < 180° − θ2.
   g->braces[2].angle = 90;
   EXPECT_EQ(Check_Joint_Input_Data(&j, nullptr, 0, 0), 0);
+}
+
+// Brace 3 of a plane KT joint stands between braces 1 and 2 where θ1 <
+// θ3 < 180° − θ2, as the numbers are, and the line of a brace 3 that does
+// not gives the angles in the relations they stand in.  Tubes 48.3 × 4 on
+// the tube 168.3 × 10:
+//   89.99°, 89.99°, 90°: 89.99 < 90 < 180 − 89.99 = 90.01, it stands (the
+//     braces with a gap of 100 mm, their side gaps (148.3/2 − 48.3 =
+//     25.85 mm, as their axes meet far off the chord) clear);
+//   89.99°, 90°, 90°: 89.99 < 90, but 90 ≥ 180 − 90 = 90: refused, the
+//     angles with the digits that show each side;
+//   45°, 45°, 170°: 170 > 135; 45°, 45°, 40°: 45 > 40; 45°, 45°, 45°: 45
+//     ≥ 45; 45°, 45°, 135°: 135 ≥ 135: refused.
+// Before, 89.99°/89.99°/90° was refused (θ3 was held 0.1° off each side)
+// and θ3 = 170° printed "θ1 < θ3 > θ2", without numbers and against θ2.
+TEST_F(DataCheck, Brace3StandsBetweenBraces1And2AsTheNumbersAre) {
+  const std::string theta = "\xB0";
+  const struct {
+    double theta[3];
+    int avoid;
+    const char* line;  // after "Fehler beim Winkel der Mittelstrebe: "; null: it stands
+  } cases[] = {
+      {{89.99, 89.99, 90}, 0, nullptr},
+      {{89.99, 90, 90}, 0, "= 89.99\xF8 < \xB0\xCE\\3\xCEr = 90.00\xF8 \xF2 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 90.0\xF8 = 90.0\xF8"},
+      {{45, 45, 170}, 1, "= 45.0\xF8 < \xB0\xCE\\3\xCEr = 170.0\xF8 > 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
+      {{45, 45, 40}, 1, "= 45.0\xF8 > \xB0\xCE\\3\xCEr = 40.0\xF8 < 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
+      {{45, 45, 45}, 1, "= 45.0\xF8 \xF2 \xB0\xCE\\3\xCEr = 45.0\xF8 < 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
+      {{45, 45, 135}, 1, "= 45.0\xF8 < \xB0\xCE\\3\xCEr = 135.0\xF8 \xF2 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.theta[0] << "/" << c.theta[1] << "/" << c.theta[2]);
+    SetUp_Joint();
+    Message_Lines.clear();
+    JointGeometryRecord* g = &j.geometry;
+    g->jointType = JOINT_KT;
+    g->braceCount = 3;
+    g->avoidEccentricity = c.avoid;
+    g->gap = 100;
+    for (int k = 0; k < 3; ++k) g->braces[k].profile = Tube(48.3, 4), g->braces[k].angle = c.theta[k];
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
+    if (!c.line) {
+      EXPECT_EQ(result, 0) << text;
+      EXPECT_FALSE(Has(text, "Mittelstrebe")) << text;
+      continue;
+    }
+    EXPECT_EQ(result, 1) << text;
+    EXPECT_TRUE(Has_Lines(text, "Fehler beim Winkel der Mittelstrebe: \xB0\xCE\\1\xCEr " + std::string(c.line) + "  " +
+                                    kFailed + "\n"))
+        << text;
+    ASSERT_FALSE(Message_Lines.empty());
+    EXPECT_EQ(Message_Lines[0], "Fehler beim Winkel der Mittelstrebe");
+  }
 }
 
 TEST_F(DataCheck, AMiddleBraceThatDoesNotFitTheGapIsAnInputError) {
@@ -281,9 +334,15 @@ TEST_F(DataCheck, AnAngleTheCheckRaisesOrLowersIsPrintedWithTheValueGivenAndUsed
 //     sin 120° = −87.6 (clear); brace 2's toe (141.42 − 24.15)/0.70711 =
 //     165.8 >= (24.15 + 100)/0.86603 = 143.4; gap 200 − 58.30 = 141.7
 //     >= 48.3/0.86603 + 8 = 63.8: it stands;
-//   d0 400, 85°/45°/80°: θ3 = 80° < θ1 + 0.1°: brace 3 would not stand
+//   d0 400, 85°/45°/80°: θ3 = 80° < θ1 = 85°: brace 3 would not stand
 //     between them;
-//   d0 400, 95°/95°/90°: both taken at 90°, parallel: no room for brace 3.
+//   d0 400, 95°/95°/90°: both taken at 90°, parallel: no room for brace 3;
+//   d0 610, 80°/80°/85°: brace 3 leans towards brace 1, its edge (cos 85°·
+//     305 + 24.15)/sin 85° = 50.93 mm from the point above the node, past
+//     brace 1's toe at 29.26 mm: the gap 1-3 is -21.67 mm, refused; at
+//     80°/80°/95° the joint mirrored, the gap 3-2 -21.67 mm, refused alike
+//     (brace 3 in brace 2 passed where only the gap beside brace 1 was
+//     looked at).
 TEST_F(DataCheck, KTBracesKeepTheirAnglesAndTheJointIsRefusedWhereBrace3CannotStandBetweenThem) {
   const std::string overlap = "KT-Knoten: Fehler: Streben \x81" "berlappen sich " + kFailed + "\n";
   const std::string middle = "Fehler beim Winkel der Mittelstrebe";
@@ -301,6 +360,10 @@ TEST_F(DataCheck, KTBracesKeepTheirAnglesAndTheJointIsRefusedWhereBrace3CannotSt
        ""},
       {"brace 3 beside brace 1", 400, {85, 45, 80}, 1, 85, 45, middle, middle},
       {"parallel braces", 400, {95, 95, 90}, 1, 90, 90, middle, middle},
+      {"brace 3 leaning into brace 1", 610, {80, 80, 85}, 1, 80, 80, overlap,
+       "KT-Knoten: Fehler: Streben \x81" "berlappen sich"},
+      {"brace 3 leaning into brace 2", 610, {80, 80, 95}, 1, 80, 80, overlap,
+       "KT-Knoten: Fehler: Streben \x81" "berlappen sich"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1054,8 +1117,10 @@ TEST_F(DataCheck, TheRotationThroatIsFormedAtTheAngleTheCheckTakes) {
 // 180° − 90° − 90° = 0°).  Standing parallel with a gap they are checked
 // as before.  Tubes 88.9 × 5 on a tube 168.3 × 10.
 TEST_F(DataCheck, ParallelBracesThatOverlapAreRefused) {
-  const std::string line = "K-/N-Knoten: Fehler: Streben parallel (\xB0" + Sub("1") + " = 90.0\xF8, \xB0" + Sub("2") +
-                           " = 90.0\xF8) und \x81" "berlappen sich " + kFailed + "\n";
+  const std::string head = "K-/N-Knoten: Fehler: Streben parallel (\xB0" + Sub("1") + " = 90.0\xF8, \xB0" + Sub("2") +
+                           " = 90.0\xF8) und \x81" "berlappen sich";
+  // With the eccentricity avoided the option laid them on each other.
+  const std::string option = " durch \"Knotenexzentrizit\x84t vermeiden\"";
   const struct {
     const char* what;
     double theta1, theta2, gap;
@@ -1082,9 +1147,11 @@ TEST_F(DataCheck, ParallelBracesThatOverlapAreRefused) {
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
     EXPECT_EQ(result, c.refused ? 1 : 0) << text;
-    EXPECT_EQ(Has_Lines(text, line), c.refused) << text;
+    const std::string by = c.avoid ? option : "";
+    EXPECT_EQ(Has_Lines(text, head + by + " " + kFailed + "\n"), c.refused) << text;
     if (!c.refused) continue;
-    EXPECT_EQ(Message_Lines, std::vector<std::string>{"K-/N-Knoten: Fehler: Streben parallel und \x81" "berlappen sich"});
+    EXPECT_EQ(Message_Lines,
+              std::vector<std::string>{"K-/N-Knoten: Fehler: Streben parallel und \x81" "berlappen sich" + by});
     EXPECT_FALSE(Has(text, "erf a")) << text;
     EXPECT_FALSE(Has(text, "berlappungsverh\x84ltnis")) << text;
   }

@@ -6,6 +6,7 @@
 // be verified.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/hostwin.h"
@@ -302,6 +303,43 @@ TEST_F(JointSketch, AJointThatCannotBeVerifiedShowsTheRedNoticeBelowTheLegend) {
   for (int x = kX0; x < kX0 + 200 && !red; ++x)
     for (int y = f.noticeY; y < f.noticeY + 16 && !red; ++y) red = Pixel(x, y) == Rgb(Sketch_Palette.red);
   EXPECT_TRUE(red);
+}
+
+// Braces standing parallel with "Knotenexzentrizität vermeiden" ticked
+// lie on each other (the gap derived is -d): the notice names the option,
+// whole within the item, where any other joint that cannot be verified
+// points to the print list.
+TEST_F(JointSketch, TheNoticeOfParallelBracesWithTheEccentricityAvoidedNamesTheOption) {
+  const std::string option = "Streben parallel: \"Knotenexzentrizit\x84t vermeiden\" abw\x84hlen!";
+  const std::string elsewhere = "Der Nachweis kann nicht gef\x81hrt werden (s. Druckliste)!";
+  const struct {
+    const char* what;
+    double theta2;
+    int avoid;
+    const std::string& notice;
+  } cases[] = {
+      {"parallel, the eccentricity avoided", 90, 1, option},
+      {"parallel with a gap", 90, 0, elsewhere},
+      {"meeting, the eccentricity avoided", 40, 1, elsewhere},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    K_Joint(20);
+    g.braces[0].angle = 90, g.braces[1].angle = c.theta2;
+    g.avoidEccentricity = c.avoid;
+    Joint_Input_State.inputError = 1;
+    const JointSketchFigure& f = Draw();
+    ASSERT_NE(f.notice, nullptr);
+    EXPECT_EQ(std::string(f.notice), c.notice);
+    int right = 0;  // the notice's rightmost red pixel
+    for (int y = f.noticeY; y < f.noticeY + 18; ++y)
+      for (int x = kX0; x < 1280; ++x)
+        if (Pixel(x, y) == Rgb(Sketch_Palette.red)) right = std::max(right, x);
+    EXPECT_GT(right, kX0);
+    EXPECT_LT(right, kX1 - 4);
+  }
+  Joint_Input_State.inputError = 0;
+  EXPECT_EQ(Draw().notice, nullptr);
 }
 
 // Every joint's drawing, legend and notice stay inside the item: outside

@@ -424,6 +424,34 @@ TEST_F(KtSignGroups, EachGapBesideBrace3KeepsTheWallsOfItsBraces) {
   }
 }
 
+// Each gap beside brace 3 is taken between the braces as entered, also
+// where the formulas exchange braces 1 and 2 (brace 1 pulling): chord
+// 219.1 × 8, brace 1 114.3 × 8 and brace 2 76.1 × 5 at 45°, brace 3 60.3
+// × 5 at 90°, g = 110 mm.  d = (114.3 + 76.1)/(2·sin 45°) = 134.633 mm,
+// R = (134.633 + 110)·sin² 45° = 122.317 mm below the face (e = 12.77
+// mm); beside brace 1 R - 57.15/sin 45° - 30.15 = 122.317 - 80.822 -
+// 30.15 = 11.34 mm < t1 + t3 = 8 + 5 = 13.0 mm, beside brace 2 122.317 -
+// 53.810 - 30.15 = 38.36 mm > t3 + t2 = 10.0 mm.  Taken by the positions
+// of the exchanged braces the gaps change places: 38.36 mm beside brace 1
+// passes.
+TEST_F(KtSignGroups, TheGapsBesideBrace3AreThoseOfTheBracesAsEnteredWhicheverWayTheyArePut) {
+  const std::string lines = Failed_Line("Streben 1-3: g = 11.34 mm < t" + Sub("1") + "+t" + Sub("3") + " = 13.0 mm") +
+                            Ok_Line("Streben 3-2: g = 38.36 mm > t" + Sub("3") + "+t" + Sub("2") + " = 10.0 mm");
+  for (const bool pulls : {false, true}) {
+    SCOPED_TRACE(pulls ? "brace 1 pulls" : "brace 1 pushes");
+    Start(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS, Computed(Tube(219.1, 8, GRADE_S355)), 1);
+    Brace(0, Computed(Tube(114.3, 8, GRADE_S355)), 45);
+    Brace(1, Computed(Tube(76.1, 5, GRADE_S355)), 45);
+    Brace(2, Computed(Tube(60.3, 5, GRADE_S355)), 90);
+    joint_.geometry.gap = 110;
+    joint_.geometry.avoidEccentricity = 0;
+    Balanced_Loads(0, -300e3, pulls ? 150e3 : -150e3, pulls ? -100e3 : 100e3, 0);
+    const std::string p = Detailed_Proof();
+    EXPECT_TRUE(Has_Lines(p, lines)) << p;
+    EXPECT_NE(p.find(kRangeViolated), std::string::npos) << p;
+  }
+}
+
 // A plane KT joint is wide where a gap beside brace 3 is, g/d0 > 1.5·(1 -
 // β), its braces then verified as T joints as well, brace 3 among them:
 //   the tube joint above with brace 3 88.9 × 5 at 90° and g = 490 mm: β =
@@ -452,6 +480,37 @@ TEST_F(KtSignGroups, TheGapsBesideBrace3DecideWhetherTheBracesStandApart) {
     EXPECT_EQ(p.find("Strebe 3: Berechnung als T-Knoten") != std::string::npos, apart) << p;
     EXPECT_EQ(p.find("Berechnung als T-Knoten\xCE{C 768}") != std::string::npos, apart) << p;
   }
+}
+
+// Either gap beside brace 3 makes a plane KT joint wide: chord RHS 200
+// (in the joint's plane) × 100 × 8, brace 1 80 × 80 × 5 and brace 2 50 ×
+// 50 × 4 at 30°, brace 3 50 × 50 × 4 at 90°, g = 180 mm.  d = 80/(2·sin
+// 30°) + 50/(2·sin 30°) = 130 mm, R = (130 + 180)·sin² 30°/sin 60° =
+// 89.489 mm below the face: e = -10.51 mm, e/h0 = -0.053, within the
+// limits; cos 30°·R = 77.5 mm, beside brace 1 (77.5 - 40)/sin 30° - 25 =
+// 50.00 mm, beside brace 2 (77.5 - 25)/sin 30° - 25 = 80.00 mm; β =
+// (80 + 50 + 50)·2/(6·100) = 0.6, 1.5·(1 - β) = 0.600: 50.00/100 = 0.500
+// is not wide, 80.00/100 = 0.800 is, and the braces are verified as T
+// joints as well.  Brace 2 as a T joint (Table 7.10, β = η = 50/100 =
+// 0.5, the chord without force, k_n = 1):
+//   N2,Rd = 355·8²/((1 - 0.5)·sin 30°)·(2·0.5/sin 30° + 4·√0.5)
+//         = 90 880·4.828427 = 438 807.5 N, U2 = 300/438.807 = 0.684.
+// Looking at the gap beside brace 1 alone the joint stayed a KT joint.
+TEST_F(KtSignGroups, EitherGapBesideBrace3MakesTheJointWide) {
+  Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 100, 8, GRADE_S355)), 1);
+  Brace(0, Computed(Box(80, 80, 5, GRADE_S355)), 30);
+  Brace(1, Computed(Box(50, 50, 4, GRADE_S355)), 30);
+  Brace(2, Computed(Box(50, 50, 4, GRADE_S355)), 90);
+  joint_.geometry.gap = 180;
+  joint_.geometry.avoidEccentricity = 0;
+  Loads(0, 0, -200e3, 300e3, 0);
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(p, Purple_Line("Streben 3-2: g/b" + Sub("0") + " = 0.800 > 1.5" + kDotted +
+                                       "(1-\xBB) = 0.600  \x88  Berechnung als T-Knoten")))
+      << p;
+  EXPECT_NE(p.find("Ausnutzung: U" + Sub("2") + " = |N" + Sub("2,Ed") + "|/N" + Sub("2,Rd") + " = 300.00/438.81 = 0.684"),
+            std::string::npos)
+      << p;
 }
 
 // The sign groups take the braces of one chord face: a spatial KT joint's
