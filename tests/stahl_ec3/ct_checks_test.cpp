@@ -56,8 +56,11 @@ TEST_F(CtChecks, StiffenerPlatesPassUpToClass3) {
       {"95 × 10 at 200 kN", 95, 10, 200000, 0, 0, "Q-Klasse der Steifen 2  " + kOk + "\n"},
       {"95 × 10 at 200 kN, short", 95, 10, 200000, 1, 0,
        kPremise + "  Q-Klasse 2 " + kLessEqual + " 3  " + kOk + "\n"},
-      // c/t 10 with ε just below 1: class 3, which still passes
-      {"100 × 10 at 200 kN", 100, 10, 200000, 0, 0, "Q-Klasse der Steifen 3  " + kOk + "\n"},
+      // c/t 10 = 10ε on the class-2 limit, which it keeps (Table 5.2:
+      // "≤"), although ε of S235 is computed just below 1; c/t 10.01
+      // beyond it: class 3, which still passes
+      {"100 × 10 at 200 kN", 100, 10, 200000, 0, 0, "Q-Klasse der Steifen 2  " + kOk + "\n"},
+      {"100.1 × 10 at 200 kN", 100.1, 10, 200000, 0, 0, "Q-Klasse der Steifen 3  " + kOk + "\n"},
       {"no width, long", 0, 10, 200000, 2, 0, kPremise + "\n " + kLessEqual + " 3  " + kOk + "\n"},
       {"no width", 0, 10, 200000, 0, 0, "Q-Klasse der Steifen 0  " + kOk + "\n"},
   };

@@ -56,8 +56,10 @@ TEST_F(CtClass, AngleInCompressionBeyondClass2MeetsBothAngleConditions) {
       {120, 120, 3, 4, 4},
       // 120 × 100: legs 11 and 9; condition 1: 12 ≤ 15, condition 2: 11 ≤ 11.5
       {120, 100, 3, 3, 3},
-      // 100 × 100: legs 9, class 2: the conditions are not asked
-      {100, 100, 2, 2, 2},
+      // 100 × 100: legs 9 on 9ε, which they keep: class 1, the conditions
+      // are not asked; 101 × 101: legs 9.1 > 9ε, class 2
+      {100, 100, 1, 1, 1},
+      {101, 101, 2, 2, 2},
   };
   for (const Case& c : cases) {
     ProfileRecord p = Parametric(PROFILE_L);
@@ -346,7 +348,9 @@ TEST_F(CtClass, PartsWithTheSameInputsShareTheirClassAndOthersKeepTheirOwn) {
 // The section's classes and utilisation equal those of its parts classified
 // one by one with the stresses and compressed fractions of the section, over
 // a range of forces that leaves flanges alike and unlike (same α with
-// different stresses, same stress with different α).
+// different stresses, same stress with different α).  The class of the
+// plastic resistance takes every part with its plastic α; the other leaves
+// a part the elastic distribution does not compress unclassified.
 TEST_F(CtClass, SectionClassesEqualThoseOfItsPartsClassifiedOneByOne) {
   const struct Shape {
     const char* what;
@@ -369,24 +373,29 @@ TEST_F(CtClass, SectionClassesEqualThoseOfItsPartsClassifiedOneByOne) {
             for (int i = 0; i < 3; ++i) a12[i] = a[i];
           const double c_t[3] = {p.c_f / p.t_fo, p.c_fu / p.t_fu, p.d_w / p.t_w};
           const int kinds[3] = {s.kind_flange, s.kind_flange, CT_PART_INTERNAL};
-          int part[3];
-          double u_max = 0;
-          for (int i = 0; i < 3; ++i) {
-            double u = 0;
-            part[i] = Classify_Part_ct_Plastic(&p.material, kinds[i], p.rolled, c_t[i], a[i],
-                                               a12[i], sg[i], gamma, 3, &u, nullptr, 0, nullptr);
-            if (u > u_max) u_max = u;
-          }
-          int top = -1, bottom = -1, web = -1;
-          double u = -1;
-          Classify_Section_ct(&p, N, My, Mz, gamma, 0, 0, &top, &bottom, &web, 3, &u, nullptr, 0,
-                              nullptr);
-          const std::string at = std::string(s.what) + " N " + std::to_string(N) + " My " +
-                                 std::to_string(My) + " Mz " + std::to_string(Mz);
-          EXPECT_EQ(top, part[0]) << at;
-          EXPECT_EQ(bottom, part[1]) << at;
-          EXPECT_EQ(web, part[2]) << at;
-          EXPECT_EQ(u, u_max) << at;
+          for (int plastic : {0, 1})
+            for (int requested : {2, 3}) {
+              int part[3];
+              double u_max = 0;
+              for (int i = 0; i < 3; ++i) {
+                double u = 0;
+                const double alpha_12 = plastic || std::fabs(a[i]) >= 0.01 ? a12[i] : 0.0;
+                part[i] = Classify_Part_ct_Plastic(&p.material, kinds[i], p.rolled, c_t[i], a[i], alpha_12, sg[i],
+                                                   gamma, requested, &u, nullptr, 0, nullptr);
+                if (u > u_max) u_max = u;
+              }
+              int top = -1, bottom = -1, web = -1;
+              double u = -1;
+              (plastic ? Classify_Section_ct_Plastic_Resistance : Classify_Section_ct)(
+                  &p, N, My, Mz, gamma, 0, 0, &top, &bottom, &web, requested, &u, nullptr, 0, nullptr);
+              const std::string at = std::string(s.what) + " N " + std::to_string(N) + " My " + std::to_string(My) +
+                                     " Mz " + std::to_string(Mz) + (plastic ? ", plastic" : "") + ", against " +
+                                     std::to_string(requested);
+              EXPECT_EQ(top, part[0]) << at;
+              EXPECT_EQ(bottom, part[1]) << at;
+              EXPECT_EQ(web, part[2]) << at;
+              EXPECT_EQ(u, u_max) << at;
+            }
         }
   }
 }

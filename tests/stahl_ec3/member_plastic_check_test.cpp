@@ -494,9 +494,9 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
 // limit decides names that one: RHS 120 × 80 × 4 of S355 without corner
 // radii, N −100 kN, ε = (235/355)^0.5 = 0.813616, 38ε = 30.917: flanges c/t
 // = (80 − 8)/4 = 18, class 1 up to 33ε = 26.849, U = 18/30.917 = 0.582;
-// webs c/t = (120 − 8)/4 = 28, class 2, U = 28/30.917 = 0.905636, which
-// governs U (N/N_pl,Rd = 100/(1536·0.355) = 0.183).  Against the raised
-// class-3 limit the webs showed 28/79.80 = 0.351.
+// webs c/t = (120 − 8)/4 = 28 > 33ε = 26.85, class 2, U = 28/30.917 =
+// 0.905636, which governs U (N/N_pl,Rd = 100/(1536·0.355) = 0.183).
+// Against the raised class-3 limit the webs showed 28/79.80 = 0.351.
 TEST_F(PlasticMemberCheck, TheShortAccountIsAgainstClass2AndNamesTheLimitThatDecidesEachClass) {
   ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
   p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4;
@@ -507,10 +507,11 @@ TEST_F(PlasticMemberCheck, TheShortAccountIsAgainstClass2AndNamesTheLimitThatDec
   const std::string limit_2 = "\n   mit  max c/t = 38.00" + dot + eps + " = 38.00" + dot + "0.81362 = 30.92\n";
   EXPECT_TRUE(Has(o.text, "\xCESc/t-Ausnutzung bzgl. Q-Klasse 2\n")) << o.text;
   EXPECT_TRUE(Has(o.text, " Flansch oben: Q-Klasse 1,  Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 18.00/30.92 = 0.582" +
-                              limit_2 + "   Q-Klasse 1: c/t < 33.00" + dot + eps + " = 26.85\n"))
+                              limit_2 + "   Q-Klasse 1: c/t = 18.00 < 33.00" + dot + eps + " = 26.85\n"))
       << o.text;
   EXPECT_TRUE(Has(o.text, " Stege: Q-Klasse 2,  Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 28.00/30.92 = 0.906" +
-                              limit_2 + " Gesamt: Q-Klasse 2,  c/t-Ausnutzung U" + Sub("c/t") + " = 0.906  <  1  " + kOk))
+                              limit_2 + "   Q-Klasse 2: c/t = 28.00 > 33.00" + dot + eps + " = 26.85\n Gesamt: Q-Klasse 2,  "
+                              "c/t-Ausnutzung U" + Sub("c/t") + " = 0.906  <  1  " + kOk))
       << o.text;
 }
 
