@@ -377,11 +377,19 @@ static LineLimits Class_Line_Limits(const CtPart* p, int shown, bool taken_as_3)
   return l;
 }
 
+// Whether the utilisation's line, whose limit is L, shows the side of L
+// that c/t lies on: 38.001/38.00 shows 1.000, which does not say that c/t
+// exceeds the limit.
+static bool Utilisation_Shows_Side(const CtPart* p, double L) {
+  return !Is_Utilisation_Within(p->u) == (Ct_Side_Of(p, L) == LIMIT_ABOVE);
+}
+
 // The limits of the table that decide the part's class, for the short
 // account, whose utilisation may be against another class: those of its
 // class by the table, or the class-3 limit a class 4 exceeds where no
-// stress level raises it; less the one the utilisation's line prints, and
-// none where the raise of 5.5.2(9) decides, which the short account names.
+// stress level raises it; less the one the utilisation's line prints
+// where that line shows its side, and none where the raise of 5.5.2(9)
+// decides, which the short account names.
 static LineLimits Deciding_Limits(const CtPart* p, int k) {
   LineLimits all = {};
   if (p->table_cls <= 3)
@@ -390,7 +398,7 @@ static LineLimits Deciding_Limits(const CtPart* p, int k) {
     Add_Limit(&all, p->L3, 3);
   LineLimits l = {};
   for (int i = 0; i < all.n; ++i)
-    if (all.L[i] != p->L[k - 1]) Add_Limit(&l, all.L[i], all.of[i]);
+    if (all.L[i] != p->L[k - 1] || !Utilisation_Shows_Side(p, all.L[i])) Add_Limit(&l, all.L[i], all.of[i]);
   return l;
 }
 

@@ -566,4 +566,134 @@ TEST_F(CtClass, ASectionInAxialCompressionTakesTheUtilisationAgainstTheClassAske
   }
 }
 
+// A section in tension with bending whose elastic stresses compress no
+// fibre: the class of its plastic resistance takes the parts its plastic
+// distribution compresses (class 1 or 2 by their plastic α, 3 beyond, no
+// class-3 limit), the other class leaves them unclassified; pure tension
+// has no class.  N tension and M, with γM0 = 1.0:
+//   RHS 200.19 × 200.19 × 5 S235 (sharp corners), N 550.44 kN, My 29.12
+//     kNm: A = 200.19² − 190.19² = 3903.80 mm²; compressed in the plastic
+//     distribution (A − N/f_y)/2 = (3903.80 − 2342.30)/2 = 780.75 mm², a
+//     depth of 780.75/200.19 = 3.90 mm of the flange (t = 5), beyond its
+//     mid-plane: the flange wholly compressed (α = 1), the webs in tension.
+//     c/t = 190.19/5 = 38.038 > 38ε = 38: class 3; against class 2
+//     38.038/38 = 1.001000.
+//   RHS 250 × 250 × 6.3 S355, N 1264.48 kN, My 86.38 kNm: A = 250² −
+//     237.4² = 6141.24 mm², (6141.24 − 3561.915)/2 = 1289.66 mm², 5.16 mm
+//     > 3.15: c/t = 237.4/6.3 = 37.683 > 38ε = 30.917 (and 42ε = 34.172):
+//     class 3, 37.68254/30.91743 = 1.218812.
+//   Welded I 300 × 300, web 10, flanges 15, welds a = 4, S355, N 2284.43
+//     kN, My 259.46 kNm: A = 2·300·15 + 270·10 = 11700 mm², (11700 −
+//     6435.01)/2 = 2632.49 mm², 8.77 mm > 7.5; flange c = (300 − 10)/2 −
+//     √2·4 = 139.3431, c/t = 9.289543 > 10ε = 8.136165: class 3,
+//     9.289543/8.136165 = 1.141760.
+//   Channel 200 × 100, flanges 8, web 6, S235, no fillets, N 18.8 kN, Mz
+//     0.1 kNm compressing the flange tips: A = 2·100·8 + 184·6 = 2704 mm²;
+//     σ_N = 6.953 N/mm², at the tips σ_M = 10⁵·69.189/2 779 687 = 2.49
+//     (centroid 30.811 mm from the web's back): all in tension.
+//     Plastically (2704 − 18 800/235)/2 = 1312 mm² = 2·8·82 of the
+//     flanges from their tips: α = 82/94 = 0.872340, 10/α = 11.463415 <
+//     c/t = 94/8 = 11.75: class 3, 11.75/11.463415 = 1.025000.
+//   CHS 219.1 × 3 S235, N 200 kN, My 10.5 kNm: A = π/4·(219.1² − 213.1²)
+//     = 2036.69 mm², σ_N = 98.198; W = π/64·(219.1⁴ − 213.1⁴)/109.55 =
+//     108 546.7 mm³, σ_M = 96.733 < σ_N; d/t = 73.033 > 70: class 3,
+//     73.033/70 = 1.043333.
+TEST_F(CtClass, ASectionInTensionWithBendingTakesForItsPlasticResistanceThePartsItsPlasticDistributionCompresses) {
+  ProfileRecord box200 = Parametric(PROFILE_RHS);
+  box200.h = box200.b_fo = box200.b_fu = 200.19, box200.t_w = box200.t_fo = box200.t_fu = 5;
+  ProfileRecord box250 = Parametric(PROFILE_RHS, GRADE_S355);
+  box250.h = box250.b_fo = box250.b_fu = 250, box250.t_w = box250.t_fo = box250.t_fu = 6.3;
+  ProfileRecord welded = Parametric(PROFILE_I, GRADE_S355);
+  welded.h = welded.b_fo = welded.b_fu = 300, welded.t_w = 10, welded.t_fo = welded.t_fu = 15;
+  welded.a_o = welded.a_u = 4;
+  ProfileRecord channel = Parametric(PROFILE_C);
+  channel.h = 200, channel.b_fo = 100, channel.t_fo = 8, channel.t_w = 6;
+  ProfileRecord tube = Parametric(PROFILE_CHS);
+  tube.h = 219.1, tube.t_w = 3;
+  const struct Case {
+    const char* what;
+    ProfileRecord p;
+    double N, My, Mz;
+    int slot;  // 0 top (a channel's flanges), 1 bottom, 2 web (a tube's wall)
+    double u;
+  } cases[] = {
+      {"RHS 200.19 x 5", Computed(box200), -550.44e3, 29.12e6, 0, 1, 1.001000},
+      {"RHS 250 x 6.3", Computed(box250), -1264.48e3, 86.38e6, 0, 1, 1.218812},
+      {"welded I", Computed(welded), -2284.43e3, 259.46e6, 0, 1, 1.141760},
+      {"channel", Computed(channel), -18.8e3, 0, 0.1e6, 0, 1.025000},
+      {"tube", Computed(tube), -200e3, 10.5e6, 0, 2, 1.043333},
+  };
+  ASSERT_NEAR(cases[0].p.A, 3903.80, 1e-6);
+  ASSERT_NEAR(cases[3].p.A, 2704, 1e-6);
+  ASSERT_NEAR(cases[3].p.c_f, 94, 1e-9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int slots[3] = {-1, -1, -1};
+    double u = -1;
+    EXPECT_EQ(Classify_Section_ct_Plastic_Resistance(&c.p, c.N, c.My, c.Mz, 1.0, 0, 0, &slots[0], &slots[1], &slots[2],
+                                                     2, &u, nullptr, 0, nullptr),
+              3);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(slots[s], s == c.slot ? 3 : 0) << s;
+    EXPECT_NEAR(u, c.u, 1e-6);
+    // Against class 3 such a part has no limit.
+    EXPECT_EQ(Classify_Section_ct_Plastic_Resistance(&c.p, c.N, c.My, c.Mz, 1.0, 0, 0, nullptr, nullptr, nullptr, 3,
+                                                     &u, nullptr, 0, nullptr),
+              3);
+    EXPECT_EQ(u, 0.0);
+    // The class of any other resistance, and pure tension, have none.
+    for (int requested : {2, 3}) {
+      EXPECT_EQ(Classify_Section_ct(&c.p, c.N, c.My, c.Mz, 1.0, 0, 0, &slots[0], &slots[1], &slots[2], requested, &u,
+                                    nullptr, 0, nullptr),
+                0);
+      EXPECT_EQ(slots[0] + slots[1] + slots[2], 0);
+      EXPECT_EQ(u, 0.0);
+    }
+    EXPECT_EQ(Classify_Section_ct_Plastic_Resistance(&c.p, c.N, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, &u,
+                                                     nullptr, 0, nullptr),
+              0);
+    EXPECT_EQ(u, 0.0);
+  }
+}
+
+// A rolled I's flanges at 9 and 10ε and a hot-finished box's walls at 33,
+// 38 and 42ε, in compression, keep the lower class, as Table 5.2 writes
+// "≤"; ε of S235 is computed just below 1.  Compression of 100 kN with
+// the class-3 limit taken without its raise (no_reduction 1).
+//   Rolled I 300 × 150 with c_f/t_f set to 9 (c_f 135, t_f 15): flanges
+//   class 1; 150/15 = 10: class 2; 150.15/15 = 10.01: class 3; the web
+//   d_w/t_w = 240/10 = 24 < 33, class 1.
+//   Hot-finished RHS (c = b − 3t), t = 5: b = 180 gives c/t = 33: class 1;
+//   b = 205: 38, class 2; b = 225: 42, class 3; each 0.05 wider (c/t 0.01
+//   more) the next class.
+TEST_F(CtClass, RolledFlangesAndHotFinishedWallsOnALimitKeepTheLowerClass) {
+  const struct Case {
+    double c_f;
+    int cls;
+  } flanges[] = {{135, 1}, {150, 2}, {150.15, 3}};
+  for (const Case& c : flanges) {
+    ProfileRecord p = Rolled_I_300();
+    p.c_f = p.c_fu = c.c_f;
+    int top = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, 100e3, 0, 0, 1.0, 1, 0, &top, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr),
+              c.cls)
+        << c.c_f;
+    EXPECT_EQ(top, c.cls) << c.c_f;
+  }
+  const struct Wall {
+    double b;
+    int cls;
+  } walls[] = {{180, 1}, {180.05, 2}, {205, 2}, {205.05, 3}, {225, 3}, {225.05, 4}};
+  for (const Wall& w : walls) {
+    ProfileRecord p = Parametric(PROFILE_RHS);
+    p.rolled = 1, p.r = 7.5, p.r2 = 5;
+    p.h = p.b_fo = p.b_fu = w.b, p.t_w = p.t_fo = p.t_fu = 5;
+    p = Computed(p);
+    ASSERT_NEAR(p.c_f, w.b - 15, 1e-9) << w.b;
+    EXPECT_EQ(Classify_Section_ct(&p, 100e3, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0,
+                                  nullptr),
+              w.cls)
+        << w.b;
+  }
+}
+
 }  // namespace ct_class

@@ -250,6 +250,37 @@ TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRou
       << elastic.text;
 }
 
+// A welded I in tension with bending whose elastic stresses compress no
+// fibre: the plastic route (method 2) classifies the flange its plastic
+// distribution compresses and refuses the section as of class 3; the
+// elastic check takes its stresses alone, the elastic distribution
+// leaving every part unclassified.  Web 10, flanges 300 × 15, h 300,
+// welds a = 4, S355 (ε = 0.8136165), N +2284.43 kN, M_y 259.46 kNm:
+//   flange c = (300 − 10)/2 − √2·4 = 139.3431, c/t = 9.289543 > 10ε =
+//   8.136165: class 3, 9.289543/8.136165 = 1.141760 against class 2 (the
+//   flange compressed plastically over 2632.49/300 = 8.77 mm of its 15);
+//   A = 11700 mm², I_y = 300·300³/12 − 290·270³/12 = 199 327 500 mm⁴,
+//   σ = 2 284 430/11700 + 259.46·10⁶·150/I_y = 195.2504 + 195.2515 =
+//   390.5020 N/mm², U = 390.5020/355 = 1.100006 (the partial internal
+//   forces gave 0.989).
+TEST_F(ElasticMemberCheck, AWeldedIInTensionWithBendingIsOfClass3WhereItsPlasticDistributionCompressesAFlange) {
+  ProfileRecord p = Parametric(PROFILE_I, GRADE_S355);
+  p.h = p.b_fo = p.b_fu = 300, p.t_w = 10, p.t_fo = p.t_fu = 15, p.a_o = p.a_u = 4;
+  p = Computed(p);
+  ASSERT_NEAR(p.c_f, 139.343146, 1e-6);
+  const Results plastic = Check(p, 2, 2284.43, 259.46, 0, 0, 0);
+  EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
+  EXPECT_TRUE(Has(plastic.text, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt, in "
+                                "der elastischen Spannungsverteilung auf Zug) > 10.00" + kEsc + "/." + kEsc + "r\xBE = 8.14\n"))
+      << plastic.text;
+  EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;
+  const Results elastic = Check(p, 0, 2284.43, 259.46, 0, 0, 0);
+  EXPECT_EQ(elastic.flags & 0x100, 0x100);
+  EXPECT_NEAR(elastic.r[0], 1.100006, 1e-5);
+  EXPECT_EQ(elastic.r[2], 0.0);
+  EXPECT_FALSE(Has(elastic.text, "Q-Klasse")) << elastic.text;
+}
+
 // A steel typed as 240 N/mm² where the catalogue gives 235 for the
 // thickness: the library would check another strength, so nothing is
 // checked or printed.  Forces below their tolerances count as none.

@@ -489,6 +489,60 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
   EXPECT_FALSE(Has(o.text, "Q-Klasse"));
 }
 
+// A section in tension with bending whose elastic stresses compress no
+// fibre gets no plastic resistance where the part its plastic
+// distribution compresses is of class 3, and its class line names the
+// distribution that leaves the part in tension and the limit it exceeds;
+// pure tension keeps no class.  S235, γM0 1.0, N tension positive:
+//   RHS 200.19 × 5 (sharp corners), N 550.44 kN, M_y 29.12 kNm: the flange
+//   compressed plastically over its width (780.75 mm² of A = 3903.80 mm²,
+//   3.90 mm deep of 5), c/t = 190.19/5 = 38.038 > 38ε = 38: class 3,
+//   U_c/t against class 2 = 38.038/38 = 1.001000 (its plastic resistance
+//   M_N,Rd = 35.51 kNm gave 29.12/35.51 = 0.820);
+//   CHS 219.1 × 3, N 200 kN, M_y 6.3 and M_z 8.4 kNm, M = 10.5 kNm: A =
+//   2036.69 mm², W = 108 546.7 mm³, 98.198 − 96.733 > 0 N/mm² at its
+//   least stressed fibre; d/t = 73.033 > 70: class 3, 73.033/70 =
+//   1.043333;
+//   the RHS under N alone: no class, N_pl,Rd = 3903.80·235 = 917.39 kN,
+//   U = 550.44/917.393 = 0.600005.
+TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWhereThePartItCompressesIsOfClass3) {
+  ProfileRecord box = Parametric(PROFILE_RHS);
+  box.h = box.b_fo = box.b_fu = 200.19, box.t_w = box.t_fo = box.t_fu = 5;
+  box = Computed(box);
+  ProfileRecord tube = Parametric(PROFILE_CHS);
+  tube.h = 219.1, tube.t_w = 3;
+  tube = Computed(tube);
+  const std::string dot = "\xCE/.\xCEr", in_tension = "in der elastischen Spannungsverteilung auf Zug";
+  const std::string elastic_follows = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
+  const struct {
+    const char* what;
+    ProfileRecord p;
+    double My, Mz, U_ct;
+    std::string line;
+  } cases[] = {
+      {"RHS", box, 29.12e6, 0, 1.001000,
+       " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt, " + in_tension +
+           ") > 38.00" + dot + "\xBE = 38.00\n"},
+      {"CHS", tube, 6.3e6, 8.4e6, 1.043333,
+       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt, " + in_tension + ") > 70.00" + dot + "\xBE\xFD = 70.00\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome o = Check(c.p, c.what[0] == 'R' ? 550.44e3 : 200e3, c.My, c.Mz, 0, 0, 0);
+    EXPECT_EQ(o.answer, MEMBER_PLASTIC_CLASS_3);
+    EXPECT_NEAR(o.U_ct, c.U_ct, 1e-6);
+    EXPECT_EQ(o.U, o.U_ct);
+    EXPECT_EQ(o.U_62, 0.0);
+    EXPECT_TRUE(Has(o.text, c.line)) << o.text;
+    EXPECT_TRUE(Has(o.text, elastic_follows)) << o.text;
+    EXPECT_FALSE(Has(o.text, "plastische Kenngr")) << o.text;
+  }
+  const Outcome o = Check(box, 550.44e3, 0, 0, 0, 0, 0);
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
+  EXPECT_NEAR(o.U, 0.600005, 1e-6);
+  EXPECT_FALSE(Has(o.text, "Q-Klasse")) << o.text;
+}
+
 // The short account of the plastic check takes U_c/t against the class-2
 // limit the plastic resistance rests on, and a part whose class another
 // limit decides names that one: RHS 120 × 80 × 4 of S355 without corner
