@@ -597,7 +597,18 @@ TEST_F(CtClass, ASectionInAxialCompressionTakesTheUtilisationAgainstTheClassAske
 //   CHS 219.1 × 3 S235, N 200 kN, My 10.5 kNm: A = π/4·(219.1² − 213.1²)
 //     = 2036.69 mm², σ_N = 98.198; W = π/64·(219.1⁴ − 213.1⁴)/109.55 =
 //     108 546.7 mm³, σ_M = 96.733 < σ_N; d/t = 73.033 > 70: class 3,
-//     73.033/70 = 1.043333.
+//     73.033/70 = 1.043333.  The same under N 400 kN (σ_N = 196.397, the
+//     least stressed fibre at 99.66 N/mm², far from compression; N_pl =
+//     478.62 kN): class 3 as well, which the class of any other resistance
+//     leaves out like that of a plate.
+//   Box girder 300 × 300, walls 10, both flanges standing out 150 beyond
+//     the webs, S235, N 2068 kN, My 100 kNm: A = 2·600·10 + 2·280·10 =
+//     17600 mm², I_y = 2·(600·10³/12 + 6000·145²) + 2·10·280³/12 =
+//     288 986 667 mm⁴, σ_N = 117.50 > σ_M = 100·10⁶·150/I_y = 51.90: all in
+//     tension.  Plastically (17600 − 8800)/2 = 4400 mm² compressed, 7.33 mm
+//     of the 10 of the flange with its overhangs: the flange c/t = 280/10
+//     = 28 ≤ 33, class 1; its overhangs 150/10 = 15 > 10, class 3 (beyond
+//     14 as well, no class-3 limit): the slot of class 3, 15/10 = 1.5.
 TEST_F(CtClass, ASectionInTensionWithBendingTakesForItsPlasticResistanceThePartsItsPlasticDistributionCompresses) {
   ProfileRecord box200 = Parametric(PROFILE_RHS);
   box200.h = box200.b_fo = box200.b_fu = 200.19, box200.t_w = box200.t_fo = box200.t_fu = 5;
@@ -610,6 +621,11 @@ TEST_F(CtClass, ASectionInTensionWithBendingTakesForItsPlasticResistanceTheParts
   channel.h = 200, channel.b_fo = 100, channel.t_fo = 8, channel.t_w = 6;
   ProfileRecord tube = Parametric(PROFILE_CHS);
   tube.h = 219.1, tube.t_w = 3;
+  ProfileRecord girder = Parametric(PROFILE_BOX);
+  girder.h = 300, girder.t_w = girder.t_fo = girder.t_fu = 10, girder.b_fo = girder.b_fu = 300;
+  girder.overhang_o = girder.overhang_u = 150;
+  girder.c_f = girder.c_fu = girder.d_w = 280, girder.A = 17600, girder.z_s = 150;
+  girder.I_y = 288986666.7, girder.I_z = 477786666.7;
   const struct Case {
     const char* what;
     ProfileRecord p;
@@ -622,6 +638,8 @@ TEST_F(CtClass, ASectionInTensionWithBendingTakesForItsPlasticResistanceTheParts
       {"welded I", Computed(welded), -2284.43e3, 259.46e6, 0, 1, 1.141760},
       {"channel", Computed(channel), -18.8e3, 0, 0.1e6, 0, 1.025000},
       {"tube", Computed(tube), -200e3, 10.5e6, 0, 2, 1.043333},
+      {"tube, more tension", Computed(tube), -400e3, 10.5e6, 0, 2, 1.043333},
+      {"box girder", girder, -2068e3, 100e6, 0, 1, 1.5},
   };
   ASSERT_NEAR(cases[0].p.A, 3903.80, 1e-6);
   ASSERT_NEAR(cases[3].p.A, 2704, 1e-6);

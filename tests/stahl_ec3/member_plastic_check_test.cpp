@@ -541,6 +541,15 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
   EXPECT_NEAR(o.U, 0.600005, 1e-6);
   EXPECT_FALSE(Has(o.text, "Q-Klasse")) << o.text;
+  // Without the c/t utilisation asked, and in fire, the check classifies
+  // the section itself, alike.
+  for (int fire : {0, 1}) {
+    double U = -1, U_ct = -1;
+    EXPECT_EQ(Check_Section_Plastic_EC3(&box, 1.0, 0, fire, 1, 550.44e3, 29.12e6, 0, 0, 0, 0, 0, 0, &U, nullptr,
+                                        fire ? &U_ct : nullptr, nullptr, 0),
+              MEMBER_PLASTIC_CLASS_3)
+        << fire;
+  }
 }
 
 // The short account of the plastic check takes U_c/t against the class-2
