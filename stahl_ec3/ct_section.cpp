@@ -266,13 +266,16 @@ static void Classify_Parts(SectionRun* run, const ProfileRecord* p, double N, do
       }
       break;
     case PROFILE_CHS: {
-      // The tube's α is at most 0 where no fibre is compressed elastically
-      // (Calc_Part_Stress_Ratios).  Bent, the plastic distribution
-      // compresses part of its wall whatever its tension: its d/t limits of
-      // the classes 1 and 2 hold for any compressed part.
-      const double a = alpha[SLOT_WEB] > 0.0 ? alpha[SLOT_WEB] : 0.0;
+      // A bent tube is classified by d/t against 50, 70 and 90 ε² whatever
+      // its axial force: Table 5.2 gives a tube's limits for bending and
+      // compression of no stress distribution, so a tube in tension with a
+      // moment keeps them all, its class-3 limit too (on the safe side),
+      // also where its least stressed fibre stays in tension or so near to
+      // it that its α says no compression (Calc_Part_Stress_Ratios gives
+      // such a tube an α of at most 0); pure tension has no class.
       const bool bent = std::fabs(My) >= PART_STRESS_LEAST_FORCE || std::fabs(Mz) >= PART_STRESS_LEAST_FORCE;
-      run->alpha_12[SLOT_WEB] = bent && !Elastically_Compressed(a) ? CT_ALPHA_UNIFORM : a;
+      const double a = bent && !Elastically_Compressed(alpha[SLOT_WEB]) ? CT_ALPHA_UNIFORM : alpha[SLOT_WEB];
+      run->alpha_12[SLOT_WEB] = a;
       Classify_Slot(run, SLOT_WEB, nullptr, CT_PART_TUBE, Ratio(p->h, p->t_w), a, sigma[SLOT_WEB]);
       break;
     }

@@ -111,25 +111,24 @@ TEST_F(CtChecks, VerificationMethodAdmitsClass3ElasticallyAndClass2ElasticPlasti
 }
 
 // The elastic-plastic method classifies a section in tension with bending
-// by the parts its plastic distribution compresses, the elastic method
-// does not: CHS 160 × 2 S235 (d/t = 80), N 100 kN tension and M_y 2 kNm:
-// A = π/4·(160² − 156²) = 992.74 mm², σ_N = 100.73 N/mm²; I = π/64·(160⁴
-// − 156⁴) = 3 098 343 mm⁴, σ_M = 2·10⁶·80/I = 51.64 < σ_N: no fibre
-// compressed elastically, the plastic distribution compresses part of the
-// wall: 70 < 80, class 3, beyond the 2 of the method (80/70 = 1.142857);
-// elastically no class.
-TEST_F(CtChecks, TheElasticPlasticMethodClassifiesTheWallItsPlasticDistributionCompresses) {
-  ProfileRecord tube = Parametric(PROFILE_CHS);
-  tube.h = 160, tube.t_w = 2;
-  tube = Computed(tube);
-  const double N = -100e3, My = 2e6;
-  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Required_Class(&tube, 1, N, My, 0, 1.0, 0, 0, f, 0), 1); }),
+// by the plates its plastic distribution compresses, the elastic method
+// does not: RHS 200.19 × 5 S235 (sharp corners), N 550.44 kN tension and
+// M_y 29.12 kNm, no fibre compressed elastically (141.00 > 117.51
+// N/mm²), the flange wholly compressed plastically: c/t = 190.19/5 =
+// 38.038 > 38, class 3, beyond the 2 of the method (38.038/38 =
+// 1.001000); elastically no class.
+TEST_F(CtChecks, TheElasticPlasticMethodClassifiesTheFlangeItsPlasticDistributionCompresses) {
+  ProfileRecord box = Parametric(PROFILE_RHS);
+  box.h = box.b_fo = box.b_fu = 200.19, box.t_w = box.t_fo = box.t_fu = 5;
+  box = Computed(box);
+  const double N = -550.44e3, My = 29.12e6;
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Required_Class(&box, 1, N, My, 0, 1.0, 0, 0, f, 0), 1); }),
             Lines_Of("Q-Klasse des Profils 3" + kElasticFollows + "\n"));
-  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Required_Class(&tube, 0, N, My, 0, 1.0, 0, 0, f, 0), 0); }), "");
-  EXPECT_NEAR(Calc_Section_ct_Utilisation(&tube, 1, N, My, 0, 1.0, 0, 0, nullptr, 0), 80.0 / 70, 1e-9);
-  EXPECT_EQ(Calc_Section_ct_Utilisation(&tube, 0, N, My, 0, 1.0, 0, 0, nullptr, 0), 0.0);
-  EXPECT_EQ(Check_Plate_Buckling_Class(&tube, 1, N, My, 0, 1.0, nullptr, 0), 1);
-  EXPECT_EQ(Check_Plate_Buckling_Class(&tube, 0, N, My, 0, 1.0, nullptr, 0), 0);
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Required_Class(&box, 0, N, My, 0, 1.0, 0, 0, f, 0), 0); }), "");
+  EXPECT_NEAR(Calc_Section_ct_Utilisation(&box, 1, N, My, 0, 1.0, 0, 0, nullptr, 0), 38.038 / 38, 1e-9);
+  EXPECT_EQ(Calc_Section_ct_Utilisation(&box, 0, N, My, 0, 1.0, 0, 0, nullptr, 0), 0.0);
+  EXPECT_EQ(Check_Plate_Buckling_Class(&box, 1, N, My, 0, 1.0, nullptr, 0), 1);
+  EXPECT_EQ(Check_Plate_Buckling_Class(&box, 0, N, My, 0, 1.0, nullptr, 0), 0);
 }
 
 TEST_F(CtChecks, ClassFoundWithTheUtilisationJudgesTheRequiredClassWithoutClassifyingAgain) {

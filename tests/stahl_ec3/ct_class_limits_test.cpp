@@ -1,11 +1,12 @@
 // The limits of EN 1993-1-1 Table 5.2 kept as the numbers are: c/t on a
 // limit belongs to the lower class ("≤"), just beyond it to the next, for
 // the wall of a box, the flange of an I, the flange of a channel bent so
-// that its root is the more compressed end, and a tube; each in
+// that its root is the more compressed end, and a tube; a plate in
 // compression and in tension with bending, where only the plastic stress
-// distribution compresses the part, which then takes the class 1 and 2
-// limits of its plastic α and, having no class-3 limit, is of class 3
-// beyond them, never 4.  And the accounts of such parts.
+// distribution compresses it, so that it takes the class 1 and 2 limits
+// of its plastic α and, having no class-3 limit, is of class 3 beyond
+// them, never 4 (a tube in tension with bending: ct_class_section_test).
+// And the accounts of such parts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,7 +30,7 @@ namespace ct_class {
 //     46.338028, 90ε² = 59.577465.
 // In tension with bending the elastic distribution compresses nothing (α
 // 0) and the plastic one the flange, the wall or the channel's root (α 1,
-// -0.6, a tube's wall 1000).  No stress level raises the class-3 limit.
+// -0.6).  No stress level raises the class-3 limit.
 // Each limit is tried 0.01 below it, on it and 0.01 above it: classes 1,
 // 1, 2 at the first; 2, 2, 3 at the second; 3, 3 and 4 at the third in
 // compression, 3 in tension with bending.  The utilisation against class
@@ -51,7 +52,6 @@ TEST_F(CtClass, EachLimitOfTable52IsKeptAsTheNumbersAre) {
       {"S235 channel flange, tension with bending", GRADE_S235, CT_PART_OUTSTAND, 0, -0.6,
        {19.364917, 21.516574, 74.641141}},
       {"S235 tube, compression", GRADE_S235, CT_PART_TUBE, CT_ALPHA_UNIFORM, CT_ALPHA_UNIFORM, {50, 70, 90}},
-      {"S235 tube, tension with bending", GRADE_S235, CT_PART_TUBE, 0, CT_ALPHA_UNIFORM, {50, 70, 90}},
       {"S355 box wall, compression", GRADE_S355, CT_PART_INTERNAL, CT_ALPHA_UNIFORM, CT_ALPHA_UNIFORM,
        {26.849345, 30.917428, 34.171894}},
       {"S355 box wall, tension with bending", GRADE_S355, CT_PART_INTERNAL, 0, 1, {26.849345, 30.917428, 34.171894}},
@@ -62,8 +62,6 @@ TEST_F(CtClass, EachLimitOfTable52IsKeptAsTheNumbersAre) {
       {"S355 channel flange, tension with bending", GRADE_S355, CT_PART_OUTSTAND, 0, -0.6,
        {15.755616, 17.506240, 60.729265}},
       {"S355 tube, compression", GRADE_S355, CT_PART_TUBE, CT_ALPHA_UNIFORM, CT_ALPHA_UNIFORM,
-       {33.098592, 46.338028, 59.577465}},
-      {"S355 tube, tension with bending", GRADE_S355, CT_PART_TUBE, 0, CT_ALPHA_UNIFORM,
        {33.098592, 46.338028, 59.577465}},
   };
   for (const Case& c : cases) {

@@ -567,7 +567,7 @@ TEST_F(CtClass, ASectionInAxialCompressionTakesTheUtilisationAgainstTheClassAske
 }
 
 // A section in tension with bending whose elastic stresses compress no
-// fibre: the class of its plastic resistance takes the parts its plastic
+// fibre: the class of its plastic resistance takes the plates its plastic
 // distribution compresses (class 1 or 2 by their plastic α, 3 beyond, no
 // class-3 limit), the other class leaves them unclassified; pure tension
 // has no class.  N tension and M, with γM0 = 1.0:
@@ -594,13 +594,6 @@ TEST_F(CtClass, ASectionInAxialCompressionTakesTheUtilisationAgainstTheClassAske
 //     Plastically (2704 − 18 800/235)/2 = 1312 mm² = 2·8·82 of the
 //     flanges from their tips: α = 82/94 = 0.872340, 10/α = 11.463415 <
 //     c/t = 94/8 = 11.75: class 3, 11.75/11.463415 = 1.025000.
-//   CHS 219.1 × 3 S235, N 200 kN, My 10.5 kNm: A = π/4·(219.1² − 213.1²)
-//     = 2036.69 mm², σ_N = 98.198; W = π/64·(219.1⁴ − 213.1⁴)/109.55 =
-//     108 546.7 mm³, σ_M = 96.733 < σ_N; d/t = 73.033 > 70: class 3,
-//     73.033/70 = 1.043333.  The same under N 400 kN (σ_N = 196.397, the
-//     least stressed fibre at 99.66 N/mm², far from compression; N_pl =
-//     478.62 kN): class 3 as well, which the class of any other resistance
-//     leaves out like that of a plate.
 //   Box girder 300 × 300, walls 10, both flanges standing out 150 beyond
 //     the webs, S235, N 2068 kN, My 100 kNm: A = 2·600·10 + 2·280·10 =
 //     17600 mm², I_y = 2·(600·10³/12 + 6000·145²) + 2·10·280³/12 =
@@ -609,7 +602,7 @@ TEST_F(CtClass, ASectionInAxialCompressionTakesTheUtilisationAgainstTheClassAske
 //     of the 10 of the flange with its overhangs: the flange c/t = 280/10
 //     = 28 ≤ 33, class 1; its overhangs 150/10 = 15 > 10, class 3 (beyond
 //     14 as well, no class-3 limit): the slot of class 3, 15/10 = 1.5.
-TEST_F(CtClass, ASectionInTensionWithBendingTakesForItsPlasticResistanceThePartsItsPlasticDistributionCompresses) {
+TEST_F(CtClass, ASectionInTensionWithBendingTakesForItsPlasticResistanceThePlatesItsPlasticDistributionCompresses) {
   ProfileRecord box200 = Parametric(PROFILE_RHS);
   box200.h = box200.b_fo = box200.b_fu = 200.19, box200.t_w = box200.t_fo = box200.t_fu = 5;
   ProfileRecord box250 = Parametric(PROFILE_RHS, GRADE_S355);
@@ -619,8 +612,6 @@ TEST_F(CtClass, ASectionInTensionWithBendingTakesForItsPlasticResistanceTheParts
   welded.a_o = welded.a_u = 4;
   ProfileRecord channel = Parametric(PROFILE_C);
   channel.h = 200, channel.b_fo = 100, channel.t_fo = 8, channel.t_w = 6;
-  ProfileRecord tube = Parametric(PROFILE_CHS);
-  tube.h = 219.1, tube.t_w = 3;
   ProfileRecord girder = Parametric(PROFILE_BOX);
   girder.h = 300, girder.t_w = girder.t_fo = girder.t_fu = 10, girder.b_fo = girder.b_fu = 300;
   girder.overhang_o = girder.overhang_u = 150;
@@ -630,15 +621,13 @@ TEST_F(CtClass, ASectionInTensionWithBendingTakesForItsPlasticResistanceTheParts
     const char* what;
     ProfileRecord p;
     double N, My, Mz;
-    int slot;  // 0 top (a channel's flanges), 1 bottom, 2 web (a tube's wall)
+    int slot;  // 0 top (a channel's flanges), 1 bottom, 2 web
     double u;
   } cases[] = {
       {"RHS 200.19 x 5", Computed(box200), -550.44e3, 29.12e6, 0, 1, 1.001000},
       {"RHS 250 x 6.3", Computed(box250), -1264.48e3, 86.38e6, 0, 1, 1.218812},
       {"welded I", Computed(welded), -2284.43e3, 259.46e6, 0, 1, 1.141760},
       {"channel", Computed(channel), -18.8e3, 0, 0.1e6, 0, 1.025000},
-      {"tube", Computed(tube), -200e3, 10.5e6, 0, 2, 1.043333},
-      {"tube, more tension", Computed(tube), -400e3, 10.5e6, 0, 2, 1.043333},
       {"box girder", girder, -2068e3, 100e6, 0, 1, 1.5},
   };
   ASSERT_NEAR(cases[0].p.A, 3903.80, 1e-6);
@@ -680,6 +669,9 @@ TEST_F(CtClass, ASectionInTensionWithBendingTakesForItsPlasticResistanceTheParts
 //   Rolled I 300 × 150 with c_f/t_f set to 9 (c_f 135, t_f 15): flanges
 //   class 1; 150/15 = 10: class 2; 150.15/15 = 10.01: class 3; the web
 //   d_w/t_w = 240/10 = 24 < 33, class 1.
+//   Rolled channel 200 × 100, web 15, flanges 8, c_f set to 72, 80 and
+//   80.08: c/t = 9, 10 and 10.01: classes 1, 2 and 3; its web 184/15 =
+//   12.27, class 1.
 //   Hot-finished RHS (c = b − 3t), t = 5: b = 180 gives c/t = 33: class 1;
 //   b = 205: 38, class 2; b = 225: 42, class 3; each 0.05 wider (c/t 0.01
 //   more) the next class.
@@ -697,6 +689,17 @@ TEST_F(CtClass, RolledFlangesAndHotFinishedWallsOnALimitKeepTheLowerClass) {
         << c.c_f;
     EXPECT_EQ(top, c.cls) << c.c_f;
   }
+  for (const Case& c : {Case{72, 1}, Case{80, 2}, Case{80.08, 3}}) {
+    ProfileRecord p = Parametric(PROFILE_C);
+    p.rolled = 1;
+    p.h = 200, p.t_w = 15, p.b_fo = 100, p.t_fo = 8;
+    p.c_f = c.c_f, p.d_w = 184, p.A = 2 * 800 + 184 * 15, p.z_s = 100;
+    int top = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, 100e3, 0, 0, 1.0, 1, 0, &top, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr),
+              c.cls)
+        << "channel " << c.c_f;
+    EXPECT_EQ(top, c.cls) << "channel " << c.c_f;
+  }
   const struct Wall {
     double b;
     int cls;
@@ -712,6 +715,62 @@ TEST_F(CtClass, RolledFlangesAndHotFinishedWallsOnALimitKeepTheLowerClass) {
               w.cls)
         << w.b;
   }
+}
+
+
+// A tube in tension with bending is classified by d/t against 50, 70 and
+// 90 ε², for its plastic resistance and any other alike: Table 5.2 gives a
+// tube's limits for bending and compression of no stress distribution, so
+// the class-3 limit stands too, on the safe side, also where the elastic
+// stresses compress no fibre or all but none; pure tension has no class.
+// S235 (ε² = 1, computed just below it) and S355 (ε² = 235/355 =
+// 0.661972: 50ε² = 33.098592, 70ε² = 46.338028, 90ε² = 59.577465), t = 3,
+// d = 3·d/t: A = π/4·(d² − (d − 6)²), W = π/32·(d⁴ − (d − 6)⁴)/d; N =
+// 0.6·A·f_y in tension and M = 0.5·σ_N·W, so that its least stressed fibre
+// stays at +0.5·σ_N and no stress raises the class-3 limit.  Each limit
+// 0.03 in d/t below it, on it and beyond it: classes 1, 1, 2; 2, 2, 3; 3,
+// 3, 4, against class 2 (d/t)/70ε², against class 3 (d/t)/90ε².
+// CHS 219.1 × 3 S235, N 200 kN, My 10.5 kNm: A = 2036.69 mm², σ_N =
+// 98.198 N/mm², W = 108 546.7 mm³, σ_M = 96.733: its least stressed fibre
+// at +1.465 N/mm², α = -1.465/(2·96.733) = -0.0076, which by itself says
+// no compression; d/t = 73.03 > 70: class 3.
+TEST_F(CtClass, ATubeInTensionWithBendingIsClassifiedByItsDiameterOverItsWall) {
+  const struct {
+    int grade;
+    double fy, L[3];
+  } steels[] = {{GRADE_S235, 235, {50, 70, 90}}, {GRADE_S355, 355, {33.098592, 46.338028, 59.577465}}};
+  for (const auto& s : steels)
+    for (int limit = 0; limit < 3; ++limit)
+      for (int side = -1; side <= 1; ++side) {
+        const double d_t = s.L[limit] + 0.03 * side, d = 3 * d_t, di = d - 6;
+        ProfileRecord tube = Parametric(PROFILE_CHS, s.grade);
+        tube.h = d, tube.t_w = 3;
+        tube = Computed(tube);
+        const double A = M_PI / 4 * (d * d - di * di), W = M_PI / 32 * (std::pow(d, 4) - std::pow(di, 4)) / d;
+        const double N = 0.6 * A * s.fy, M = 0.5 * N / A * W;
+        const int cls = limit + 1 + (side > 0);
+        SCOPED_TRACE(testing::Message() << s.grade << ", d/t " << d_t);
+        for (bool plastic : {true, false}) {
+          const auto classify = plastic ? Classify_Section_ct_Plastic_Resistance : Classify_Section_ct;
+          double u = -1;
+          EXPECT_EQ(classify(&tube, -N, M, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, &u, nullptr, 0, nullptr), cls);
+          EXPECT_NEAR(u, d_t / s.L[1], 1e-6);
+          EXPECT_EQ(classify(&tube, -N, M, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, nullptr, 0, nullptr), cls);
+          EXPECT_NEAR(u, d_t / s.L[2], 1e-6);
+          EXPECT_EQ(classify(&tube, -N, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, nullptr, 0, nullptr), 0);
+        }
+      }
+  // The tube of 219.1 × 3 itself: elastically no fibre compressed.
+  ProfileRecord tube = Parametric(PROFILE_CHS);
+  tube.h = 219.1, tube.t_w = 3;
+  tube = Computed(tube);
+  double a = 0, sigma = 0;
+  Calc_Part_Stress_Ratios(&tube, nullptr, nullptr, -200e3, 10.5e6, 0, &a, nullptr, nullptr, &sigma, nullptr);
+  EXPECT_NEAR(a, -0.0076, 1e-4);
+  EXPECT_NEAR(sigma, -1.465, 1e-3);
+  EXPECT_EQ(Classify_Section_ct(&tube, -200e3, 10.5e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr,
+                                0, nullptr),
+            3);
 }
 
 }  // namespace ct_class

@@ -492,8 +492,9 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
 // A section in tension with bending whose elastic stresses compress no
 // fibre gets no plastic resistance where the part its plastic
 // distribution compresses is of class 3, and its class line names the
-// distribution that leaves the part in tension and the limit it exceeds;
-// pure tension keeps no class.  S235, γM0 1.0, N tension positive:
+// limits it lies between, a plate also the distribution that leaves it in
+// tension; pure tension keeps no class.  S235, γM0 1.0, N tension
+// positive:
 //   RHS 200.19 × 5 (sharp corners), N 550.44 kN, M_y 29.12 kNm: the flange
 //   compressed plastically over its width (780.75 mm² of A = 3903.80 mm²,
 //   3.90 mm deep of 5), c/t = 190.19/5 = 38.038 > 38ε = 38: class 3,
@@ -501,8 +502,8 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
 //   M_N,Rd = 35.51 kNm gave 29.12/35.51 = 0.820);
 //   CHS 219.1 × 3, N 200 kN, M_y 6.3 and M_z 8.4 kNm, M = 10.5 kNm: A =
 //   2036.69 mm², W = 108 546.7 mm³, 98.198 − 96.733 > 0 N/mm² at its
-//   least stressed fibre; d/t = 73.033 > 70: class 3, 73.033/70 =
-//   1.043333;
+//   least stressed fibre; the tube, bent, by d/t = 73.033 > 70, ≤ 90:
+//   class 3, 73.033/70 = 1.043333;
 //   the RHS under N alone: no class, N_pl,Rd = 3903.80·235 = 917.39 kN,
 //   U = 550.44/917.393 = 0.600005.
 TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWhereThePartItCompressesIsOfClass3) {
@@ -524,7 +525,8 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
        " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt, " + in_tension +
            ") > 38.00" + dot + "\xBE = 38.00\n"},
       {"CHS", tube, 6.3e6, 8.4e6, 1.043333,
-       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt, " + in_tension + ") > 70.00" + dot + "\xBE\xFD = 70.00\n"},
+       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt) > 70.00" + dot + "\xBE\xFD = 70.00 und < 90.00" + dot +
+           "\xBE\xFD = 90.00\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
