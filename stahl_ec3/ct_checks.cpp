@@ -43,6 +43,14 @@ int Check_Stiffener_Class(double c, double t, const MaterialRecord* material, do
 // The class the method admits.
 static int Admissible_Class(int method) { return method == CHECK_METHOD_ELASTIC ? 3 : 2; }
 
+// The classification of the resistance the method takes: the plastic one
+// classifies also the parts only its own stress distribution compresses.
+typedef int (*SectionClassifier)(const ProfileRecord*, double, double, double, double, int, int, int*, int*, int*,
+                                 int, double*, OLIFile*, int, const char*);
+static SectionClassifier Classifier_Of(int method) {
+  return method == CHECK_METHOD_ELASTIC ? Classify_Section_ct : Classify_Section_ct_Plastic_Resistance;
+}
+
 static int No_Class_Check(const ProfileRecord* p, int method) {
   return !p || method < 0 || p->source == PROFILE_SOURCE_IMPORTED;
 }
@@ -62,8 +70,8 @@ double Calc_Section_ct_Utilisation_Class(const ProfileRecord* p, int method, dou
   *cls = 0;
   if (No_Class_Check(p, method)) return 0.0;
   double u = 0.0;
-  *cls = Classify_Section_ct(p, N, My, Mz, gamma_M0, no_reduction, eps_without_E, nullptr,
-                             nullptr, nullptr, Admissible_Class(method), &u, oli, print_mode, "");
+  *cls = Classifier_Of(method)(p, N, My, Mz, gamma_M0, no_reduction, eps_without_E, nullptr, nullptr, nullptr,
+                               Admissible_Class(method), &u, oli, print_mode, "");
   return u;
 }
 
@@ -95,8 +103,8 @@ int Check_Required_Class(const ProfileRecord* p, int method, double N, double My
                          int print_mode) {
   if (No_Class_Check(p, method)) return 0;
   if (oli && print_mode > 1) Print_Method(oli, method);
-  const int cls = Classify_Section_ct(p, N, My, Mz, gamma_M0, no_reduction, eps_without_E, nullptr,
-                                      nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
+  const int cls = Classifier_Of(method)(p, N, My, Mz, gamma_M0, no_reduction, eps_without_E, nullptr, nullptr,
+                                        nullptr, 0, nullptr, nullptr, 0, nullptr);
   return Judge_Required_Class(p, method, cls, oli, 0);
 }
 
@@ -123,8 +131,8 @@ static int Check_Buckling_Class(const ProfileRecord* p, int method, double N, do
   const int k = Admissible_Class(method);
   if (oli && print_mode > 1) Print_Method(oli, method);
   int web = 0;
-  int cls = Classify_Section_ct(p, N, My, Mz, gamma_M0, 1, 0, nullptr, nullptr, &web, 0, nullptr,
-                                nullptr, 0, nullptr);
+  int cls = Classifier_Of(method)(p, N, My, Mz, gamma_M0, 1, 0, nullptr, nullptr, &web, 0, nullptr, nullptr, 0,
+                                  nullptr);
   if (web_only) cls = web;
   if (cls == 0 || !oli) return cls > k;
   Write_OLI_Text(oli, web_only ? "%sPlattenbeulen: Q-Klasse des Stegblechs %d"

@@ -47,7 +47,11 @@ int Classify_Part_ct(const MaterialRecord* material, int kind, int not_welded, d
 // from the plastic stress distribution, as EN 1993-1-1 Table 5.2 asks:
 // alpha_plastic in the sign convention of alpha (0 to 1; 1000 uniform).
 // The class-3 limit keeps ψ of the elastic alpha; aluminium reads only
-// alpha.  Classify_Part_ct is this with both equal.
+// alpha.  A steel plate that only the plastic distribution compresses
+// (alpha below 0.01, alpha_plastic not) has no class-3 limit: class 1 or
+// 2 by its plastic limits, else 3, never 4.  c/t on a limit
+// keeps its class ("≤"), compared as the numbers are.  Classify_Part_ct
+// is this with both equal.
 int Classify_Part_ct_Plastic(const MaterialRecord* material, int kind, int not_welded, double c_t,
                              double alpha, double alpha_plastic, double sigma_com,
                              double gamma_M0, int requested_class, double* utilisation_out,
@@ -101,6 +105,19 @@ int Classify_Section_ct(const ProfileRecord* profile, double N, double My, doubl
                         double gamma_M0, int no_reduction, int eps_without_E, int* class_top,
                         int* class_bottom, int* class_web, int requested_class,
                         double* utilisation_out, OLIFile* oli, int print_mode, const char* label);
+
+// Classify_Section_ct for the plastic resistance (EN 1993-1-1 6.2): a
+// plate that the plastic stress distribution compresses and the elastic
+// one does not (a flange or a web under tension with bending) is
+// classified as well, by the class 1 and 2 limits of its plastic α, of
+// class 3 beyond them; Classify_Section_ct leaves it unclassified, since an
+// elastic resistance does not depend on it.  Both classify a bent tube by
+// d/t whatever its axial force.  Pure tension stays class 0.
+int Classify_Section_ct_Plastic_Resistance(const ProfileRecord* profile, double N, double My, double Mz,
+                                           double gamma_M0, int no_reduction, int eps_without_E, int* class_top,
+                                           int* class_bottom, int* class_web, int requested_class,
+                                           double* utilisation_out, OLIFile* oli, int print_mode,
+                                           const char* label);
 
 // Classify_Section_ct keeps the last few sections it classified under an
 // axial compression alone, keyed on every input of their classification

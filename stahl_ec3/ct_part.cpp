@@ -1,18 +1,19 @@
 // Width-to-thickness classification of one plane part and of a single
-// plate, and the steel factor ε.  The limits are kept in units of ε (of ε²
-// for tubes), so a part is classified by R = (c/t)/ε against them; each
-// limit of the steel table is one formula of one number, which the part's
-// account below prints it from.
+// plate, and the steel factor ε: the part's class by the limits of
+// ct_part_limits.cpp, its c/t utilisation, and its account in the print
+// list, whose numbers come from the formulas of those limits.
 #include <cassert>
 #include <cmath>
 
 #include "jovlib/formula_numbers.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_part.h"
+#include "stahl_ec3/ct_part_limits.h"
 #include "stahl_ec3/ct_symbols.h"
 
 static const double Inverse_E_Steel = 4.7619047619047615e-06;  // 1/210000
@@ -40,184 +41,6 @@ double Calc_Epsilon(double fy, double E, OLIFile* oli) {
   return eps;
 }
 
-// How the class 1 and 2 limits of a part stand.
-enum {
-  CT_TENSION_12 = -1,  // no compression in the plastic distribution: class 1 or 4
-  CT_NO_LIMITS_12 = 0,  // an angle in compression: class 3 or 4
-  CT_LIMITS_12 = 1,
-};
-
-// One plane part as classified: every number its class, its utilisation
-// and its account come from, so that the account prints what the class
-// was found with.
-struct CtPart {
-  const MaterialRecord* m;
-  bool alu;
-  int kind, not_welded;
-  bool flat;         // a solid flat bar, classified by the limits of an internal part
-  double eps;        // ε of the limits
-  double eps_power;  // their unit: ε, or ε² for a tube
-  double ratio;      // c/t (d/t) of the part
-  double R;          // ratio/eps_power, times η
-  double psi;        // of the elastic distribution: 1 uniform compression
-  bool uniform;      // elastic: uniform compression
-  double alpha;      // elastic α (1 uniform); aluminium reads only this
-  double a;          // α of the class 1 and 2 limits (steel: plastic), at most 1
-  int tip_tension;   // outstand: the root the more compressed end (elastic)
-  int tip_tension_12;  // the same in the plastic distribution
-  int limits_12;     // CT_*
-  double k_sigma;    // of an outstand's class-3 limit under a gradient, else 0
-  double eta;        // aluminium: factor on R for the stress gradient
-  double L[3];       // limits of the classes 1 to 3 in units of eps_power, L[2] raised
-  double L3;         // the class-3 limit of the table before the raise
-  double F;          // f_y/(γM0·σ_com) where it raised the class-3 limit, else 0
-  double raise;      // the raise on L3: F^0.5, F for a tube; 1 none
-  double fy, gamma_M0, sigma_com;
-  int table_cls;     // the class by the table's limits
-  int cls;           // with the raised class-3 limit (EN 1993-1-1 5.5.2(9))
-  int requested;     // the class the utilisation is against, 0 none
-  double u;
-};
-
-// The class (1 or 2) and the tip of an outstand's class 1 and 2 limits.
-struct CtOutstandLimit {
-  int cls;
-  int tip_tension;
-};
-
-/* ---- EN 1993-1-1 Table 5.2 ---- */
-
-// Each limit is a formula of one printed number (data: the class 1 or 2,
-// an outstand's CtOutstandLimit), so that a limit and the digits of the α,
-// ψ or kσ it is printed from come from the same code.
-
-static double Ct_Internal_Limit_12(const double* x, const void* cls) {
-  const double a = x[0];
-  const bool two = *static_cast<const int*>(cls) == 2;
-  return a > 0.5 ? (two ? 456.0 : 396.0) / (13 * a - 1) : (two ? 41.5 : 36.0) / a;
-}
-
-// EN 1993-1-5 Tables 4.1 and 4.2 give kσ, from which the class-3 limits
-// of Table 5.2 come, for ψ down to -3: a part beyond it takes the limit
-// of ψ = -3 (its root's kσ of an outstand stops at -1 already).  The
-// account prints the ψ computed and says where a cap took its place.
-static const double Ct_Lowest_Table_Psi = -3.0;
-static double Table_Psi(double psi) { return psi < Ct_Lowest_Table_Psi ? Ct_Lowest_Table_Psi : psi; }
-
-static double Ct_Internal_Limit_3(const double* x, const void*) {
-  const double psi = Table_Psi(x[0]);
-  return psi > -1 ? 42 / (0.67 + 0.33 * psi) : 62 * (1 - psi) * std::sqrt(-psi);
-}
-
-static double Ct_Outstand_Limit_12(const double* x, const void* limit) {
-  const CtOutstandLimit* l = static_cast<const CtOutstandLimit*>(limit);
-  const double a = x[0], c = l->cls == 2 ? 10.0 : 9.0;
-  return l->tip_tension ? c / (a * std::sqrt(a)) : c / a;
-}
-
-// kσ of EN 1993-1-5 Table 4.2: the tip the more compressed end, or the
-// root (tip_tension), for ψ from 1 to 0 and below 0.  The table gives the
-// root's formula down to ψ = -1 only; below it the parabola would grow fast
-// (170.6 at ψ = -3), so such a part takes no more than its value at -1.
-// The tip's formula holds down to ψ = -3.
-static double Ct_Outstand_K_Sigma(const double* x, const void* tip_tension) {
-  const double psi = Table_Psi(x[0]);
-  if (!*static_cast<const int*>(tip_tension)) return 0.57 - 0.21 * psi + 0.07 * psi * psi;
-  if (psi >= 0) return 0.578 / (psi + 0.34);
-  const double table_psi = psi < -1 ? -1.0 : psi;
-  return 1.7 - 5 * table_psi + 17.1 * table_psi * table_psi;
-}
-
-static double Ct_Outstand_Limit_3(const double* k_sigma, const void*) { return 21 * std::sqrt(k_sigma[0]); }
-
-// f_y/(γM0·σ_com) of {f_y, γM0, σ_com}: the stress factor by which
-// EN 1993-1-1 5.5.2(9) raises the class-3 limit.
-static double Ct_Stress_Factor(const double* x, const void*) { return x[0] / (x[1] * x[2]); }
-
-// Steel and the kinds shared by both materials: the class-3 limit by ψ of
-// the elastic distribution, the class 1 and 2 limits by the compressed
-// fraction a of the plastic one (which a caller without it sets to the
-// elastic α).  A part under a stress gradient takes the formulas of the
-// gradient whatever its ψ: only uniform compression takes the limits of
-// compression.
-static int Steel_Limits(CtPart* p) {
-  const int one = 1, two = 2;
-  switch (p->kind) {
-    case CT_PART_INTERNAL:
-      if (p->limits_12 == CT_LIMITS_12) {
-        p->L[0] = Ct_Internal_Limit_12(&p->a, &one);
-        p->L[1] = Ct_Internal_Limit_12(&p->a, &two);
-      }
-      p->L[2] = p->uniform ? 42.0 : Ct_Internal_Limit_3(&p->psi, nullptr);
-      return 1;
-    case CT_PART_OUTSTAND:
-      if (p->limits_12 == CT_LIMITS_12) {
-        const CtOutstandLimit l1 = {1, p->tip_tension_12}, l2 = {2, p->tip_tension_12};
-        p->L[0] = Ct_Outstand_Limit_12(&p->a, &l1);
-        p->L[1] = Ct_Outstand_Limit_12(&p->a, &l2);
-      }
-      if (p->uniform) {
-        p->L[2] = 14.0;
-      } else {
-        p->k_sigma = Ct_Outstand_K_Sigma(&p->psi, &p->tip_tension);
-        p->L[2] = Ct_Outstand_Limit_3(&p->k_sigma, nullptr);
-      }
-      return 1;
-    case CT_PART_TUBE:
-      p->L[0] = 50, p->L[1] = 70, p->L[2] = 90;
-      return 1;
-    case CT_PART_ANGLE_1:
-      p->limits_12 = CT_NO_LIMITS_12;
-      p->L[2] = 15;
-      return 1;
-    case CT_PART_ANGLE_2:
-      p->limits_12 = CT_NO_LIMITS_12;
-      p->L[2] = 11.5;
-      return 1;
-    default:
-      return 0;
-  }
-}
-
-// EN 1999-1-1 Table 6.2: β1/ε, β2/ε, β3/ε of internal parts and outstands
-// by buckling class (A, B) and welding.
-static const double Alu_Internal[2][2][3] = {{{9, 13, 18}, {11, 16, 22}},
-                                             {{10, 13.5, 15}, {13, 16.5, 18}}};
-static const double Alu_Outstand[2][2][3] = {{{2.5, 4, 5}, {3, 4.5, 6}},
-                                             {{3, 3.5, 4}, {3.5, 4.5, 5}}};
-
-// Whether an aluminium plate's η follows its ψ: an internal part, and an
-// outstand whose root is the more compressed end; η of any other is 1.
-static bool Alu_Eta_Of_Psi(const CtPart* p) { return p->kind == CT_PART_INTERNAL || p->tip_tension; }
-
-static int Alu_Limits(CtPart* p) {
-  const int bc = p->m->bucklingClass ? 1 : 0, nw = p->not_welded ? 1 : 0;
-  if (p->kind == CT_PART_TUBE) {
-    // A tube's slenderness is β = 3·(D/t)^0.5 against the internal part's
-    // limits; written for D/t, the limits are (β_i/3)² in units of ε².
-    for (int i = 0; i < 3; ++i) p->L[i] = std::pow(Alu_Internal[bc][nw][i] / 3, 2);
-    return 1;
-  }
-  if (p->kind != CT_PART_INTERNAL && p->kind != CT_PART_OUTSTAND) {
-    p->a = p->alpha, p->tip_tension_12 = p->tip_tension;
-    return Steel_Limits(p);
-  }
-  const double* row = p->kind == CT_PART_INTERNAL ? Alu_Internal[bc][nw] : Alu_Outstand[bc][nw];
-  for (int i = 0; i < 3; ++i) p->L[i] = row[i];
-  if (p->alpha > 0.99) {
-    p->L[0] = p->L[1];
-    return 1;
-  }
-  if (p->kind == CT_PART_INTERNAL && std::fabs(p->alpha - 0.5) < 0.01) {
-    p->eta = 0.4;
-    return 1;
-  }
-  const double psi = Table_Psi(p->psi);
-  if (Alu_Eta_Of_Psi(p)) p->eta = psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
-  return 1;
-}
-
-
 /* ---- the account of a part ---- */
 
 static const char* Ratio_Name(int kind) { return kind == CT_PART_TUBE ? "d/t" : "c/t"; }
@@ -241,20 +64,21 @@ static double Eps_Times_Limit(const double* eps, const void* product) {
   return p->limit * (p->power == 2 ? eps[0] * eps[0] : eps[0]);
 }
 
-// "L·ε = V" of a limit L in units of ε (ε² of a tube): L with the digits
-// that give V from the exact ε, and in a collecting pass the decimal
-// counts of the head's ε narrowed to those that give V from ε as printed.
+// "L·ε = V" of a limit L in units of ε (ε² of a tube), V with its
+// decimals: L with the digits that give V from the exact ε, and in a
+// collecting pass the decimal counts of the head's ε narrowed to those
+// that give V from ε as printed.
 struct EpsLine {
   FormulaNumber L, V;
 };
-static EpsLine Eps_Line(const CtPart* p, unsigned* eps_decimals, double L) {
-  EpsLine line = {{L, 2, {}}, {L * p->eps_power, 2, {}}};
-  const FormulaUse exact = {Limit_Times_Eps_Power, &p->eps_power, 2};
+static EpsLine Eps_Line(const CtPart* p, unsigned* eps_decimals, double L, int V_decimals = 2) {
+  EpsLine line = {{L, 2, {}}, {L * p->eps_power, V_decimals, {}}};
+  const FormulaUse exact = {Limit_Times_Eps_Power, &p->eps_power, V_decimals};
   Format_Used_Number(&line.L, &exact, 1);
   Format_Formula_Number(&line.V);
   if (eps_decimals) {
     const EpsProduct x = {Printed_OLI_Fixed(L, line.L.decimals), p->kind == CT_PART_TUBE ? 2 : 1};
-    const FormulaUse printed = {Eps_Times_Limit, &x, 2};
+    const FormulaUse printed = {Eps_Times_Limit, &x, V_decimals};
     *eps_decimals &= Use_Recomputing_Decimals(p->eps, &printed, FORMULA_ANY_DECIMALS);
   }
   return line;
@@ -266,18 +90,20 @@ static bool Steel_Plate(const CtPart* p) {
 }
 
 // α with the digits that give the class 1 and 2 limits as printed: limit
-// i of the class classes[i] with decimals[i] decimals.
+// i of the class classes[i] with decimals[i] decimals (at most three).
+enum { ALPHA_USES = 3 };
 static FormulaNumber Alpha_Text(const CtPart* p, const int* classes, const int* decimals, int n) {
   FormulaNumber a = {p->a, 3, {}};
-  FormulaUse uses[2];
-  CtOutstandLimit outstand[2];
-  for (int i = 0; i < n && i < 2; ++i) {
+  FormulaUse uses[ALPHA_USES];
+  CtOutstandLimit outstand[ALPHA_USES];
+  n = n < ALPHA_USES ? n : ALPHA_USES;
+  for (int i = 0; i < n; ++i) {
     outstand[i] = {classes[i], p->tip_tension_12};
     uses[i] = p->kind == CT_PART_INTERNAL
                   ? FormulaUse{Ct_Internal_Limit_12, &classes[i], decimals[i]}
                   : FormulaUse{Ct_Outstand_Limit_12, &outstand[i], decimals[i]};
   }
-  Format_Used_Number(&a, uses, n < 2 ? n : 2);
+  Format_Used_Number(&a, uses, n);
   return a;
 }
 
@@ -355,7 +181,7 @@ static const char* Support_Words(const CtPart* p) {
 
 // Whether the part's ψ lies below the lowest its table gives kσ for, so
 // that its limit is that of ψ = -3.
-static bool Psi_Capped(const CtPart* p) { return p->psi < Ct_Lowest_Table_Psi; }
+static bool Psi_Capped(const CtPart* p) { return p->psi < CT_LOWEST_TABLE_PSI; }
 
 // The load words of an aluminium part, as its limits take it; an η formed
 // at the cap of ψ says so.
@@ -365,7 +191,7 @@ static void Alu_Load_Words(OLIFile* oli, const CtPart* p) {
     Write_OLI_Text(oli, ", Biegung");
     return;
   }
-  const bool capped = Psi_Capped(p) && Alu_Eta_Of_Psi(p);
+  const bool capped = Psi_Capped(p) && Ct_Alu_Eta_Of_Psi(p);
   Write_OLI_Text(oli, ", Druck+Biegung (" CT_PSI " = %.2lf, " OLI_ETA "%s = %.2lf)"_cp, p->psi,
                  capped ? "(" CT_PSI " = -3)"_cp : "", p->eta);
 }
@@ -392,12 +218,21 @@ static void Write_Internal_Psi(OLIFile* oli, const FormulaNumber* psi, const CtP
 // is not in tension in the stresses its check prints.
 static const char* const Plastic_Tension_Words = "in der plastischen Spannungsverteilung auf Zug";
 
+// Why a part compressed in the plastic distribution (the one its class 1
+// and 2 limits take) has no class-3 limit: the elastic one, which that
+// limit takes, compresses nothing of it.
+static const char* const Elastic_Tension_Words = "in der elastischen Spannungsverteilung auf Zug";
+
 // The load words of a steel plate: the stress ratio of the elastic
 // distribution and what its class-3 limit is formed from (ψ alone, so that
 // the line with its limit fits the page), and a part without compression
 // in the plastic one, which has no class 1 or 2 limit.
 static void Steel_Load_Words(OLIFile* oli, const CtPart* p, const FormulaNumber* psi,
                              const FormulaNumber* k) {
+  if (p->elastic_tension) {
+    Write_OLI_Text(oli, ", %s", Elastic_Tension_Words);
+    return;
+  }
   if (!p->uniform) {
     if (p->kind == CT_PART_INTERNAL && p->psi == -1)
       Write_OLI_Text(oli, ", Biegung");
@@ -411,28 +246,10 @@ static void Steel_Load_Words(OLIFile* oli, const CtPart* p, const FormulaNumber*
   if (p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, ", %s", Plastic_Tension_Words);
 }
 
-// The class-3 limit of the table is formed from ψ (and kσ) under a gradient.
-static bool Psi_Formed(const CtPart* p) { return Steel_Plate(p) && !p->uniform && p->psi != -1; }
-
-// What the limit of class cls, printed with decimals, is formed from, in
-// parentheses after it: α of a class 1 or 2 limit of a steel plate in part
-// compressed, ψ (and kσ of an outstand) of a class-3 limit under a
-// gradient; nothing for any other.
-static void Print_Limit_Terms(OLIFile* oli, const CtPart* p, int cls, int decimals) {
-  if (cls < 3 && Steel_Plate(p) && p->limits_12 == CT_LIMITS_12 && p->a < 1) {
-    const FormulaNumber a = Alpha_Text(p, &cls, &decimals, 1);
-    Write_OLI_Text(oli, " (" OLI_ALPHA " = %s)"_cp, a.text);
-  } else if (cls == 3 && Psi_Formed(p)) {
-    FormulaNumber psi, k_sigma;
-    Psi_Texts(p, &decimals, 1, &psi, &k_sigma);
-    if (p->kind == CT_PART_INTERNAL) {
-      Write_OLI_Text(oli, " (");
-      Write_Internal_Psi(oli, &psi, p);
-      Write_OLI_Text(oli, ")");
-    } else {
-      Write_OLI_Text(oli, " (" CT_PSI " = %s, %s = %s)"_cp, psi.text, K_Sigma_Name(p), k_sigma.text);
-    }
-  }
+// The class-3 limit of the table is formed from ψ (and kσ) under a
+// gradient of the elastic distribution.
+static bool Psi_Formed(const CtPart* p) {
+  return Steel_Plate(p) && !p->elastic_tension && !p->uniform && p->psi != -1;
 }
 
 static void Print_Label(OLIFile* oli, const CtPart* p, const char* label, int print_mode) {
@@ -444,6 +261,52 @@ static void Print_Label(OLIFile* oli, const CtPart* p, const char* label, int pr
     Write_OLI_Text(oli, ": ");
   else
     Write_OLI_Text(oli, "\n%s  ", OLI_Indent_Prefix);
+}
+
+// The limits of the table a line compares c/t with, in the order it
+// prints them, each with the class whose limit it is: 1 and 2 formed from
+// α, 3 the class-3 limit of the table formed from ψ (and kσ), 0 a limit
+// raised by the stress level.
+enum { LINE_LIMITS = 2 };
+struct LineLimits {
+  int n;
+  double L[LINE_LIMITS];
+  int of[LINE_LIMITS];
+};
+
+static void Add_Limit(LineLimits* l, double L, int of) {
+  assert(l->n < LINE_LIMITS);
+  l->L[l->n] = L, l->of[l->n++] = of;
+}
+
+// What the limits of a line, L printed with decimals[], are formed from,
+// in parentheses after them: α of the class 1 and 2 limits of a steel
+// plate in part compressed, ψ (and kσ of an outstand) of the class-3 limit
+// of the table under a gradient; nothing for any other.
+static void Print_Limit_Terms(OLIFile* oli, const CtPart* p, const LineLimits* l, const int* decimals) {
+  int classes[LINE_LIMITS], alpha_decimals[LINE_LIMITS], psi_decimals[LINE_LIMITS], n_alpha = 0, n_psi = 0;
+  const bool by_alpha = Steel_Plate(p) && p->limits_12 == CT_LIMITS_12 && p->a < 1;
+  for (int i = 0; i < l->n; ++i) {
+    if ((l->of[i] == 1 || l->of[i] == 2) && by_alpha)
+      classes[n_alpha] = l->of[i], alpha_decimals[n_alpha++] = decimals[i];
+    else if (l->of[i] == 3 && Psi_Formed(p))
+      psi_decimals[n_psi++] = decimals[i];
+  }
+  if (n_alpha == 0 && n_psi == 0) return;
+  Write_OLI_Text(oli, " (");
+  if (n_alpha > 0) {
+    const FormulaNumber a = Alpha_Text(p, classes, alpha_decimals, n_alpha);
+    Write_OLI_Text(oli, OLI_ALPHA " = %s%s"_cp, a.text, n_psi > 0 ? ", " : "");
+  }
+  if (n_psi > 0) {
+    FormulaNumber psi, k_sigma;
+    Psi_Texts(p, psi_decimals, n_psi, &psi, &k_sigma);
+    if (p->kind == CT_PART_INTERNAL)
+      Write_Internal_Psi(oli, &psi, p);
+    else
+      Write_OLI_Text(oli, CT_PSI " = %s, %s = %s"_cp, psi.text, K_Sigma_Name(p), k_sigma.text);
+  }
+  Write_OLI_Text(oli, ")");
 }
 
 // The short account's utilisation with what it is formed from, so that it
@@ -478,41 +341,109 @@ static void Print_Short_Utilisation(OLIFile* oli, const CtPart* p, int k) {
   Write_OLI_Text(oli, " = %s%s%s", limit[0].text, dot, limit[1].text);
   if (raised) Write_OLI_Text(oli, "%s%s", dot, limit[2].text);
   Write_OLI_Text(oli, " = %s", limited.text);
-  Print_Limit_Terms(oli, p, k, limit[0].decimals);
+  const LineLimits own = {1, {L}, {k}};
+  Print_Limit_Terms(oli, p, &own, &limit[0].decimals);
   if (raised)
     Write_OLI_Text(oli,
                    "\n%s  F = f╬\\y╬r/(" OLI_GAMMA "╬\\M0╬r%s" CT_SIGMA "╬\\com,Ed╬r) = %s/(%s%s%s) = %s"_cp,
                    OLI_Indent_Prefix, dot, stress[0].text, stress[1].text, dot, stress[2].text, F.text);
 }
 
-// The limit of the table that decides the part's class, for the short
-// account, whose utilisation may be against another class: that class's
-// own limit (class 1, 2 or 3 by the table), or the class-3 limit a class 4
-// exceeds where no stress level raises it; 0 where the utilisation's limit
-// is that one already, or where the raise of 5.5.2(9) decides, which the
-// short account names.
-static double Deciding_Limit(const CtPart* p, int k) {
-  const double utilisation_limit = p->L[k - 1];
-  double L = 0.0;
-  if (p->table_cls <= 2 && p->limits_12 == CT_LIMITS_12)
-    L = p->L[p->table_cls - 1];
-  else if (p->table_cls == 3)
-    L = p->L3;
-  else if (p->table_cls == 4 && p->cls == 4 && p->F <= 0.0)
-    L = p->L3;
-  return L == utilisation_limit ? 0.0 : L;
+// The limits a class decides by: the limit of the class below, which c/t
+// exceeds (the class is no lower), and the class's own, which it keeps
+// (no higher).  Class 1 has no limit below, class 3 of a part in tension
+// in the elastic distribution none of its own, and class 3 of a part
+// without class 1 and 2 limits (an angle) none below.
+static LineLimits Limits_Of_Class(const CtPart* p, int cls, double own_limit_3, int own_of_3) {
+  LineLimits l = {};
+  const bool table_12 = p->limits_12 == CT_LIMITS_12;
+  if ((cls == 2 || cls == 3) && table_12) Add_Limit(&l, p->L[cls - 2], cls - 1);
+  if (cls <= 2 && table_12)
+    Add_Limit(&l, p->L[cls - 1], cls);
+  else if (cls == 3 && !p->elastic_tension)
+    Add_Limit(&l, own_limit_3, own_of_3);
+  return l;
 }
 
-// The line of the deciding limit, "Q-Klasse 1: c/t ¾ L·ε = V", with the
-// α, ψ or kσ it is formed from; on a line of its own, since the class's
-// line holds the utilisation, which would not fit the page beside it.
-static void Print_Deciding_Limit(OLIFile* oli, const CtPart* p, double L) {
-  const EpsLine line = Eps_Line(p, nullptr, L);
+// The limits of the long account's class line: those of its class, a
+// class 3 raised by the stress level with its raised limit; a class 4 (of
+// the table, also where the raise takes it as 3) the class-3 limit it
+// exceeds.
+static LineLimits Class_Line_Limits(const CtPart* p, int shown, bool taken_as_3) {
+  const bool table_3 = taken_as_3 || p->F <= 0.0;
+  if (shown <= 3) return Limits_Of_Class(p, shown, table_3 ? p->L3 : p->L[2], table_3 ? 3 : 0);
+  LineLimits l = {};
+  Add_Limit(&l, table_3 ? p->L3 : p->L[2], table_3 ? 3 : 0);
+  return l;
+}
+
+// Whether the utilisation's line, whose limit is L, shows the side of L
+// that c/t lies on: 38.001/38.00 shows 1.000, which does not say that c/t
+// exceeds the limit.
+static bool Utilisation_Shows_Side(const CtPart* p, double L) {
+  return !Is_Utilisation_Within(p->u) == (Ct_Side_Of(p, L) == LIMIT_ABOVE);
+}
+
+// The limits of the table that decide the part's class, for the short
+// account, whose utilisation may be against another class: those of its
+// class by the table, or the class-3 limit a class 4 exceeds where no
+// stress level raises it; less the one the utilisation's line prints
+// where that line shows its side, and none where the raise of 5.5.2(9)
+// decides, which the short account names.
+static LineLimits Deciding_Limits(const CtPart* p, int k) {
+  LineLimits all = {};
+  if (p->table_cls <= 3)
+    all = Limits_Of_Class(p, p->table_cls, p->L3, 3);
+  else if (p->cls == 4 && p->F <= 0.0)
+    Add_Limit(&all, p->L3, 3);
+  LineLimits l = {};
+  for (int i = 0; i < all.n; ++i)
+    if (all.L[i] != p->L[k - 1] || !Utilisation_Shows_Side(p, all.L[i])) Add_Limit(&l, all.L[i], all.of[i]);
+  return l;
+}
+
+// c/t against the limits of a line: c/t with the digits that show on
+// which side of each it lies, each limit as "L·ε = V" with the digits
+// that show it, and its side.
+struct ComparedLimits {
+  LimitNumber ratio;
+  EpsLine line[LINE_LIMITS];
+  LimitSide side[LINE_LIMITS];
+};
+
+static ComparedLimits Compare_Limits(const CtPart* p, const LineLimits* l, unsigned* eps_decimals) {
+  ComparedLimits c = {};
+  c.ratio = {Ct_Ratio_Value(p), 2, {}};
+  LimitNumber V[LINE_LIMITS];
+  for (int i = 0; i < l->n; ++i) {
+    V[i] = {Ct_Limit_Value(p, l->L[i]), 2, {}};
+    c.side[i] = Ct_Side_Of(p, l->L[i]);
+  }
+  Format_Limit_Numbers(&c.ratio, V, l->n);
+  for (int i = 0; i < l->n; ++i) c.line[i] = Eps_Line(p, eps_decimals, l->L[i], Count_Printed_Decimals(V[i].text));
+  return c;
+}
+
+// " > L·ε = V und ≤ L·ε = V" of the limits of a line.
+static void Write_Compared_Limits(OLIFile* oli, const CtPart* p, const LineLimits* l, const ComparedLimits* c) {
+  for (int i = 0; i < l->n; ++i)
+    Write_OLI_Text(oli, "%s %s %s%s" OLI_EPSILON "%s = %s"_cp, i > 0 ? " und" : "", Get_Relation_Sign(c->side[i], true),
+                   c->line[i].L.text, OLI_Mult_Dot, p->kind == CT_PART_TUBE ? "²"_cp : "", c->line[i].V.text);
+}
+
+// The line of the deciding limits, "Q-Klasse 2: c/t = X > L·ε = V und ¾
+// L·ε = V", with the α, ψ or kσ they are formed from; on a line of its
+// own, since the class's line holds the utilisation, which would not fit
+// the page beside it.
+static void Print_Deciding_Limits(OLIFile* oli, const CtPart* p, const LineLimits* l) {
+  const ComparedLimits c = Compare_Limits(p, l, nullptr);
   Write_OLI_Text(oli, "\n%s  Q-Klasse %d: "_cp, OLI_Indent_Prefix, p->cls);
   if (std::fabs(p->eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", p->eta, OLI_Mult_Dot);
-  Write_OLI_Text(oli, "%s %s %s%s" OLI_EPSILON "%s = %s"_cp, Ratio_Name(p->kind), Get_Less_Sign_LE(p->R, L),
-                 line.L.text, OLI_Mult_Dot, p->kind == CT_PART_TUBE ? "²"_cp : "", line.V.text);
-  Print_Limit_Terms(oli, p, p->table_cls < 3 ? p->table_cls : 3, line.L.decimals);
+  Write_OLI_Text(oli, "%s = %s", Ratio_Name(p->kind), c.ratio.text);
+  Write_Compared_Limits(oli, p, l, &c);
+  int decimals[LINE_LIMITS];
+  for (int i = 0; i < l->n; ++i) decimals[i] = c.line[i].L.decimals;
+  Print_Limit_Terms(oli, p, l, decimals);
 }
 
 static void Print_Short(OLIFile* oli, const CtPart* p) {
@@ -521,15 +452,16 @@ static void Print_Short(OLIFile* oli, const CtPart* p) {
   Write_OLI_Text(oli, "Q-Klasse %d", p->cls);
   if (taken_as_3) Write_OLI_Text(oli, " (Q-Klasse 4 nach Tab. 5.2, EC 3-1-1, 5.5.2(9))");
   if (p->cls == 1 && p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, " (%s)", Plastic_Tension_Words);
+  if (p->elastic_tension) Write_OLI_Text(oli, " (%s)", Elastic_Tension_Words);
   if (!(p->u > 0.001)) return;
   Print_Short_Utilisation(oli, p, k);
   // With the utilisation against another class the class needs its own
-  // limit printed; the ε it takes stands on the utilisation's line.
-  const double L = Deciding_Limit(p, k);
-  if (L > 0.0) Print_Deciding_Limit(oli, p, L);
+  // limits printed; the ε it takes stands on the utilisation's line.
+  const LineLimits l = Deciding_Limits(p, k);
+  if (l.n > 0) Print_Deciding_Limits(oli, p, &l);
 }
 
-// The long account: the class against its limit, the raise of the
+// The long account: the class against its limits, the raise of the
 // class-3 limit and the utilisation, each number formatted before the
 // first line is written, since the digits of the α, ψ or kσ the class line
 // prints depend on the limits the lines after it print.
@@ -542,19 +474,15 @@ static void Print_Long(OLIFile* oli, const CtPart* p, unsigned* eps_decimals) {
   const bool with_u = p->u > 0.001;
   const bool max_line = with_u && !(k == 3 && raise_line);
 
-  // The limit of the class line, and the limits of the table printed.
-  int alpha_classes[2], alpha_decimals[2], n_alpha = 0, L3_decimals[3], n_L3 = 0;
-  const bool limit_a = shown >= 3 || p->limits_12 == CT_LIMITS_12;
-  double L_a = 0.0;
-  if (shown <= 2)
-    L_a = p->L[shown - 1];
-  else
-    L_a = taken_as_3 || p->F <= 0.0 ? p->L3 : p->L[2];
-  EpsLine a = {};
-  if (limit_a) {
-    a = Eps_Line(p, eps_decimals, L_a);
-    if (shown <= 2) alpha_classes[n_alpha] = shown, alpha_decimals[n_alpha++] = a.L.decimals;
-    else if (L_a == p->L3) L3_decimals[n_L3++] = a.L.decimals;
+  // The limits of the class line, and the limits of the table printed.
+  int alpha_classes[ALPHA_USES], alpha_decimals[ALPHA_USES], n_alpha = 0, L3_decimals[3], n_L3 = 0;
+  const LineLimits limits = Class_Line_Limits(p, shown, taken_as_3);
+  const ComparedLimits a = Compare_Limits(p, &limits, eps_decimals);
+  for (int i = 0; i < limits.n; ++i) {
+    if (limits.of[i] == 1 || limits.of[i] == 2)
+      alpha_classes[n_alpha] = limits.of[i], alpha_decimals[n_alpha++] = a.line[i].L.decimals;
+    else if (limits.of[i] == 3)
+      L3_decimals[n_L3++] = a.line[i].L.decimals;
   }
   RaiseLines r = {};
   if (raise_line) {
@@ -588,14 +516,14 @@ static void Print_Long(OLIFile* oli, const CtPart* p, unsigned* eps_decimals) {
 
   Write_OLI_Text(oli, "Q-Klasse %d%s für"_cp, shown, taken_as_3 ? " nach Tab. 5.2" : "");
   if (p->kind == CT_PART_ANGLE_1) {
-    Write_OLI_Text(oli, " c/t = %.2lf (knickstabähnl. Verhalten)"_cp, p->ratio);
+    Write_OLI_Text(oli, " c/t = %s (knickstabähnl. Verhalten)"_cp, a.ratio.text);
   } else if (tube) {
-    Write_OLI_Text(oli, " d/t = %.2lf (runder Hohlquerschnitt)", p->ratio);
+    Write_OLI_Text(oli, " d/t = %s (runder Hohlquerschnitt)", a.ratio.text);
   } else {
     Write_OLI_Text(oli, " ");
     if (alpha_shown) Write_OLI_Text(oli, OLI_ALPHA " = %s,  "_cp, alpha.text);
     if (std::fabs(p->eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", p->eta, dot);
-    Write_OLI_Text(oli, "c/t = %.2lf", p->ratio * p->eta);
+    Write_OLI_Text(oli, "c/t = %s", a.ratio.text);
     if (p->kind == CT_PART_INTERNAL || p->kind == CT_PART_OUTSTAND) {
       Write_OLI_Text(oli, " (%s", Support_Words(p));
       if (p->alu)
@@ -605,9 +533,7 @@ static void Print_Long(OLIFile* oli, const CtPart* p, unsigned* eps_decimals) {
       Write_OLI_Text(oli, ")");
     }
   }
-  if (limit_a)
-    Write_OLI_Text(oli, " %s %s%s" OLI_EPSILON "%s = %s"_cp, Get_Less_Sign_LE(p->R, L_a), a.L.text, dot, square,
-                   a.V.text);
+  Write_Compared_Limits(oli, p, &limits, &a);
   if (raise_line) {
     Write_OLI_Text(oli, "\n%s  F = f╬\\y╬r/(" OLI_GAMMA "╬\\M0╬r%s" CT_SIGMA "╬\\com,Ed╬r) = %s/(%s%s%s) = %s"_cp,
                    OLI_Indent_Prefix, dot, r.stress[0].text, r.stress[1].text, dot, r.stress[2].text, r.F.text);
@@ -641,14 +567,6 @@ static void Print_Part_ct(const CtPart* p, unsigned* eps_decimals, OLIFile* oli,
     Print_Short(oli, p);
   else
     Print_Long(oli, p, nullptr);
-}
-
-// The class by the class-3 limit L3 and the part's class 1 and 2 limits.
-static int Class_Of(const CtPart* p, double L3) {
-  if (p->R > L3) return 4;
-  if (p->limits_12 == CT_TENSION_12) return 1;
-  if (p->limits_12 == CT_NO_LIMITS_12 || p->R > p->L[1]) return 3;
-  return p->R > p->L[0] ? 2 : 1;
 }
 
 int Classify_Part_ct(const MaterialRecord* m, int kind, int not_welded, double c_t, double alpha,
@@ -723,14 +641,20 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
   p.requested = requested_class;
   p.u = 0.0;
   p.cls = p.table_cls = 0;
-  if (alpha < 0.01) {  // no compression: no class, and an account that says so
+  // A plate compressed in the plastic distribution alone (a flange under
+  // tension with bending) takes the class 1 and 2 limits by it, and is of
+  // class 3 beyond them: its elastic distribution, which the class-3 limit
+  // of a plate takes, compresses nothing.
+  p.elastic_tension =
+      alpha < 0.01 && alpha_plastic >= 0.01 && !alu && (kind == CT_PART_INTERNAL || kind == CT_PART_OUTSTAND);
+  if (alpha < 0.01 && !p.elastic_tension) {  // no compression: no class, and an account that says so
     if (oli && print_mode >= 1 && !eps_decimals) Print_Part_ct(&p, nullptr, oli, print_mode, label);
     return 0;
   }
-  p.uniform = alpha >= CT_ALPHA_UNIFORM;
+  p.uniform = !p.elastic_tension && alpha >= CT_ALPHA_UNIFORM;
   p.alpha = p.uniform ? 1.0 : alpha;
   p.psi = 1.0;
-  if (!p.uniform) {
+  if (!p.uniform && !p.elastic_tension) {
     p.psi = 1 - 1 / alpha;
     if (std::fabs(p.psi + 1) < 1e-9) p.psi = -1;  // pure bending, whatever the rounding
   }
@@ -744,7 +668,7 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
   p.k_sigma = 0.0;
   p.eta = 1.0;
   p.L[0] = p.L[1] = p.L[2] = 0.0;
-  if (!(alu ? Alu_Limits(&p) : Steel_Limits(&p))) return 0;
+  if (!(alu ? Ct_Alu_Limits(&p) : Ct_Steel_Limits(&p))) return 0;
   p.R = c_t / p.eps_power * p.eta;
   p.L3 = p.L[2];
 
@@ -752,7 +676,7 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
   p.F = 0.0;
   p.raise = 1.0;
   p.fy = m->fy, p.gamma_M0 = gamma_M0, p.sigma_com = sigma_com;
-  if (!alu && sigma_com * gamma_M0 > 0) {
+  if (!alu && !p.elastic_tension && sigma_com * gamma_M0 > 0) {
     const double stress[3] = {m->fy, gamma_M0, sigma_com};
     const double ratio = Ct_Stress_Factor(stress, nullptr);
     const double raise = kind != CT_PART_TUBE ? std::sqrt(ratio) : ratio;
@@ -762,8 +686,8 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
       p.L[2] *= raise;
     }
   }
-  p.table_cls = Class_Of(&p, p.L3);
-  p.cls = Class_Of(&p, p.L[2]);
+  p.table_cls = Ct_Class_Of(&p, p.L3);
+  p.cls = Ct_Class_Of(&p, p.L[2]);
 
   if (requested_class > 0) {
     const double Lk = p.L[(requested_class < 3 ? requested_class : 3) - 1];

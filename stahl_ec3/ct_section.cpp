@@ -38,6 +38,9 @@ struct SectionRun {
   int not_welded;
   double gamma_M0;
   int requested_class;
+  // The class is that of the plastic resistance: a part compressed in the
+  // plastic distribution alone is classified too (else it has no class).
+  bool plastic_resistance;
   OLIFile* oli;
   int print_mode;
   // The collecting pass before the account: the decimal counts of ε with
@@ -50,14 +53,15 @@ struct SectionRun {
 };
 
 static SectionRun Start_Run(const MaterialRecord* material, double eps, int not_welded,
-                            double gamma_M0, int requested_class, OLIFile* oli, int print_mode,
-                            unsigned* eps_decimals = nullptr) {
+                            double gamma_M0, int requested_class, bool plastic_resistance, OLIFile* oli,
+                            int print_mode, unsigned* eps_decimals = nullptr) {
   SectionRun run;
   run.material = material;
   run.eps = eps;
   run.not_welded = not_welded;
   run.gamma_M0 = gamma_M0;
   run.requested_class = requested_class;
+  run.plastic_resistance = plastic_resistance;
   run.oli = oli;
   run.print_mode = print_mode;
   run.eps_decimals = eps_decimals;
@@ -110,19 +114,27 @@ static int Classify(SectionRun* run, const char* label, int kind, double c_t, do
   return cls;
 }
 
+// Whether a part of elastic α is compressed in the elastic distribution
+// (α as Calc_Part_Stress_Ratios gives it, signed for an outstand).
+static bool Elastically_Compressed(double alpha) { return std::fabs(alpha) >= 0.01; }
+
+// Classifies the part of a slot; one that the elastic distribution leaves
+// in tension only where the run classifies for the plastic resistance.
 static void Classify_Slot(SectionRun* run, int slot, const char* label, int kind, double c_t,
                           double alpha, double sigma) {
-  run->cls[slot] =
-      Classify(run, label, kind, c_t, alpha, run->alpha_12[slot], sigma, &run->u[slot]);
+  const double alpha_12 =
+      run->plastic_resistance || Elastically_Compressed(alpha) ? run->alpha_12[slot] : 0.0;
+  run->cls[slot] = Classify(run, label, kind, c_t, alpha, alpha_12, sigma, &run->u[slot]);
 }
 
 // A flange overhang of a box girder joins its flange's slot with the larger
-// class and utilisation.
+// class and utilisation, compressed as its flange (flange_alpha, elastic).
 static void Classify_Overhang(SectionRun* run, int slot, const char* label, double overhang,
-                              double t, double sigma) {
+                              double t, double flange_alpha, double sigma) {
   if (run->cls[slot] <= 0 || overhang <= 0.001) return;
   double u = 0.0;
-  const int cls = Classify(run, label, CT_PART_OUTSTAND, Ratio(overhang, t), CT_ALPHA_UNIFORM, 1.0, sigma, &u);
+  const double alpha = Elastically_Compressed(flange_alpha) ? CT_ALPHA_UNIFORM : 0.0;
+  const int cls = Classify(run, label, CT_PART_OUTSTAND, Ratio(overhang, t), alpha, 1.0, sigma, &u);
   if (cls > run->cls[slot]) run->cls[slot] = cls;
   if (u > run->u[slot]) run->u[slot] = u;
 }
@@ -247,15 +259,26 @@ static void Classify_Parts(SectionRun* run, const ProfileRecord* p, double N, do
       Classify_Slot(run, SLOT_WEB, "Stege", CT_PART_INTERNAL, Ratio(p->d_w, p->t_w),
                     alpha[SLOT_WEB], sigma[SLOT_WEB]);
       if (p->type == PROFILE_BOX) {
-        Classify_Overhang(run, SLOT_TOP, "Überstand oben"_cp, p->overhang_o, p->t_fo, sigma[SLOT_TOP]);
-        Classify_Overhang(run, SLOT_BOTTOM, "Überstand unten"_cp, p->overhang_u, p->t_fu,
+        Classify_Overhang(run, SLOT_TOP, "Überstand oben"_cp, p->overhang_o, p->t_fo, alpha[SLOT_TOP],
+                          sigma[SLOT_TOP]);
+        Classify_Overhang(run, SLOT_BOTTOM, "Überstand unten"_cp, p->overhang_u, p->t_fu, alpha[SLOT_BOTTOM],
                           sigma[SLOT_BOTTOM]);
       }
       break;
-    case PROFILE_CHS:
-      Classify_Slot(run, SLOT_WEB, nullptr, CT_PART_TUBE, Ratio(p->h, p->t_w), alpha[SLOT_WEB],
-                    sigma[SLOT_WEB]);
+    case PROFILE_CHS: {
+      // A bent tube is classified by d/t against 50, 70 and 90 ε² whatever
+      // its axial force: Table 5.2 gives a tube's limits for bending and
+      // compression of no stress distribution, so a tube in tension with a
+      // moment keeps them all, its class-3 limit too (on the safe side),
+      // also where its least stressed fibre stays in tension or so near to
+      // it that its α says no compression (Calc_Part_Stress_Ratios gives
+      // such a tube an α of at most 0); pure tension has no class.
+      const bool bent = std::fabs(My) >= PART_STRESS_LEAST_FORCE || std::fabs(Mz) >= PART_STRESS_LEAST_FORCE;
+      const double a = bent && !Elastically_Compressed(alpha[SLOT_WEB]) ? CT_ALPHA_UNIFORM : alpha[SLOT_WEB];
+      run->alpha_12[SLOT_WEB] = a;
+      Classify_Slot(run, SLOT_WEB, nullptr, CT_PART_TUBE, Ratio(p->h, p->t_w), a, sigma[SLOT_WEB]);
       break;
+    }
     case PROFILE_T: case PROFILE_HALF_I:
       Classify_Slot(run, SLOT_TOP, "Flansch", CT_PART_OUTSTAND, Ratio(p->c_f, p->t_fo),
                     alpha[SLOT_TOP], sigma[SLOT_TOP]);
@@ -380,10 +403,10 @@ static const MaterialRecord* Classified_Material(const ProfileRecord* p, int eps
 // The profile's parts classified without an account.
 static SectionRun Classify_Silently(const ProfileRecord* p, const MaterialRecord* material, double N, double My,
                                     double Mz, double gamma_M0, int no_reduction, int requested_class,
-                                    int print_mode) {
+                                    bool plastic_resistance, int print_mode) {
   const double gamma_reduction = no_reduction ? 0.0 : gamma_M0;
   SectionRun run = Start_Run(material, Calc_Part_Epsilon(material), p->rolled, gamma_reduction, requested_class,
-                             nullptr, print_mode);
+                             plastic_resistance, nullptr, print_mode);
   Classify_Parts(&run, p, N, My, Mz, gamma_M0);
   return run;
 }
@@ -397,17 +420,20 @@ static void Assert_Kept_Classes(const CompressionMemo* memo, const ProfileRecord
   MaterialRecord without_E;
   const MaterialRecord* material = Classified_Material(p, memo->eps_without_E, &without_E);
   const SectionRun run =
-      Classify_Silently(p, material, N, 0.0, 0.0, gamma_M0, memo->no_reduction, memo->requested_class, print_mode);
+      Classify_Silently(p, material, N, 0.0, 0.0, gamma_M0, memo->no_reduction, memo->requested_class, false,
+                        print_mode);
   End_Fresh_Computation();
   for (int s = 0; s < SLOTS; ++s)
     assert(run.cls[s] == memo->cls[s] && Same_Bits(run.u[s], memo->u[s]) && "kept classes are not the section's");
 }
 #endif
 
-int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, double gamma_M0,
-                        int no_reduction, int eps_without_E, int* class_top, int* class_bottom,
-                        int* class_web, int requested_class, double* utilisation_out, OLIFile* oli,
-                        int print_mode, const char* label) {
+// Classify_Section_ct, and with plastic_resistance the class of the
+// plastic resistance.
+static int Classify_Section(const ProfileRecord* p, double N, double My, double Mz, double gamma_M0,
+                            int no_reduction, int eps_without_E, int* class_top, int* class_bottom,
+                            int* class_web, int requested_class, double* utilisation_out, OLIFile* oli,
+                            int print_mode, const char* label, bool plastic_resistance) {
   if (!p) return 0;
   if (!std::isfinite(N) || !std::isfinite(My) || !std::isfinite(Mz)) {
     // Forces that are no numbers leave the class not determinable: the worst.
@@ -421,6 +447,8 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
     return 0;
   }
   if (!Has_Classification(p->type)) return -1;
+  // Without a moment the plastic distribution is the elastic one: a kept
+  // class serves the plastic resistance and any other alike.
   const bool memo_case = Is_Compression_Memo_Case(N, My, Mz, requested_class, oli) && Memos_Answer();
   double u = 0.0;
   if (const CompressionMemo* memo =
@@ -437,8 +465,8 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   // copy of its material.
   MaterialRecord without_E;
   const MaterialRecord* material = Classified_Material(p, eps_without_E, &without_E);
-  SectionRun run =
-      Classify_Silently(p, material, N, My, Mz, gamma_M0, no_reduction, requested_class, print_mode);
+  SectionRun run = Classify_Silently(p, material, N, My, Mz, gamma_M0, no_reduction, requested_class,
+                                     plastic_resistance, print_mode);
   const double eps = run.eps, gamma_reduction = run.gamma_M0;
   if (memo_case) Keep_Compression_Memo(p, N, gamma_M0, no_reduction, eps_without_E, requested_class, &run);
   // A section whose plates all stay in tension has nothing to classify:
@@ -448,13 +476,14 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   if (oli && (run.cls[SLOT_TOP] > 0 || run.cls[SLOT_BOTTOM] > 0 || run.cls[SLOT_WEB] > 0)) {
     unsigned eps_decimals = FORMULA_ANY_DECIMALS;
     if (print_mode >= 2) {
-      run = Start_Run(material, eps, p->rolled, gamma_reduction, requested_class, nullptr,
+      run = Start_Run(material, eps, p->rolled, gamma_reduction, requested_class, plastic_resistance, nullptr,
                       print_mode, &eps_decimals);
       Classify_Parts(&run, p, N, My, Mz, gamma_M0);
     }
     FormulaNumber eps_text = {eps, 2, {}};
     Format_Recomputing_Number(&eps_text, eps_decimals);
-    run = Start_Run(material, eps, p->rolled, gamma_reduction, requested_class, oli, print_mode);
+    run = Start_Run(material, eps, p->rolled, gamma_reduction, requested_class, plastic_resistance, oli,
+                    print_mode);
     Print_Head(&run, p, label, &eps_text);
     Classify_Parts(&run, p, N, My, Mz, gamma_M0);
   }
@@ -465,6 +494,22 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   if (oli && cls > 0 && !Has_One_Part(p->type)) Print_Total(&run, cls, u);
   if (utilisation_out) *utilisation_out = u;
   return cls;
+}
+
+int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, double gamma_M0,
+                        int no_reduction, int eps_without_E, int* class_top, int* class_bottom,
+                        int* class_web, int requested_class, double* utilisation_out, OLIFile* oli,
+                        int print_mode, const char* label) {
+  return Classify_Section(p, N, My, Mz, gamma_M0, no_reduction, eps_without_E, class_top, class_bottom, class_web,
+                          requested_class, utilisation_out, oli, print_mode, label, false);
+}
+
+int Classify_Section_ct_Plastic_Resistance(const ProfileRecord* p, double N, double My, double Mz, double gamma_M0,
+                                           int no_reduction, int eps_without_E, int* class_top, int* class_bottom,
+                                           int* class_web, int requested_class, double* utilisation_out,
+                                           OLIFile* oli, int print_mode, const char* label) {
+  return Classify_Section(p, N, My, Mz, gamma_M0, no_reduction, eps_without_E, class_top, class_bottom, class_web,
+                          requested_class, utilisation_out, oli, print_mode, label, true);
 }
 
 int Classify_Part_ct_Own_Steel(const MaterialRecord* material, const MaterialRecord* section_material, int kind,

@@ -262,13 +262,15 @@ int Check_Section_Elastic(const ProfileRecord* p, double gamma, int class_option
     // The plastic methods need class 2: a section of class 3 or 4 gets no
     // plastic resistance (EN 1993-1-1 6.2.3 to 6.2.5).
     // The stresses the class is found under (σ_com,Ed of the raised
-    // class-3 limit) are those of the section the check beside it takes.
+    // class-3 limit) are those of the section the check beside it takes;
+    // a plastic method classifies the parts its own stress distribution
+    // compresses, also those the elastic one leaves in tension.
     MemberCtUtilisation ct = {0.0, method == 0 ? 3 : 2};
     ProfileRecord plates;
     const ProfileRecord* stressed = Get_Profile_Plates_Section(p, &plates);
-    const int cls = Classify_Section_ct(stressed, -N * 1000, -My * 1e6, -Mz * 1e6, gamma, class_option_1,
-                                        class_option_2, nullptr, nullptr, nullptr,
-                                        ct.demanded_class, &ct.u, file, level, "");
+    const auto classify = method == 0 ? Classify_Section_ct : Classify_Section_ct_Plastic_Resistance;
+    const int cls = classify(stressed, -N * 1000, -My * 1e6, -Mz * 1e6, gamma, class_option_1, class_option_2,
+                             nullptr, nullptr, nullptr, ct.demanded_class, &ct.u, file, level, "");
     if (method != 0 && Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, cls, level > 0 ? file : nullptr, 1))
       return MEMBER_CHECK_NONE;
     return Check_Section_by_Library_ct(d, options, &ct, proof, gamma, N, My, Mz, Vy, Vz, Tt, Tw, B, U,

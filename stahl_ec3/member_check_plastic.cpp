@@ -165,8 +165,8 @@ static Preconditions Plastic_Preconditions(PlasticCheck* c, int class_option, bo
     if (c->classified && c->class_N == -c->N && c->class_My == -c->My && c->class_Mz == -c->Mz)
       cls = c->cls;
     else
-      cls = Classify_Section_ct(p, -c->N, -c->My, -c->Mz, c->gamma, class_option, 0, nullptr, nullptr,
-                                nullptr, 0, nullptr, nullptr, 0, nullptr);
+      cls = Classify_Section_ct_Plastic_Resistance(p, -c->N, -c->My, -c->Mz, c->gamma, class_option, 0, nullptr,
+                                                   nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
   }
   // Class 0, no plate in compression, meets the class and has no line.
   const bool beyond = cls != 0 && Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, cls, list, 1);

@@ -157,10 +157,19 @@ static void Classify_Part(const CTPartRequest* rq, int code, double eps, double 
     std::swap(s1, s2);
     kind = Other_Outstand_End(kind);
   }
-  if (!(s1 > 1e-5 * rq->fy)) {  // no compression
+  if (!(s1 > 1e-5 * rq->fy)) {  // no compression in the elastic distribution
     l->eps = 1.0;
     l->psi = -1000.0;
     l->alpha = 0.0;
+    // Compressed in the plastic distribution alone (tension with bending):
+    // the class 1 and 2 limits of its α hold, the class-3 limit, which the
+    // elastic one takes, does not.
+    if (plastic && rq->alpha_plastic >= 0.01 && rq->kind >= CT_KIND_TUBE && rq->kind <= CT_KIND_INTERNAL) {
+      l->eps = l->eps_class3 = eps;
+      l->alpha = rq->alpha_plastic > 1 ? 1.0 : rq->alpha_plastic;
+      EN1993_Limits(rq->kind, kind_12 >= 0 ? kind_12 : rq->kind, eps, eps, l);
+      l->limit[2] = 0.0;
+    }
     return;
   }
   double eps3 = eps;

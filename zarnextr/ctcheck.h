@@ -5,7 +5,9 @@
 // over every plate element of a stress-point table.  The elastic end
 // stresses give ψ; under EN 1993 the classes 1 and 2 take α from the
 // plastic distribution of the forces that the table's stresses were
-// evaluated for (plastic_axis.h), where the table holds them.
+// evaluated for (plastic_axis.h), where the table holds them; a part that
+// only the plastic distribution compresses (tension with bending) has
+// those two limits and no class-3 limit.
 //
 // Two generations: the newer pair serves steel and aluminium and reports
 // the ε of the governing parts; the older pair is steel only, takes γM in

@@ -68,10 +68,14 @@ const std::string kNeglected = "Querkraft |V" + Sub("0,Ed") + "| < V" + Sub("pl,
 // line.
 const std::string kLegClassHead = "Querschnittsklasse der Schenkel in reiner Biegung (\xBE = 0.8136)\n";
 const std::string kTensionFlange = "Flansch oben\n  auf Zug beansprucht, keine c/t-Grenze\n";
+// A part's class line; a class above 1 names the limit below it, which c/t
+// exceeds, as well (below and its value, given for such a class).
 std::string Part_Line(const std::string& label, int cls, const std::string& alpha, const std::string& ratio,
-                      const std::string& load, const std::string& limit, const std::string& value) {
+                      const std::string& load, const std::string& limit, const std::string& value,
+                      const std::string& below = "", const std::string& below_value = "") {
+  const std::string exceeded = below.empty() ? "" : "> " + below + kDot + "\xBE = " + below_value + " und ";
   return label + "\n  Q-Klasse " + std::to_string(cls) + " f\x81r \xBA = " + alpha + ",  c/t = " + ratio +
-         " (beidseitig gest\x81tzt" + load + ") < " + limit + kDot + "\xBE = " + value + "\n";
+         " (beidseitig gest\x81tzt" + load + ") " + exceeded + "< " + limit + kDot + "\xBE = " + value + "\n";
 }
 std::string Leg_Class_Line(const char* side, int cls) {
   return std::string(side) + ": Querschnittsklasse in reiner Biegung " + std::to_string(cls) +
@@ -438,9 +442,9 @@ TEST_F(FrameCorner, ALegOfClass2InBendingBreaksTheRangeOfAnUnstiffenedCorner) {
   } cases[] = {
       {"webs", 400, 100,
        Part_Line("Flansch unten", 1, "1.000", "12.87", "", "33.00", "26.85") +
-           Part_Line("Stege", 2, "0.500", "60.49", ", Biegung", "83.00", "67.53")},
+           Part_Line("Stege", 2, "0.500", "60.49", ", Biegung", "83.00", "67.53", "72.00", "58.58")},
       {"flange", 300, 200,
-       Part_Line("Flansch unten", 2, "1.000", "28.75", "", "38.00", "30.92") +
+       Part_Line("Flansch unten", 2, "1.000", "28.75", "", "38.00", "30.92", "33.00", "26.85") +
            Part_Line("Stege", 1, "0.500", "44.62", ", Biegung", "72.00", "58.58")},
   };
   for (const auto& c : cases) {

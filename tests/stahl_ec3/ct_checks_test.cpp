@@ -56,8 +56,11 @@ TEST_F(CtChecks, StiffenerPlatesPassUpToClass3) {
       {"95 × 10 at 200 kN", 95, 10, 200000, 0, 0, "Q-Klasse der Steifen 2  " + kOk + "\n"},
       {"95 × 10 at 200 kN, short", 95, 10, 200000, 1, 0,
        kPremise + "  Q-Klasse 2 " + kLessEqual + " 3  " + kOk + "\n"},
-      // c/t 10 with ε just below 1: class 3, which still passes
-      {"100 × 10 at 200 kN", 100, 10, 200000, 0, 0, "Q-Klasse der Steifen 3  " + kOk + "\n"},
+      // c/t 10 = 10ε on the class-2 limit, which it keeps (Table 5.2:
+      // "≤"), although ε of S235 is computed just below 1; c/t 10.01
+      // beyond it: class 3, which still passes
+      {"100 × 10 at 200 kN", 100, 10, 200000, 0, 0, "Q-Klasse der Steifen 2  " + kOk + "\n"},
+      {"100.1 × 10 at 200 kN", 100.1, 10, 200000, 0, 0, "Q-Klasse der Steifen 3  " + kOk + "\n"},
       {"no width, long", 0, 10, 200000, 2, 0, kPremise + "\n " + kLessEqual + " 3  " + kOk + "\n"},
       {"no width", 0, 10, 200000, 0, 0, "Q-Klasse der Steifen 0  " + kOk + "\n"},
   };
@@ -105,6 +108,27 @@ TEST_F(CtChecks, VerificationMethodAdmitsClass3ElasticallyAndClass2ElasticPlasti
   EXPECT_NEAR(Calc_Section_ct_Utilisation(&tube, 1, 100000, 0, 0, 1.0, 1, 0, nullptr, 0), 80.0 / 70, 1e-9);
   EXPECT_EQ(Calc_Section_ct_Utilisation(&tube, -1, 100000, 0, 0, 1.0, 1, 0, nullptr, 0), 0.0);
   EXPECT_EQ(Calc_Section_ct_Utilisation(&imported, 0, 100000, 0, 0, 1.0, 1, 0, nullptr, 0), 0.0);
+}
+
+// The elastic-plastic method classifies a section in tension with bending
+// by the plates its plastic distribution compresses, the elastic method
+// does not: RHS 200.19 × 5 S235 (sharp corners), N 550.44 kN tension and
+// M_y 29.12 kNm, no fibre compressed elastically (141.00 > 117.51
+// N/mm²), the flange wholly compressed plastically: c/t = 190.19/5 =
+// 38.038 > 38, class 3, beyond the 2 of the method (38.038/38 =
+// 1.001000); elastically no class.
+TEST_F(CtChecks, TheElasticPlasticMethodClassifiesTheFlangeItsPlasticDistributionCompresses) {
+  ProfileRecord box = Parametric(PROFILE_RHS);
+  box.h = box.b_fo = box.b_fu = 200.19, box.t_w = box.t_fo = box.t_fu = 5;
+  box = Computed(box);
+  const double N = -550.44e3, My = 29.12e6;
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Required_Class(&box, 1, N, My, 0, 1.0, 0, 0, f, 0), 1); }),
+            Lines_Of("Q-Klasse des Profils 3" + kElasticFollows + "\n"));
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Required_Class(&box, 0, N, My, 0, 1.0, 0, 0, f, 0), 0); }), "");
+  EXPECT_NEAR(Calc_Section_ct_Utilisation(&box, 1, N, My, 0, 1.0, 0, 0, nullptr, 0), 38.038 / 38, 1e-9);
+  EXPECT_EQ(Calc_Section_ct_Utilisation(&box, 0, N, My, 0, 1.0, 0, 0, nullptr, 0), 0.0);
+  EXPECT_EQ(Check_Plate_Buckling_Class(&box, 1, N, My, 0, 1.0, nullptr, 0), 1);
+  EXPECT_EQ(Check_Plate_Buckling_Class(&box, 0, N, My, 0, 1.0, nullptr, 0), 0);
 }
 
 TEST_F(CtChecks, ClassFoundWithTheUtilisationJudgesTheRequiredClassWithoutClassifyingAgain) {

@@ -35,10 +35,12 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
            "42.00" + kDot + kEps + " = 55.96" + kDot + kEps + " = 45.53  \x88  Q-Klasse 3 nach EC 3-1-1, 5.5.2(9)\n" +
            "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 35.00/45.53 = 0.769"},
       // The short form prints the ratio and the limit it is divided by, the
-      // limit in units of ε with ε: 9.5/(10·1.00000) = 0.950.
+      // limit in units of ε with ε: 9.5/(10·1.00000) = 0.950; the class-1
+      // limit 9ε = 9.00, which c/t exceeds, decides its class 2.
       {"S235 outstand, short", Steel(GRADE_S235), 1, 0, 9.5, 1000, 0, 0, 2, 1, "Flansch",
        "Flansch: Q-Klasse 2,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 9.50/10.00 = 0.950\n  mit  max c/t = "
-       "10.00" + kDot + kEps + " = 10.00" + kDot + "1.00000 = 10.00"},
+       "10.00" + kDot + kEps + " = 10.00" + kDot + "1.00000 = 10.00\n  Q-Klasse 2: c/t = 9.50 > 9.00" + kDot + kEps +
+           " = 9.00"},
       // ε = (235/355)^0.5 = 0.813616, F = 355/(1.0·200) = 1.775, F^0.5 =
       // 1.332291: max c/t = 42·0.813616·1.332291 = 45.527, 35/45.527 = 0.769.
       {"S355 internal with the class-3 extension, short", Steel(GRADE_S355), 0, 0, 35, 1000, 200, 1.0, 3, 1,
@@ -74,16 +76,17 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
       {"S355 tube whose limit takes a decimal more, short", Steel(GRADE_S355), 2, 0, 101.6 / 5, 1000, 0, 0, 2, 1,
        nullptr,
        "Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 20.32/46.338 = 0.439\n  mit  max d/t = 70.00" +
-           kDot + kEps + kSquare + " = 70.00" + kDot + "0.66197 = 46.338\n  Q-Klasse 1: d/t < 50.00" + kDot + kEps +
-           kSquare + " = 33.10"},
+           kDot + kEps + kSquare + " = 70.00" + kDot + "0.66197 = 46.338\n  Q-Klasse 1: d/t = 20.32 < 50.00" + kDot +
+           kEps + kSquare + " = 33.10"},
       // The same tube without the stress level: 48.7/(90·0.510870) = 1.059.
       {"S460 tube, short", Steel(GRADE_S460), 2, 0, 48.7, 1000, 0, 0, 3, 1, nullptr,
        "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 48.70/45.98 = 1.059\n  mit  max d/t = 90.00" + kDot +
            kEps + kSquare + " = 90.00" + kDot + "0.51087 = 45.98"},
-      // The class-2 limit 10/α = 10/0.6 = 16.67 names its α; u = 16/16.667 = 0.960
+      // The class-2 limit 10/α = 10/0.6 = 16.67 names its α, beside the
+      // class-1 limit 9/α = 15.00 that c/t exceeds; u = 16/16.667 = 0.960
       {"S235 outstand with a gradient", Steel(GRADE_S235), 1, 0, 16, 0.6, 0, 0, 2, 2, nullptr,
        "Q-Klasse 2 f\x81r \xBA = 0.600,  c/t = 16.00 (einseitig gest\x81tzt, " + kPsi +
-           " = -0.67, k\xCE\\\xCC\xCEr = 0.74) < 16.67" + kDot + kEps +
+           " = -0.67, k\xCE\\\xCC\xCEr = 0.74) > 15.00" + kDot + kEps + " = 15.00 und < 16.67" + kDot + kEps +
            " = 16.67\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.00/16.67 = 0.960,  max c/t = 16.67" +
            kDot + kEps + " = 16.67"},
       // A root compressed below ψ = −1 names the kσ it takes, that of ψ =
@@ -110,7 +113,7 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
       {"internal part below ψ −3, short", Steel(GRADE_S235), 0, 0, 50, 0.125, 0, 0, 3, 1, nullptr,
        "Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 50.00/429.55 = 0.116\n  mit  max c/t = 429.55" +
            kDot + kEps + " = 429.55" + kDot + "1.00000 = 429.55 (" + kPsi + " = -7.00, Grenze mit " + kPsi +
-           " = -3)\n  Q-Klasse 1: c/t < 288.00" + kDot + kEps + " = 288.00 (\xBA = 0.125)"},
+           " = -3)\n  Q-Klasse 1: c/t = 50.00 < 288.00" + kDot + kEps + " = 288.00 (\xBA = 0.125)"},
       // An outstand whose tip is the more compressed end takes kσ of
       // ψ = −3: 0.57 + 0.21·3 + 0.07·9 = 1.83, 21·1.83^0.5 = 28.408,
       // U = 50/28.408 = 1.760, class 4.
@@ -124,19 +127,19 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
       {"outstand, root compressed, below ψ −3, short", Steel(GRADE_S235), 1, 0, 50, -0.125, 0, 0, 3, 1, nullptr,
        "Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 50.00/102.45 = 0.488\n  mit  max c/t = 102.45" +
            kDot + kEps + " = 102.45" + kDot + "1.00000 = 102.45 (" + kPsi + " = -7.00, k\xCE\\\xCC\xCEr(" + kPsi +
-           " = -1) = 23.80)\n  Q-Klasse 1: c/t < 203.65" + kDot + kEps + " = 203.65 (\xBA = 0.125)"},
-      // The short form against class 3 names the limit of its class 2
-      // with the α it is formed from: 10/0.6 = 16.667 ≥ 16 > 9/0.6 = 15;
+           " = -1) = 23.80)\n  Q-Klasse 1: c/t = 50.00 < 203.65" + kDot + kEps + " = 203.65 (\xBA = 0.125)"},
+      // The short form against class 3 names the limits of its class 2
+      // with the α they are formed from: 10/0.6 = 16.667 ≥ 16 > 9/0.6 = 15;
       // against class 3, kσ = 0.57 + 0.21·2/3 + 0.07·4/9 = 0.741111, 21·
       // kσ^0.5 = 18.0784, U = 16/18.0784 = 0.885.
       {"S235 outstand with a gradient, short", Steel(GRADE_S235), 1, 0, 16, 0.6, 0, 0, 3, 1, nullptr,
        "Q-Klasse 2,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.00/18.08 = 0.885\n  mit  max c/t = 18.08" + kDot +
            kEps + " = 18.08" + kDot + "1.00000 = 18.08 (" + kPsi + " = -0.667, k\xCE\\\xCC\xCEr = 0.741)\n  Q-Klasse 2: c/t "
-           "< 16.67" + kDot + kEps + " = 16.67 (\xBA = 0.600)"},
+           "= 16.00 > 15.00" + kDot + kEps + " = 15.00 und < 16.67" + kDot + kEps + " = 16.67 (\xBA = 0.600)"},
       {"aluminium internal with η", Alu(0), 0, 1, 30, 0.75, 0, 1.0, 0, 2, "Steg",
        "Steg (ungeschwei\xE1t)\n  Q-Klasse 3 f\x81r 0.60" + kDot +
            "c/t = 18.00 (beidseitig gest\x81tzt, Druck+Biegung (" + kPsi +
-           " = -0.33, \xC1 = 0.60)) < 22.00" + kDot + kEps + " = 22.00"},
+           " = -0.33, \xC1 = 0.60)) > 16.00" + kDot + kEps + " = 16.00 und < 22.00" + kDot + kEps + " = 22.00"},
       // Aluminium below ψ −3 takes η of ψ = −3: 0.80/(1 + 3) = 0.20 (not
       // 0.80/(1 + 7) = 0.10 of ψ = −7), 0.20·50 = 10.00 ≤ 11 (class A,
       // not welded): class 1.
@@ -152,13 +155,15 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
       //   3 < 4 ≤ 4.5: class 2.
       {"aluminium outstand, tip compressed, below ψ −3", Alu(0), 1, 1, 5, 0.125, 0, 1.0, 0, 2, "Flansch",
        "Flansch (ungeschwei\xE1t)\n  Q-Klasse 3 f\x81r c/t = 5.00 (einseitig gest\x81tzt, Druck+Biegung (" + kPsi +
-           " = -7.00, \xC1 = 1.00)) < 6.00" + kDot + kEps + " = 6.00"},
+           " = -7.00, \xC1 = 1.00)) > 4.50" + kDot + kEps + " = 4.50 und < 6.00" + kDot + kEps + " = 6.00"},
       {"aluminium outstand, root compressed, below ψ −3", Alu(0), 1, 1, 20, -0.125, 0, 1.0, 0, 2, "Flansch",
        "Flansch (ungeschwei\xE1t)\n  Q-Klasse 2 f\x81r 0.20" + kDot + "c/t = 4.00 (einseitig gest\x81tzt, Druck+Biegung (" +
-           kPsi + " = -7.00, \xC1(" + kPsi + " = -3) = 0.20)) < 4.50" + kDot + kEps + " = 4.50"},
-      // u = 60/70 = 0.857
+           kPsi + " = -7.00, \xC1(" + kPsi + " = -3) = 0.20)) > 3.00" + kDot + kEps + " = 3.00 und < 4.50" + kDot + kEps +
+           " = 4.50"},
+      // 50 < 60 ≤ 70: class 2; u = 60/70 = 0.857
       {"tube", Steel(GRADE_S235), 2, 0, 60, 1000, 0, 0, 2, 2, nullptr,
-       "Q-Klasse 2 f\x81r d/t = 60.00 (runder Hohlquerschnitt) < 70.00" + kDot + kEps + kSquare +
+       "Q-Klasse 2 f\x81r d/t = 60.00 (runder Hohlquerschnitt) > 50.00" + kDot + kEps + kSquare + " = 50.00 und < 70.00" +
+           kDot + kEps + kSquare +
            " = 70.00\n  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 60.00/70.00 = 0.857,  max d/t = 70.00" +
            kDot + kEps + kSquare + " = 70.00"},
       {"angle condition 1", Steel(GRADE_S235), 3, 0, 12, 1000, 0, 0, 0, 2, nullptr,
@@ -368,8 +373,8 @@ TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
   const ProfileRecord p = Rolled_I_300();
   const std::string total = "Gesamt: Q-Klasse 1,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.571  <  1  " + kOk + "\xCEr\n";
   const std::string flange = "Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 3.67/14.00 = 0.262\n  mit  max c/t = 14.00" +
-                             kDot + kEps + " = 14.00" + kDot + "1.00000 = 14.00\n  Q-Klasse 1: c/t < 9.00" + kDot + kEps +
-                             " = 9.00\n";
+                             kDot + kEps + " = 14.00" + kDot + "1.00000 = 14.00\n  Q-Klasse 1: c/t = 3.67 < 9.00" + kDot +
+                             kEps + " = 9.00\n";
   EXPECT_EQ(Printed([&](OLIFile* f) {
               Classify_Section_ct(&p, 500000, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3,
                                   nullptr, f, 1, nullptr);
@@ -377,8 +382,8 @@ TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
             Lines_Of("\xCESc/t-Ausnutzung bzgl. Q-Klasse 3\n"
                               "Flansch oben: Q-Klasse 1,  " + flange + "Flansch unten: Q-Klasse 1,  " + flange +
                               "Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 24.00/42.00 = 0.571\n  mit  "
-                              "max c/t = 42.00" + kDot + kEps + " = 42.00" + kDot + "1.00000 = 42.00\n  Q-Klasse 1: c/t < "
-                              "33.00" + kDot + kEps + " = 33.00\n" + total));
+                              "max c/t = 42.00" + kDot + kEps + " = 42.00" + kDot + "1.00000 = 42.00\n  Q-Klasse 1: c/t = "
+                              "24.00 < 33.00" + kDot + kEps + " = 33.00\n" + total));
   // Print mode 0 writes the total alone; a web of c/t 48 > 42 fails (u = 1.143).
   ProfileRecord thin = p;
   thin.t_w = 5;

@@ -4,7 +4,8 @@
 // of a web in bending, single plates, and inputs that are no numbers.
 //
 // ε of S235 lies just below 1 (the product 235/235·(1/210000)·210000 is
-// 0.9999999999999999), so R = (c/t)/ε sits just above c/t there.
+// 0.9999999999999999), so R = (c/t)/ε sits just above c/t there; a limit
+// is kept or broken as the numbers are, c/t on it keeps its class.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,7 +69,8 @@ TEST_F(CtClass, SteelPartsTakeTheLimitsOfTable52) {
       // 42.40323 > 42: class 4 (355/340 alone would raise the limit to
       // 42·1.021821 = 42.91648 and give class 3).
       {"S355 internal, σ 340 above fy/γM0 1.1", GRADE_S355, 0, 34.5, 1000, 340, 1.1, 3, 4, 42.403231 / 42},
-      {"S235 outstand in compression, c/t 10: R just above 10", GRADE_S235, 1, 10, 1000, 0, 0, 0, 3, 0},
+      {"S235 outstand in compression, c/t 10 on 10ε", GRADE_S235, 1, 10, 1000, 0, 0, 0, 2, 0},
+      {"S235 outstand in compression, c/t 10.01", GRADE_S235, 1, 10.01, 1000, 0, 0, 0, 3, 0},
       {"S235 outstand in compression, c/t 9.99", GRADE_S235, 1, 9.99, 1000, 0, 0, 0, 2, 0},
       {"requested class 1: u = 30/33", GRADE_S235, 0, 30, 1000, 0, 0, 1, 1, 30.0 / 33},
       // Near bending the limits take α and ψ as they are, not those of

@@ -56,8 +56,10 @@ TEST_F(CtClass, AngleInCompressionBeyondClass2MeetsBothAngleConditions) {
       {120, 120, 3, 4, 4},
       // 120 × 100: legs 11 and 9; condition 1: 12 ≤ 15, condition 2: 11 ≤ 11.5
       {120, 100, 3, 3, 3},
-      // 100 × 100: legs 9, class 2: the conditions are not asked
-      {100, 100, 2, 2, 2},
+      // 100 × 100: legs 9 on 9ε, which they keep: class 1, the conditions
+      // are not asked; 101 × 101: legs 9.1 > 9ε, class 2
+      {100, 100, 1, 1, 1},
+      {101, 101, 2, 2, 2},
   };
   for (const Case& c : cases) {
     ProfileRecord p = Parametric(PROFILE_L);
@@ -346,7 +348,9 @@ TEST_F(CtClass, PartsWithTheSameInputsShareTheirClassAndOthersKeepTheirOwn) {
 // The section's classes and utilisation equal those of its parts classified
 // one by one with the stresses and compressed fractions of the section, over
 // a range of forces that leaves flanges alike and unlike (same α with
-// different stresses, same stress with different α).
+// different stresses, same stress with different α).  The class of the
+// plastic resistance takes every part with its plastic α; the other leaves
+// a part the elastic distribution does not compress unclassified.
 TEST_F(CtClass, SectionClassesEqualThoseOfItsPartsClassifiedOneByOne) {
   const struct Shape {
     const char* what;
@@ -369,24 +373,29 @@ TEST_F(CtClass, SectionClassesEqualThoseOfItsPartsClassifiedOneByOne) {
             for (int i = 0; i < 3; ++i) a12[i] = a[i];
           const double c_t[3] = {p.c_f / p.t_fo, p.c_fu / p.t_fu, p.d_w / p.t_w};
           const int kinds[3] = {s.kind_flange, s.kind_flange, CT_PART_INTERNAL};
-          int part[3];
-          double u_max = 0;
-          for (int i = 0; i < 3; ++i) {
-            double u = 0;
-            part[i] = Classify_Part_ct_Plastic(&p.material, kinds[i], p.rolled, c_t[i], a[i],
-                                               a12[i], sg[i], gamma, 3, &u, nullptr, 0, nullptr);
-            if (u > u_max) u_max = u;
-          }
-          int top = -1, bottom = -1, web = -1;
-          double u = -1;
-          Classify_Section_ct(&p, N, My, Mz, gamma, 0, 0, &top, &bottom, &web, 3, &u, nullptr, 0,
-                              nullptr);
-          const std::string at = std::string(s.what) + " N " + std::to_string(N) + " My " +
-                                 std::to_string(My) + " Mz " + std::to_string(Mz);
-          EXPECT_EQ(top, part[0]) << at;
-          EXPECT_EQ(bottom, part[1]) << at;
-          EXPECT_EQ(web, part[2]) << at;
-          EXPECT_EQ(u, u_max) << at;
+          for (int plastic : {0, 1})
+            for (int requested : {2, 3}) {
+              int part[3];
+              double u_max = 0;
+              for (int i = 0; i < 3; ++i) {
+                double u = 0;
+                const double alpha_12 = plastic || std::fabs(a[i]) >= 0.01 ? a12[i] : 0.0;
+                part[i] = Classify_Part_ct_Plastic(&p.material, kinds[i], p.rolled, c_t[i], a[i], alpha_12, sg[i],
+                                                   gamma, requested, &u, nullptr, 0, nullptr);
+                if (u > u_max) u_max = u;
+              }
+              int top = -1, bottom = -1, web = -1;
+              double u = -1;
+              (plastic ? Classify_Section_ct_Plastic_Resistance : Classify_Section_ct)(
+                  &p, N, My, Mz, gamma, 0, 0, &top, &bottom, &web, requested, &u, nullptr, 0, nullptr);
+              const std::string at = std::string(s.what) + " N " + std::to_string(N) + " My " + std::to_string(My) +
+                                     " Mz " + std::to_string(Mz) + (plastic ? ", plastic" : "") + ", against " +
+                                     std::to_string(requested);
+              EXPECT_EQ(top, part[0]) << at;
+              EXPECT_EQ(bottom, part[1]) << at;
+              EXPECT_EQ(web, part[2]) << at;
+              EXPECT_EQ(u, u_max) << at;
+            }
         }
   }
 }
@@ -555,6 +564,213 @@ TEST_F(CtClass, ASectionInAxialCompressionTakesTheUtilisationAgainstTheClassAske
         << "step " << step;
     EXPECT_NEAR(u, s.u, 1e-6) << "step " << step;
   }
+}
+
+// A section in tension with bending whose elastic stresses compress no
+// fibre: the class of its plastic resistance takes the plates its plastic
+// distribution compresses (class 1 or 2 by their plastic α, 3 beyond, no
+// class-3 limit), the other class leaves them unclassified; pure tension
+// has no class.  N tension and M, with γM0 = 1.0:
+//   RHS 200.19 × 200.19 × 5 S235 (sharp corners), N 550.44 kN, My 29.12
+//     kNm: A = 200.19² − 190.19² = 3903.80 mm²; compressed in the plastic
+//     distribution (A − N/f_y)/2 = (3903.80 − 2342.30)/2 = 780.75 mm², a
+//     depth of 780.75/200.19 = 3.90 mm of the flange (t = 5), beyond its
+//     mid-plane: the flange wholly compressed (α = 1), the webs in tension.
+//     c/t = 190.19/5 = 38.038 > 38ε = 38: class 3; against class 2
+//     38.038/38 = 1.001000.
+//   RHS 250 × 250 × 6.3 S355, N 1264.48 kN, My 86.38 kNm: A = 250² −
+//     237.4² = 6141.24 mm², (6141.24 − 3561.915)/2 = 1289.66 mm², 5.16 mm
+//     > 3.15: c/t = 237.4/6.3 = 37.683 > 38ε = 30.917 (and 42ε = 34.172):
+//     class 3, 37.68254/30.91743 = 1.218812.
+//   Welded I 300 × 300, web 10, flanges 15, welds a = 4, S355, N 2284.43
+//     kN, My 259.46 kNm: A = 2·300·15 + 270·10 = 11700 mm², (11700 −
+//     6435.01)/2 = 2632.49 mm², 8.77 mm > 7.5; flange c = (300 − 10)/2 −
+//     √2·4 = 139.3431, c/t = 9.289543 > 10ε = 8.136165: class 3,
+//     9.289543/8.136165 = 1.141760.
+//   Channel 200 × 100, flanges 8, web 6, S235, no fillets, N 18.8 kN, Mz
+//     0.1 kNm compressing the flange tips: A = 2·100·8 + 184·6 = 2704 mm²;
+//     σ_N = 6.953 N/mm², at the tips σ_M = 10⁵·69.189/2 779 687 = 2.49
+//     (centroid 30.811 mm from the web's back): all in tension.
+//     Plastically (2704 − 18 800/235)/2 = 1312 mm² = 2·8·82 of the
+//     flanges from their tips: α = 82/94 = 0.872340, 10/α = 11.463415 <
+//     c/t = 94/8 = 11.75: class 3, 11.75/11.463415 = 1.025000.
+//   Box girder 300 × 300, walls 10, both flanges standing out 150 beyond
+//     the webs, S235, N 2068 kN, My 100 kNm: A = 2·600·10 + 2·280·10 =
+//     17600 mm², I_y = 2·(600·10³/12 + 6000·145²) + 2·10·280³/12 =
+//     288 986 667 mm⁴, σ_N = 117.50 > σ_M = 100·10⁶·150/I_y = 51.90: all in
+//     tension.  Plastically (17600 − 8800)/2 = 4400 mm² compressed, 7.33 mm
+//     of the 10 of the flange with its overhangs: the flange c/t = 280/10
+//     = 28 ≤ 33, class 1; its overhangs 150/10 = 15 > 10, class 3 (beyond
+//     14 as well, no class-3 limit): the slot of class 3, 15/10 = 1.5.
+TEST_F(CtClass, ASectionInTensionWithBendingTakesForItsPlasticResistanceThePlatesItsPlasticDistributionCompresses) {
+  ProfileRecord box200 = Parametric(PROFILE_RHS);
+  box200.h = box200.b_fo = box200.b_fu = 200.19, box200.t_w = box200.t_fo = box200.t_fu = 5;
+  ProfileRecord box250 = Parametric(PROFILE_RHS, GRADE_S355);
+  box250.h = box250.b_fo = box250.b_fu = 250, box250.t_w = box250.t_fo = box250.t_fu = 6.3;
+  ProfileRecord welded = Parametric(PROFILE_I, GRADE_S355);
+  welded.h = welded.b_fo = welded.b_fu = 300, welded.t_w = 10, welded.t_fo = welded.t_fu = 15;
+  welded.a_o = welded.a_u = 4;
+  ProfileRecord channel = Parametric(PROFILE_C);
+  channel.h = 200, channel.b_fo = 100, channel.t_fo = 8, channel.t_w = 6;
+  ProfileRecord girder = Parametric(PROFILE_BOX);
+  girder.h = 300, girder.t_w = girder.t_fo = girder.t_fu = 10, girder.b_fo = girder.b_fu = 300;
+  girder.overhang_o = girder.overhang_u = 150;
+  girder.c_f = girder.c_fu = girder.d_w = 280, girder.A = 17600, girder.z_s = 150;
+  girder.I_y = 288986666.7, girder.I_z = 477786666.7;
+  const struct Case {
+    const char* what;
+    ProfileRecord p;
+    double N, My, Mz;
+    int slot;  // 0 top (a channel's flanges), 1 bottom, 2 web
+    double u;
+  } cases[] = {
+      {"RHS 200.19 x 5", Computed(box200), -550.44e3, 29.12e6, 0, 1, 1.001000},
+      {"RHS 250 x 6.3", Computed(box250), -1264.48e3, 86.38e6, 0, 1, 1.218812},
+      {"welded I", Computed(welded), -2284.43e3, 259.46e6, 0, 1, 1.141760},
+      {"channel", Computed(channel), -18.8e3, 0, 0.1e6, 0, 1.025000},
+      {"box girder", girder, -2068e3, 100e6, 0, 1, 1.5},
+  };
+  ASSERT_NEAR(cases[0].p.A, 3903.80, 1e-6);
+  ASSERT_NEAR(cases[3].p.A, 2704, 1e-6);
+  ASSERT_NEAR(cases[3].p.c_f, 94, 1e-9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int slots[3] = {-1, -1, -1};
+    double u = -1;
+    EXPECT_EQ(Classify_Section_ct_Plastic_Resistance(&c.p, c.N, c.My, c.Mz, 1.0, 0, 0, &slots[0], &slots[1], &slots[2],
+                                                     2, &u, nullptr, 0, nullptr),
+              3);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(slots[s], s == c.slot ? 3 : 0) << s;
+    EXPECT_NEAR(u, c.u, 1e-6);
+    // Against class 3 such a part has no limit.
+    EXPECT_EQ(Classify_Section_ct_Plastic_Resistance(&c.p, c.N, c.My, c.Mz, 1.0, 0, 0, nullptr, nullptr, nullptr, 3,
+                                                     &u, nullptr, 0, nullptr),
+              3);
+    EXPECT_EQ(u, 0.0);
+    // The class of any other resistance, and pure tension, have none.
+    for (int requested : {2, 3}) {
+      EXPECT_EQ(Classify_Section_ct(&c.p, c.N, c.My, c.Mz, 1.0, 0, 0, &slots[0], &slots[1], &slots[2], requested, &u,
+                                    nullptr, 0, nullptr),
+                0);
+      EXPECT_EQ(slots[0] + slots[1] + slots[2], 0);
+      EXPECT_EQ(u, 0.0);
+    }
+    EXPECT_EQ(Classify_Section_ct_Plastic_Resistance(&c.p, c.N, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, &u,
+                                                     nullptr, 0, nullptr),
+              0);
+    EXPECT_EQ(u, 0.0);
+  }
+}
+
+// A rolled I's flanges at 9 and 10ε and a hot-finished box's walls at 33,
+// 38 and 42ε, in compression, keep the lower class, as Table 5.2 writes
+// "≤"; ε of S235 is computed just below 1.  Compression of 100 kN with
+// the class-3 limit taken without its raise (no_reduction 1).
+//   Rolled I 300 × 150 with c_f/t_f set to 9 (c_f 135, t_f 15): flanges
+//   class 1; 150/15 = 10: class 2; 150.15/15 = 10.01: class 3; the web
+//   d_w/t_w = 240/10 = 24 < 33, class 1.
+//   Rolled channel 200 × 100, web 15, flanges 8, c_f set to 72, 80 and
+//   80.08: c/t = 9, 10 and 10.01: classes 1, 2 and 3; its web 184/15 =
+//   12.27, class 1.
+//   Hot-finished RHS (c = b − 3t), t = 5: b = 180 gives c/t = 33: class 1;
+//   b = 205: 38, class 2; b = 225: 42, class 3; each 0.05 wider (c/t 0.01
+//   more) the next class.
+TEST_F(CtClass, RolledFlangesAndHotFinishedWallsOnALimitKeepTheLowerClass) {
+  const struct Case {
+    double c_f;
+    int cls;
+  } flanges[] = {{135, 1}, {150, 2}, {150.15, 3}};
+  for (const Case& c : flanges) {
+    ProfileRecord p = Rolled_I_300();
+    p.c_f = p.c_fu = c.c_f;
+    int top = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, 100e3, 0, 0, 1.0, 1, 0, &top, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr),
+              c.cls)
+        << c.c_f;
+    EXPECT_EQ(top, c.cls) << c.c_f;
+  }
+  for (const Case& c : {Case{72, 1}, Case{80, 2}, Case{80.08, 3}}) {
+    ProfileRecord p = Parametric(PROFILE_C);
+    p.rolled = 1;
+    p.h = 200, p.t_w = 15, p.b_fo = 100, p.t_fo = 8;
+    p.c_f = c.c_f, p.d_w = 184, p.A = 2 * 800 + 184 * 15, p.z_s = 100;
+    int top = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, 100e3, 0, 0, 1.0, 1, 0, &top, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr),
+              c.cls)
+        << "channel " << c.c_f;
+    EXPECT_EQ(top, c.cls) << "channel " << c.c_f;
+  }
+  const struct Wall {
+    double b;
+    int cls;
+  } walls[] = {{180, 1}, {180.05, 2}, {205, 2}, {205.05, 3}, {225, 3}, {225.05, 4}};
+  for (const Wall& w : walls) {
+    ProfileRecord p = Parametric(PROFILE_RHS);
+    p.rolled = 1, p.r = 7.5, p.r2 = 5;
+    p.h = p.b_fo = p.b_fu = w.b, p.t_w = p.t_fo = p.t_fu = 5;
+    p = Computed(p);
+    ASSERT_NEAR(p.c_f, w.b - 15, 1e-9) << w.b;
+    EXPECT_EQ(Classify_Section_ct(&p, 100e3, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0,
+                                  nullptr),
+              w.cls)
+        << w.b;
+  }
+}
+
+
+// A tube in tension with bending is classified by d/t against 50, 70 and
+// 90 ε², for its plastic resistance and any other alike: Table 5.2 gives a
+// tube's limits for bending and compression of no stress distribution, so
+// the class-3 limit stands too, on the safe side, also where the elastic
+// stresses compress no fibre or all but none; pure tension has no class.
+// S235 (ε² = 1, computed just below it) and S355 (ε² = 235/355 =
+// 0.661972: 50ε² = 33.098592, 70ε² = 46.338028, 90ε² = 59.577465), t = 3,
+// d = 3·d/t: A = π/4·(d² − (d − 6)²), W = π/32·(d⁴ − (d − 6)⁴)/d; N =
+// 0.6·A·f_y in tension and M = 0.5·σ_N·W, so that its least stressed fibre
+// stays at +0.5·σ_N and no stress raises the class-3 limit.  Each limit
+// 0.03 in d/t below it, on it and beyond it: classes 1, 1, 2; 2, 2, 3; 3,
+// 3, 4, against class 2 (d/t)/70ε², against class 3 (d/t)/90ε².
+// CHS 219.1 × 3 S235, N 200 kN, My 10.5 kNm: A = 2036.69 mm², σ_N =
+// 98.198 N/mm², W = 108 546.7 mm³, σ_M = 96.733: its least stressed fibre
+// at +1.465 N/mm², α = -1.465/(2·96.733) = -0.0076, which by itself says
+// no compression; d/t = 73.03 > 70: class 3.
+TEST_F(CtClass, ATubeInTensionWithBendingIsClassifiedByItsDiameterOverItsWall) {
+  const struct {
+    int grade;
+    double fy, L[3];
+  } steels[] = {{GRADE_S235, 235, {50, 70, 90}}, {GRADE_S355, 355, {33.098592, 46.338028, 59.577465}}};
+  for (const auto& s : steels)
+    for (int limit = 0; limit < 3; ++limit)
+      for (int side = -1; side <= 1; ++side) {
+        const double d_t = s.L[limit] + 0.03 * side, d = 3 * d_t, di = d - 6;
+        ProfileRecord tube = Parametric(PROFILE_CHS, s.grade);
+        tube.h = d, tube.t_w = 3;
+        tube = Computed(tube);
+        const double A = M_PI / 4 * (d * d - di * di), W = M_PI / 32 * (std::pow(d, 4) - std::pow(di, 4)) / d;
+        const double N = 0.6 * A * s.fy, M = 0.5 * N / A * W;
+        const int cls = limit + 1 + (side > 0);
+        SCOPED_TRACE(testing::Message() << s.grade << ", d/t " << d_t);
+        for (bool plastic : {true, false}) {
+          const auto classify = plastic ? Classify_Section_ct_Plastic_Resistance : Classify_Section_ct;
+          double u = -1;
+          EXPECT_EQ(classify(&tube, -N, M, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, &u, nullptr, 0, nullptr), cls);
+          EXPECT_NEAR(u, d_t / s.L[1], 1e-6);
+          EXPECT_EQ(classify(&tube, -N, M, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, nullptr, 0, nullptr), cls);
+          EXPECT_NEAR(u, d_t / s.L[2], 1e-6);
+          EXPECT_EQ(classify(&tube, -N, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, nullptr, 0, nullptr), 0);
+        }
+      }
+  // The tube of 219.1 × 3 itself: elastically no fibre compressed.
+  ProfileRecord tube = Parametric(PROFILE_CHS);
+  tube.h = 219.1, tube.t_w = 3;
+  tube = Computed(tube);
+  double a = 0, sigma = 0;
+  Calc_Part_Stress_Ratios(&tube, nullptr, nullptr, -200e3, 10.5e6, 0, &a, nullptr, nullptr, &sigma, nullptr);
+  EXPECT_NEAR(a, -0.0076, 1e-4);
+  EXPECT_NEAR(sigma, -1.465, 1e-3);
+  EXPECT_EQ(Classify_Section_ct(&tube, -200e3, 10.5e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr,
+                                0, nullptr),
+            3);
 }
 
 }  // namespace ct_class

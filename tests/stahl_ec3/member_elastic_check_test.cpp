@@ -227,12 +227,12 @@ TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRou
     EXPECT_FALSE(Has(plastic.text, "Grenzmomente"));
     const std::string web = p.type == PROFILE_I ? "72.94" : "75.20";
     EXPECT_TRUE(Has(plastic.text, "Steg\n   Q-Klasse 3 f\x81r \xBA = 0.500,  c/t = " + web +
-                                      " (beidseitig gest\x81tzt, Biegung) < "))
+                                      " (beidseitig gest\x81tzt, Biegung) > 83.00" + kDot + "\xBE = 67.53 und < "))
         << plastic.text;
   }
   const Results plastic = Check(i, 2, 0, 200, 0, 0, 0);
-  EXPECT_TRUE(Has(plastic.text, "Steg\n   Q-Klasse 3 f\x81r \xBA = 0.500,  c/t = 72.94 (beidseitig gest\x81tzt, Biegung) < "
-                                    "174.25" + kDot + "\xBE = 141.77\n"))
+  EXPECT_TRUE(Has(plastic.text, "Steg\n   Q-Klasse 3 f\x81r \xBA = 0.500,  c/t = 72.94 (beidseitig gest\x81tzt, Biegung) > "
+                                    "83.00" + kDot + "\xBE = 67.53 und < 174.25" + kDot + "\xBE = 141.77\n"))
       << plastic.text;
   EXPECT_TRUE(Has(plastic.text, "Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 72.94/67.53 = 1.080,  max c/t = 83.00" +
                                     kDot + "\xBE = 67.53\n"))
@@ -243,11 +243,42 @@ TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRou
   const Results elastic = Check(i, 0, 0, 200, 0, 0, 0);
   EXPECT_EQ(elastic.flags & 0x100, 0x100);
   EXPECT_NEAR(elastic.r[1], 200e6 * 200 / 202859306.7 / 355, 2e-4);
-  EXPECT_TRUE(Has(elastic.text, "Steg\n   Q-Klasse 3 f\x81r c/t = 72.94 (beidseitig gest\x81tzt, Biegung) < 174.25" + kDot +
-                                    "\xBE = 141.77\n"))
+  EXPECT_TRUE(Has(elastic.text, "Steg\n   Q-Klasse 3 f\x81r \xBA = 0.500,  c/t = 72.94 (beidseitig gest\x81tzt, Biegung) > "
+                                    "83.00" + kDot + "\xBE = 67.53 und < 174.25" + kDot + "\xBE = 141.77\n"))
       << elastic.text;
   EXPECT_TRUE(Has(elastic.text, "Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 72.94/141.77 = 0.514\n"))
       << elastic.text;
+}
+
+// A welded I in tension with bending whose elastic stresses compress no
+// fibre: the plastic route (method 2) classifies the flange its plastic
+// distribution compresses and refuses the section as of class 3; the
+// elastic check takes its stresses alone, the elastic distribution
+// leaving every part unclassified.  Web 10, flanges 300 × 15, h 300,
+// welds a = 4, S355 (ε = 0.8136165), N +2284.43 kN, M_y 259.46 kNm:
+//   flange c = (300 − 10)/2 − √2·4 = 139.3431, c/t = 9.289543 > 10ε =
+//   8.136165: class 3, 9.289543/8.136165 = 1.141760 against class 2 (the
+//   flange compressed plastically over 2632.49/300 = 8.77 mm of its 15);
+//   A = 11700 mm², I_y = 300·300³/12 − 290·270³/12 = 199 327 500 mm⁴,
+//   σ = 2 284 430/11700 + 259.46·10⁶·150/I_y = 195.2504 + 195.2515 =
+//   390.5020 N/mm², U = 390.5020/355 = 1.100006 (the partial internal
+//   forces gave 0.989).
+TEST_F(ElasticMemberCheck, AWeldedIInTensionWithBendingIsOfClass3WhereItsPlasticDistributionCompressesAFlange) {
+  ProfileRecord p = Parametric(PROFILE_I, GRADE_S355);
+  p.h = p.b_fo = p.b_fu = 300, p.t_w = 10, p.t_fo = p.t_fu = 15, p.a_o = p.a_u = 4;
+  p = Computed(p);
+  ASSERT_NEAR(p.c_f, 139.343146, 1e-6);
+  const Results plastic = Check(p, 2, 2284.43, 259.46, 0, 0, 0);
+  EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
+  EXPECT_TRUE(Has(plastic.text, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt, in "
+                                "der elastischen Spannungsverteilung auf Zug) > 10.00" + kEsc + "/." + kEsc + "r\xBE = 8.14\n"))
+      << plastic.text;
+  EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;
+  const Results elastic = Check(p, 0, 2284.43, 259.46, 0, 0, 0);
+  EXPECT_EQ(elastic.flags & 0x100, 0x100);
+  EXPECT_NEAR(elastic.r[0], 1.100006, 1e-5);
+  EXPECT_EQ(elastic.r[2], 0.0);
+  EXPECT_FALSE(Has(elastic.text, "Q-Klasse")) << elastic.text;
 }
 
 // A steel typed as 240 N/mm² where the catalogue gives 235 for the
@@ -293,7 +324,8 @@ TEST_F(ElasticMemberCheck, ATubeAskedForThePlasticRouteIsCheckedElastically) {
 // with the limits 33.10, 46.34 and 59.58.  Class option 1: the class-3
 // limit without its extension by the stress level.  N -100 kN, γM0 1.0;
 // U_c/t against class 3 = (d/t)/(90 ε²).  The line names the class and the
-// limit of that class, the utilisation line stands with the c/t verdict.
+// limit of that class, classes 2 and 3 also the limit below, which d/t
+// exceeds; the utilisation line stands with the c/t verdict.
 TEST_F(ElasticMemberCheck, ATubeIsClassedByItsDiameterOverItsWall) {
   const struct Case {
     int fy;  // of the grade S235 or S355
@@ -321,9 +353,10 @@ TEST_F(ElasticMemberCheck, ATubeIsClassedByItsDiameterOverItsWall) {
     const Results o = Check(Tube(c.d, c.t, s235 ? GRADE_S235 : GRADE_S355), 0, -100, 0, 0, 0, 0, 2, 1);
     const char* const limits[3][2] = {{"50.00", "33.10"}, {"70.00", "46.34"}, {"90.00", "59.58"}};
     const int row = c.cls < 3 ? c.cls - 1 : 2;
+    const auto limit = [&](int r) { return std::string(limits[r][0]) + kDot + kEpsSquare + " = " + limits[r][s235 ? 0 : 1]; };
+    const std::string below = c.cls == 2 || c.cls == 3 ? "> " + limit(c.cls - 2) + " und " : "";
     EXPECT_TRUE(Has(o.text, " Q-Klasse " + std::to_string(c.cls) + " f\x81r d/t = " + c.ratio +
-                                " (runder Hohlquerschnitt) " + c.sign + " " + limits[row][0] + kDot +
-                                kEpsSquare + " = " + limits[row][s235 ? 0 : 1] + "\n"))
+                                " (runder Hohlquerschnitt) " + below + c.sign + " " + limit(row) + "\n"))
         << o.text;
     EXPECT_TRUE(Has(o.text, "  Ausnutzung U" + Sub("c/t") + " = (d/t)/(max d/t) = " + c.ratio + "/" + c.limit_3 +
                                 " = " + c.u_printed + ",  max d/t = 90.00" + kDot + kEpsSquare + " = " +
@@ -385,7 +418,7 @@ TEST_F(ElasticMemberCheck, AThinS355TubeUnderCompressionIsClass4AndNotOk) {
 //   5009.27 mm², σ_com = 339.371 N/mm², F = 355/339.371 = 1.046053,
 //   90·F = 94.14, 94.14·ε² = 62.321; d/t = 64.78 > 62.321: class 4,
 //   U_c/t = 64.78/62.321 = 1.03945
-//   R 139.7 × 3.2(w), class option 1: d/t = 43.656 ≤ 46.34: class 2,
+//   R 139.7 × 3.2(w), class option 1: 33.10 < d/t = 43.656 ≤ 46.34: class 2,
 //   U_c/t = 43.656/59.577 = 0.73276
 TEST_F(ElasticMemberCheck, ACatalogueTubeIsClassedByItsDiameterOverItsWall) {
   Write_File_Bytes(exec.File("Raridav"), "");  // the section manager's database
@@ -406,8 +439,8 @@ TEST_F(ElasticMemberCheck, ACatalogueTubeIsClassedByItsDiameterOverItsWall) {
 
   const Results s = Check(stocky, 0, -100, 0, 0, 0, 0, 2, 1);
   EXPECT_NEAR(s.r[2], 0.73276, 1e-5);
-  EXPECT_TRUE(Has(s.text, " Q-Klasse 2 f\x81r d/t = 43.66 (runder Hohlquerschnitt) < 70.00" + kDot + kEpsSquare +
-                              " = 46.34\n"));
+  EXPECT_TRUE(Has(s.text, " Q-Klasse 2 f\x81r d/t = 43.66 (runder Hohlquerschnitt) > 50.00" + kDot + kEpsSquare +
+                              " = 33.10 und < 70.00" + kDot + kEpsSquare + " = 46.34\n"));
   EXPECT_TRUE(Has(s.text, Ct_Verdict("0.733", true)));
 }
 

@@ -489,14 +489,79 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
   EXPECT_FALSE(Has(o.text, "Q-Klasse"));
 }
 
+// A section in tension with bending whose elastic stresses compress no
+// fibre gets no plastic resistance where the part its plastic
+// distribution compresses is of class 3, and its class line names the
+// limits it lies between, a plate also the distribution that leaves it in
+// tension; pure tension keeps no class.  S235, γM0 1.0, N tension
+// positive:
+//   RHS 200.19 × 5 (sharp corners), N 550.44 kN, M_y 29.12 kNm: the flange
+//   compressed plastically over its width (780.75 mm² of A = 3903.80 mm²,
+//   3.90 mm deep of 5), c/t = 190.19/5 = 38.038 > 38ε = 38: class 3,
+//   U_c/t against class 2 = 38.038/38 = 1.001000 (its plastic resistance
+//   M_N,Rd = 35.51 kNm gave 29.12/35.51 = 0.820);
+//   CHS 219.1 × 3, N 200 kN, M_y 6.3 and M_z 8.4 kNm, M = 10.5 kNm: A =
+//   2036.69 mm², W = 108 546.7 mm³, 98.198 − 96.733 > 0 N/mm² at its
+//   least stressed fibre; the tube, bent, by d/t = 73.033 > 70, ≤ 90:
+//   class 3, 73.033/70 = 1.043333;
+//   the RHS under N alone: no class, N_pl,Rd = 3903.80·235 = 917.39 kN,
+//   U = 550.44/917.393 = 0.600005.
+TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWhereThePartItCompressesIsOfClass3) {
+  ProfileRecord box = Parametric(PROFILE_RHS);
+  box.h = box.b_fo = box.b_fu = 200.19, box.t_w = box.t_fo = box.t_fu = 5;
+  box = Computed(box);
+  ProfileRecord tube = Parametric(PROFILE_CHS);
+  tube.h = 219.1, tube.t_w = 3;
+  tube = Computed(tube);
+  const std::string dot = "\xCE/.\xCEr", in_tension = "in der elastischen Spannungsverteilung auf Zug";
+  const std::string elastic_follows = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
+  const struct {
+    const char* what;
+    ProfileRecord p;
+    double My, Mz, U_ct;
+    std::string line;
+  } cases[] = {
+      {"RHS", box, 29.12e6, 0, 1.001000,
+       " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt, " + in_tension +
+           ") > 38.00" + dot + "\xBE = 38.00\n"},
+      {"CHS", tube, 6.3e6, 8.4e6, 1.043333,
+       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt) > 70.00" + dot + "\xBE\xFD = 70.00 und < 90.00" + dot +
+           "\xBE\xFD = 90.00\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome o = Check(c.p, c.what[0] == 'R' ? 550.44e3 : 200e3, c.My, c.Mz, 0, 0, 0);
+    EXPECT_EQ(o.answer, MEMBER_PLASTIC_CLASS_3);
+    EXPECT_NEAR(o.U_ct, c.U_ct, 1e-6);
+    EXPECT_EQ(o.U, o.U_ct);
+    EXPECT_EQ(o.U_62, 0.0);
+    EXPECT_TRUE(Has(o.text, c.line)) << o.text;
+    EXPECT_TRUE(Has(o.text, elastic_follows)) << o.text;
+    EXPECT_FALSE(Has(o.text, "plastische Kenngr")) << o.text;
+  }
+  const Outcome o = Check(box, 550.44e3, 0, 0, 0, 0, 0);
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
+  EXPECT_NEAR(o.U, 0.600005, 1e-6);
+  EXPECT_FALSE(Has(o.text, "Q-Klasse")) << o.text;
+  // Without the c/t utilisation asked, and in fire, the check classifies
+  // the section itself, alike.
+  for (int fire : {0, 1}) {
+    double U = -1, U_ct = -1;
+    EXPECT_EQ(Check_Section_Plastic_EC3(&box, 1.0, 0, fire, 1, 550.44e3, 29.12e6, 0, 0, 0, 0, 0, 0, &U, nullptr,
+                                        fire ? &U_ct : nullptr, nullptr, 0),
+              MEMBER_PLASTIC_CLASS_3)
+        << fire;
+  }
+}
+
 // The short account of the plastic check takes U_c/t against the class-2
 // limit the plastic resistance rests on, and a part whose class another
 // limit decides names that one: RHS 120 × 80 × 4 of S355 without corner
 // radii, N −100 kN, ε = (235/355)^0.5 = 0.813616, 38ε = 30.917: flanges c/t
 // = (80 − 8)/4 = 18, class 1 up to 33ε = 26.849, U = 18/30.917 = 0.582;
-// webs c/t = (120 − 8)/4 = 28, class 2, U = 28/30.917 = 0.905636, which
-// governs U (N/N_pl,Rd = 100/(1536·0.355) = 0.183).  Against the raised
-// class-3 limit the webs showed 28/79.80 = 0.351.
+// webs c/t = (120 − 8)/4 = 28 > 33ε = 26.85, class 2, U = 28/30.917 =
+// 0.905636, which governs U (N/N_pl,Rd = 100/(1536·0.355) = 0.183).
+// Against the raised class-3 limit the webs showed 28/79.80 = 0.351.
 TEST_F(PlasticMemberCheck, TheShortAccountIsAgainstClass2AndNamesTheLimitThatDecidesEachClass) {
   ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
   p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4;
@@ -507,10 +572,11 @@ TEST_F(PlasticMemberCheck, TheShortAccountIsAgainstClass2AndNamesTheLimitThatDec
   const std::string limit_2 = "\n   mit  max c/t = 38.00" + dot + eps + " = 38.00" + dot + "0.81362 = 30.92\n";
   EXPECT_TRUE(Has(o.text, "\xCESc/t-Ausnutzung bzgl. Q-Klasse 2\n")) << o.text;
   EXPECT_TRUE(Has(o.text, " Flansch oben: Q-Klasse 1,  Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 18.00/30.92 = 0.582" +
-                              limit_2 + "   Q-Klasse 1: c/t < 33.00" + dot + eps + " = 26.85\n"))
+                              limit_2 + "   Q-Klasse 1: c/t = 18.00 < 33.00" + dot + eps + " = 26.85\n"))
       << o.text;
   EXPECT_TRUE(Has(o.text, " Stege: Q-Klasse 2,  Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 28.00/30.92 = 0.906" +
-                              limit_2 + " Gesamt: Q-Klasse 2,  c/t-Ausnutzung U" + Sub("c/t") + " = 0.906  <  1  " + kOk))
+                              limit_2 + "   Q-Klasse 2: c/t = 28.00 > 33.00" + dot + eps + " = 26.85\n Gesamt: Q-Klasse 2,  "
+                              "c/t-Ausnutzung U" + Sub("c/t") + " = 0.906  <  1  " + kOk))
       << o.text;
 }
 

@@ -74,6 +74,49 @@ TEST(WidthThicknessPlate, LimitsFollowTheStressDistributionAndTheDesignCode) {
   }
 }
 
+// A part in tension at both ends that the plastic distribution of the
+// section's forces compresses (tension with bending) takes the class 1
+// and 2 limits of its plastic α and no class-3 limit, which the elastic
+// stresses would give: S235, ends at +100 and +50 N/mm².
+//   internal, α 0.8: 396/(13·0.8 − 1) = 396/9.4 = 42.127660, 456/9.4 =
+//     48.510638; α 0.4: 36/0.4 = 90, 41.5/0.4 = 103.75;
+//   outstand, the start more compressed (its free edge, kind 0), α 0.6:
+//     9/0.6 = 15, 10/0.6 = 16.666667; the supported edge more compressed,
+//     α 0.6: 9/(0.6·0.6^0.5) = 19.364917, 10/0.464758 = 21.516574;
+//   tube: 50, 70;
+//   α of the plastic distribution below 0.01, or not known: no limits;
+//   aluminium (EN 1999) reads no plastic α: no limits.
+TEST(WidthThicknessPlate, APartInTensionCompressedOnlyPlasticallyTakesTheClass1And2LimitsOfItsPlasticAlpha) {
+  const struct {
+    const char* what;
+    int code, kind;
+    double alpha_plastic;
+    int start_more;
+    double alpha, c1, c2;
+  } cases[] = {
+      {"internal, α 0.8", 1, CT_KIND_INTERNAL, 0.8, 1, 0.8, 42.127660, 48.510638},
+      {"internal, α 0.4", 1, CT_KIND_INTERNAL, 0.4, 1, 0.4, 90, 103.75},
+      {"outstand, free edge", 1, CT_KIND_OUTSTAND_FREE, 0.6, 1, 0.6, 15, 16.666667},
+      {"outstand, supported edge", 1, CT_KIND_OUTSTAND_FREE, 0.6, 0, 0.6, 19.364917, 21.516574},
+      {"tube", 1, CT_KIND_TUBE, 0.3, 1, 0.3, 50, 70},
+      {"plastic α 0.005", 1, CT_KIND_INTERNAL, 0.005, 1, 0, 0, 0},
+      {"plastic α unknown", 1, CT_KIND_INTERNAL, -1, 1, 0, 0, 0},
+      {"aluminium", 2, CT_KIND_INTERNAL, 0.8, 1, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CTPartRequest rq = {c.code, 1, c.kind, 235, c.code == 2 ? 70000 : 210000, 235, 100, 50, 1};
+    rq.alpha_plastic = c.alpha_plastic;
+    rq.plastic_start_more = c.start_more;
+    CTPartLimits l;
+    ASSERT_EQ(Check_CT_Part_NCHW(&rq, &l), 1) << c.what;
+    EXPECT_NEAR(l.alpha, c.alpha, 1e-9) << c.what;
+    EXPECT_EQ(l.psi, -1000.0) << c.what;
+    EXPECT_NEAR(l.limit[0], c.c1, 1e-6) << c.what;
+    EXPECT_NEAR(l.limit[1], c.c2, 1e-6) << c.what;
+    EXPECT_EQ(l.limit[2], 0.0) << c.what;
+  }
+}
+
 // No plate: the initial values (ε, ε', α, ψ 1, no limits); a null request
 // still initialises the record.  E below the reference modulus lowers ε by
 // √(E/210000): 200000 gives 0.975900 and 33ε = 32.2047.

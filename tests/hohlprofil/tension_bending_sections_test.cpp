@@ -1,0 +1,234 @@
+// Cross sections of the joint members in tension with bending whose
+// elastic stresses compress no fibre, checked under the plastic method:
+// the part the plastic stress distribution compresses decides whether the
+// plastic resistance stands, and a part of class 3 sends the section to
+// its elastic check, at the chord's ends, in its sections between the
+// braces and in a brace bent in both planes; and a hot-finished brace
+// whose walls lie on the class-2 limit keeps its plastic resistance.
+// EN 1993-1-1 6.2 with γM0 = 1.0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host/cp850.h"
+#include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/member_sections.h"
+
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace tension_bending_sections_test {
+
+namespace {
+
+bool Has(const std::string& text, const std::string& needle) { return text.find(needle) != std::string::npos; }
+
+int Count(const std::string& text, const std::string& needle) {
+  int n = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+  return n;
+}
+
+const std::string kDot = "\xCE/.\xCEr", kEps = "\xBE";
+const std::string kInTension = "in der elastischen Spannungsverteilung auf Zug";
+const std::string kElasticFollows =
+    "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n  \x88  Nachweis elastisch\n";
+
+class TensionBendingSections : public JointTest {
+ protected:
+  // A joint of CHS 88.9 × 5 braces, checked plastically (method 2) at
+  // result mode 2, on the chord given.
+  JointRecord Joint_On(int type, int braces, int chord_kind, const ProfileRecord& chord) {
+    JointRecord j = Joint(type, MEMBER_CHS, braces, chord_kind);
+    j.factors.gM0 = 1.0;
+    j.checkSections = 1;
+    j.sectionMethod = 2;
+    j.print.resultMode = 2;
+    j.geometry.chord = chord;
+    for (int k = 0; k < braces; ++k) j.geometry.braces[k].profile = Computed(Tube(88.9, 5));
+    return j;
+  }
+  // The cross-section checks of the first combination, its node formed of
+  // the load row.
+  int Run(const JointRecord& j, std::string* out) {
+    Test_Proof_Run.work = j;
+    Form_Node(Test_Proof_Run.work);
+    int result = -1;
+    *out = Printed([&](OLIFile* f) { result = Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, f, 0); });
+    return result;
+  }
+  double Stored(int field) const { return results_[0].value[field]; }
+};
+
+// The verdict line of the elastic check on σ_v against f_y.
+std::string Elastic_Verdict(const std::string& sigma, const std::string& fy, const std::string& U) {
+  return "Nachweis: \xCEt\xCC\xCE\\v\xCEr = " + sigma + " N/mm\xFD  >  \xCC\xCE\\v,Rd\xCEr = " + fy +
+         " N/mm\xFD  \x88  U\xCE\\\xCC\xCEr = " + U + "  >  1  " + kNotOk + "\n";
+}
+
+}  // namespace
+
+// Chords in tension with a moment that leaves every fibre in tension
+// elastically, under the plastic method; both ends carry N and M:
+//   RHS 200.19 × 5 S235 (sharp corners), N 550.44 kN, M 29.12 kNm: A =
+//     200.19² − 190.19² = 3903.80 mm², I = (200.19⁴ − 190.19⁴)/12 =
+//     24 804 833.8 mm⁴, W = I/100.095 = 247 812.9 mm³.  Plastically (A −
+//     N/f_y)/2 = (3903.80 − 2342.30)/2 = 780.75 mm² compressed, 3.90 mm of
+//     the flange's 5: the flange compressed over its width (α = 1), c/t =
+//     190.19/5 = 38.038 > 38ε = 38: class 3, no plastic resistance (its
+//     M_N,Rd = 35.51 kNm gave 29.12/35.51 = 0.820).  Elastically σ =
+//     550 440/3903.80 + 29.12·10⁶/247 812.9 = 141.0011 + 117.5080 =
+//     258.5091 N/mm² > 235: U = 1.100039.
+//   RHS 250 × 6.3 S355, N 1264.48 kN, M 86.38 kNm: A = 6141.24 mm², I =
+//     60 828 347.6 mm⁴, W = 486 626.8 mm³; 1289.66 mm² compressed, 5.16 of
+//     6.3 mm; c/t = 237.4/6.3 = 37.683 > 38ε = 30.917: class 3 (0.781 of
+//     M_N,Rd); σ = 205.8998 + 177.5077 = 383.4075 > 355: U = 1.080021.
+//   Welded I 300 × 300, web 10, flanges 15, a = 4, S355, N 2284.43 kN, M
+//     259.46 kNm: A = 11700 mm², I = 199 327 500 mm⁴, W = 1 328 850 mm³;
+//     2632.49 mm² compressed, 8.77 of 15 mm; flange c/t = ((300 − 10)/2 −
+//     √2·4)/15 = 9.289543 > 10ε = 8.136165: class 3 (0.989 by the partial
+//     internal forces); σ = 195.2504 + 195.2515 = 390.5020 > 355: U =
+//     1.100006.
+// Each class line names the distribution that leaves the flange in
+// tension and the class-2 limit the flange exceeds.
+TEST_F(TensionBendingSections, AChordInTensionWithBendingOfAClass3FlangeIsCheckedElastically) {
+  ProfileRecord box200 = Box(200.19, 200.19, 5);
+  ProfileRecord box250 = Box(250, 250, 6.3, GRADE_S355);
+  ProfileRecord welded = Parametric(PROFILE_I, GRADE_S355);
+  welded.h = welded.b_fo = welded.b_fu = 300, welded.t_w = 10, welded.t_fo = welded.t_fu = 15;
+  welded.a_o = welded.a_u = 4;
+  const struct {
+    const char* what;
+    int kind;
+    ProfileRecord chord;
+    double N, M, U;
+    std::string flange, verdict;
+  } cases[] = {
+      {"RHS 200.19", MEMBER_RHS, Computed(box200), 550.44e3, 29.12e6, 1.100039,
+       "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt, " + kInTension + ") > 38.00" + kDot +
+           kEps + " = 38.00\n",
+       Elastic_Verdict("258.51", "235.00", "1.100")},
+      {"RHS 250", MEMBER_RHS, Computed(box250), 1264.48e3, 86.38e6, 1.080021,
+       "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 37.68 (beidseitig gest\x81tzt, " + kInTension + ") > 38.00" + kDot +
+           kEps + " = 30.92\n",
+       Elastic_Verdict("383.41", "355.00", "1.080")},
+      {"welded I", MEMBER_IH, Computed(welded), 2284.43e3, 259.46e6, 1.100006,
+       "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt, " + kInTension + ") > 10.00" + kDot +
+           kEps + " = 8.14\n",
+       Elastic_Verdict("390.50", "355.00", "1.100")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint_On(JOINT_TY, 1, c.kind, c.chord);
+    loads_[0].N0l = loads_[0].N0r = c.N;
+    loads_[0].M0l = loads_[0].M0r = c.M;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+    EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), c.U, 1e-5);
+    EXPECT_EQ(Stored(RESULT_U_TOTAL), Stored(RESULT_U_CHORD_SECTION));
+    EXPECT_EQ(Count(out, "Flansch oben\n   " + c.flange), 2) << out;  // at both ends
+    EXPECT_EQ(Count(out, kElasticFollows), 2) << out;
+    EXPECT_EQ(Count(out, c.verdict), 2) << out;
+    EXPECT_FALSE(Has(out, "Grenzmomente") || Has(out, "M\xCE\\pl,N")) << out;
+  }
+}
+
+// The chord's sections between the braces take the same rule: a K joint
+// with a gap on the RHS 200.19 × 5 chord above, its braces without force
+// and no eccentricity, so that each section beside a brace carries the
+// chord's N 550.44 kN and M 29.12 kNm as its ends do: four sections of
+// class 3, each verified elastically, U = 1.100039.
+TEST_F(TensionBendingSections, TheChordsSectionsBetweenTheBracesAreClassifiedAsItsEnds) {
+  JointRecord j = Joint_On(JOINT_KN, 2, MEMBER_RHS, Computed(Box(200.19, 200.19, 5)));
+  j.geometry.gap = 20;
+  loads_[0].N0l = loads_[0].N0r = 550.44e3;
+  loads_[0].M0l = loads_[0].M0r = 29.12e6;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+  EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), 1.100039, 1e-5);
+  EXPECT_EQ(Count(out, "\xCE_Schnitt I-I im Spalt neben Strebe "), 2) << out;
+  EXPECT_EQ(Count(out, kElasticFollows), 4) << out;
+  EXPECT_EQ(Count(out, Elastic_Verdict("258.51", "235.00", "1.100")), 4) << out;
+}
+
+// A brace in tension bent in both planes, N1 = +120 kN or +200 kN with its
+// moments in and out of the joint's plane, S235:
+//   RHS 200 × 200 × 4 (sharp corners), Mip1 = Mop1 = 3 kNm: A = 200² − 192²
+//     = 3136 mm², I = (200⁴ − 192⁴)/12 = 20 087 125.3 mm⁴, W = 200 871.3
+//     mm³; at the corner that both moments stretch σ = 120 000/3136 −
+//     2·3·10⁶/200 871.3 = 38.2653 − 29.8699 = 8.3954 > 0: no fibre
+//     compressed.  Plastically the axis runs at 45°, cutting off the corner
+//     opposite: (A − N/f_y)/2 = (3136 − 510.638)/2 = 1312.681 mm²
+//     compressed = 2·t·d − 2t² with d the depth from the corner along each
+//     wall: d = (1312.681 + 32)/8 = 168.085 mm.  The wall's part runs from
+//     t to b − t, its mid-plane t/2 in: compressed over d − 1.5t = 162.085
+//     of c = 192, α = 0.844193 for the flange and the web alike; class 2 up
+//     to 456/(13α − 1) = 456/9.974512 = 45.7165 < c/t = 48: class 3.  α
+//     prints 0.8442, 456/(13·0.8442 − 1) = 45.7161, 45.72.  Elastically σ =
+//     38.2653 + 29.8699 = 68.1352 N/mm², U = 68.1352/235 = 0.289937.
+//   CHS 219.1 × 3, Mip1 = 6.3 and Mop1 = 8.4 kNm, M = 10.5 kNm: A =
+//     2036.69 mm², W = 108 546.7 mm³, σ = 98.1983 ∓ 96.7325: no fibre
+//     compressed, so near it that its elastic α, -1.4658/193.465 =
+//     -0.0076, says none; the tube, bent, by d/t = 73.033 > 70, ≤ 90:
+//     class 3; σ = 194.9308 N/mm², U = 0.829493 (the library's polygon of
+//     the tube within 0.5 %), above its U_c/t = 73.033/90 = 0.811.
+TEST_F(TensionBendingSections, ABraceInTensionBentInBothPlanesIsClassifiedByTheCornerItsPlasticDistributionCompresses) {
+  const std::string wall = "Q-Klasse 3 f\x81r \xBA = 0.8442,  c/t = 48.00 (beidseitig gest\x81tzt, " + kInTension +
+                           ") > 45.72" + kDot + kEps + " = 45.72\n";
+  const struct {
+    const char* what;
+    int kind;
+    ProfileRecord brace;
+    double N, Mip, Mop, U, tolerance;
+    std::string line;
+    int lines;
+  } cases[] = {
+      {"RHS", MEMBER_RHS, Computed(Box(200, 200, 4)), 120e3, 3e6, 3e6, 0.289937, 1e-5, wall, 2},
+      {"CHS", MEMBER_CHS, Computed(Tube(219.1, 3)), 200e3, 6.3e6, 8.4e6, 0.829493, 0.005 * 0.829493,
+       "Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt) > 70.00" + kDot + kEps + "\xFD = 70.00 und < 90.00" +
+           kDot + kEps + "\xFD = 90.00\n",
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint_On(JOINT_TY, 1, MEMBER_RHS, Computed(Box(200, 100, 12.5)));
+    j.geometry.braceKind = c.kind;
+    j.geometry.braces[0].profile = c.brace;
+    j.results[0].value[RESULT_N_ED] = c.N;
+    loads_[0].Mip1 = c.Mip, loads_[0].Mop1 = c.Mop;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+    EXPECT_NEAR(Stored(RESULT_U_SECTION), c.U, c.tolerance);
+    EXPECT_EQ(Stored(RESULT_U_TOTAL), Stored(RESULT_U_SECTION));
+    EXPECT_EQ(Count(out, c.line), c.lines) << out;
+    EXPECT_EQ(Count(out, kElasticFollows), 1) << out;
+    EXPECT_TRUE(Has(out, "elastischer Spannungsnachweis f\x81r  N = ")) << out;
+  }
+}
+
+// A hot-finished RHS brace whose walls lie on the class-2 limit keeps its
+// plastic resistance: S235, t = 5, b = 205, r = 7.5 (c = b − 3t = 190, c/t
+// = 38 = 38ε, ε computed just below 1), N1 = −300 kN: class 2, the plastic
+// check.  0.05 mm wider (c/t = 38.01) it is of class 3 and checked
+// elastically.
+TEST_F(TensionBendingSections, AHotFinishedBraceOnTheClass2LimitKeepsItsPlasticResistance) {
+  for (double b : {205.0, 205.05}) {
+    SCOPED_TRACE(b);
+    ProfileRecord brace = Box(b, b, 5);
+    brace.rolled = 1, brace.r = 7.5, brace.r2 = 5;
+    brace = Computed(brace);
+    ASSERT_NEAR(brace.c_f, b - 15, 1e-9);
+    JointRecord j = Joint_On(JOINT_TY, 1, MEMBER_RHS, Computed(Box(300, 300, 12.5)));
+    j.geometry.braceKind = MEMBER_RHS;
+    j.geometry.braces[0].profile = brace;
+    j.results[0].value[RESULT_N_ED] = -300e3;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+    const bool kept = b == 205.0;
+    EXPECT_EQ(Has(out, "plastische Kenngr\x94\xE1" "en"), kept) << out;
+    EXPECT_EQ(Count(out, kElasticFollows), kept ? 0 : 1) << out;
+    EXPECT_EQ(Has(out, "Q-Klasse des Profils 2 \xF3 2"), kept) << out;
+  }
+}
+
+}  // namespace tension_bending_sections_test
