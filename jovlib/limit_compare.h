@@ -31,6 +31,13 @@ LimitSide Compare_To_Limit(double value, double limit);
 // sign of the relation.
 const char* Get_Relation_Sign(LimitSide side, bool or_equal_le);
 
+// The decimals a number of the data file has: the fewest from least on,
+// up to the six the file keeps, with which it prints as itself within the
+// file's precision (6.443 has three, 6.45 two, 6.0 with least 1 one).  A
+// line shows a number the user gave with them, so that a throat of 6.443
+// mm is not printed as 6.4 mm.  least for a number that is no number.
+int Get_Kept_Decimals(double value, int least);
+
 enum { LIMIT_TEXT_SIZE = 48 };
 
 // A number of a line that compares a value with its bounds: its value,

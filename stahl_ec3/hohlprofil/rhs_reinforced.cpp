@@ -71,20 +71,21 @@ static void Start_Copy(ReinforcedCopy* copy, const JointRecord* joint, int brace
   g->knOverride = 0.0;
 }
 
-// The line of a dimension against its minimum, which shows the dimension
-// itself as the minimum where it is short by less than 0.01 mm, and
-// otherwise as many digits as it takes to show its side (505.69 mm <
-// 505.71 mm, not 505.7 mm < 505.7 mm).  A line that meets it stands
-// without a marker; one that falls short ends in the advice, which names
-// it after the plate (the heading its line stands under).
+// The line of a dimension against its minimum, judged as the numbers are
+// (Meets_Plate_Minimum): the dimension with the digits it has, the minimum
+// with as many as it takes to show the side (512.047 mm < 512.1 mm,
+// 495.65 mm > 495.647 mm; never 512.0 mm ≥ 512.0 mm of a slack in the
+// plate's favour).  A line that meets it stands without a marker; one that
+// falls short ends in the advice, which names it after the plate (the
+// heading its line stands under).
 static bool Meets_Minimum(OLIFile* file, const char* plate, const char* symbol, double value, double minimum,
                           EC3AdviceRecord* advice) {
   const bool ok = Meets_Plate_Minimum(value, minimum);
-  LimitNumber shown = {value, 1, ""}, bound = {ok && value < minimum ? value : minimum, 1, ""};
+  LimitNumber shown = {value, Get_Kept_Decimals(value, 1), ""}, bound = {minimum, 1, ""};
   Format_Limit_Numbers(&shown, &bound, 1);
   char line[96];
   Format_OLI_Text(line, sizeof line, "%s = %s mm %s %s mm", symbol, shown.text,
-                  Get_Relation_Sign(Compare_To_Limit(shown.value, bound.value), false), bound.text);
+                  Get_Relation_Sign(Compare_To_Limit(value, minimum), false), bound.text);
   if (file)
     Write_OLI_Text(file, "%s%s%s%s\n", OLI_Indent_Prefix, line, ok ? "" : "  ", ok ? "" : Get_Advice_Marker());
   if (!ok) Request_EC3_1_8_Advice(advice, "%s: %s", plate, line);
