@@ -28,6 +28,10 @@ int Get_Kept_Decimals(double value, int least) {
   return d;
 }
 
+int Format_Kept_Number(char* text, size_t size, double value, int least) {
+  return Format_OLI_Fixed(text, size, value, Get_Kept_Decimals(value, least));
+}
+
 const char* Get_Relation_Sign(LimitSide side, bool or_equal_le) {
   static const char less_equal[2] = {OLI_FONT_LESS_EQUAL, '\0'};
   static const char greater_equal[2] = {OLI_FONT_GREATER_EQUAL, '\0'};

@@ -4,6 +4,8 @@
 // side the value lies on.
 #pragma once
 
+#include <cstddef>
+
 // The relative difference within which a value lies on its limit.  The
 // data file keeps its numbers with six decimals ("%lf"): a dimension of a
 // millimetre or more, or an angle of a degree or more, comes back off by
@@ -37,6 +39,9 @@ const char* Get_Relation_Sign(LimitSide side, bool or_equal_le);
 // line shows a number the user gave with them, so that a throat of 6.443
 // mm is not printed as 6.4 mm.  least for a number that is no number.
 int Get_Kept_Decimals(double value, int least);
+// The number into text with the digits it has (Get_Kept_Decimals), at
+// least least decimals: what Format_OLI_Fixed returns.
+int Format_Kept_Number(char* text, size_t size, double value, int least);
 
 enum { LIMIT_TEXT_SIZE = 48 };
 

@@ -143,15 +143,15 @@ static int Check_Plate_Thicknesses(double t1, double t2, bool hollow, OLIFile* f
 
 // A throat against the least its rule asks, as the numbers are, with no
 // slack beyond the precision at which the data file keeps them: the side
-// it lies on, and the throat and the least throat printed with the
-// decimals that show that side (a least throat of decimals below 0 is a
-// constant the line writes itself).
+// it lies on, the throat printed with the digits it has and the least
+// throat with those that show that side (a least throat of decimals below
+// 0 is a constant the line writes itself).
 struct ThroatAgainstLeast {
   LimitSide side;
   LimitNumber a, least;
 };
 static ThroatAgainstLeast Compare_Throat(double a, double least, int decimals) {
-  ThroatAgainstLeast t{Compare_To_Limit(a, least), {a, 1, {}}, {least, decimals, {}}};
+  ThroatAgainstLeast t{Compare_To_Limit(a, least), {a, Get_Kept_Decimals(a, 1), {}}, {least, decimals, {}}};
   Format_Limit_Numbers(&t.a, &t.least, 1);
   return t;
 }

@@ -340,6 +340,24 @@ TEST_F(MemberWelds, TheSimplifiedMethodTakesAnInclinedBraceAsAnUprightOne) {
   }
 }
 
+// The lines of the group print their throat with the digits it has, as
+// F_w,Rd takes it: a = 6.443 mm, F_w,Rd = f_vw,d·a = 251.468·6.443 =
+// 1620.21 kN/m (6.4 mm would give 1609.40, 6.44 mm 1619.45); F_w,Ed =
+// 350/(4·0.100) = 875.00 kN/m, U_w = 875/1620.21 = 0.540.
+TEST_F(MemberWelds, AWeldLinePrintsItsThroatWithTheDigitsItHas) {
+  JointRecord j = Box_Brace(90);
+  j.weldMethod = 1;
+  j.geometry.braces[0].weld.throat = 6.443;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), 0);
+  for (int line = 1; line <= 4; ++line)
+    EXPECT_TRUE(Has(out, " Naht " + std::to_string(line) + ": \xCEta" + Sub("w") + " = 6.443 mm\xCEtl" + Sub("w") +
+                             " = 100.0 mm\n"))
+        << out;
+  EXPECT_TRUE(Has(out, "F" + Sub("w,Ed") + " = 875.00 kN/m  <  F" + Sub("w,Rd") + " = 1620.21 kN/m")) << out;
+  EXPECT_NEAR(Stored(RESULT_U_WELD), 875 / 1620.2091, 1e-6);
+}
+
 // The overlapped box brace of a K joint whose hidden toe is not welded
 // keeps lines 2, 3 and 4; the brace force acts on its axis, 16.67 mm above
 // their centroid.  RHS 100 × 100 × 5 of S355 (sharp corners), a = 8,

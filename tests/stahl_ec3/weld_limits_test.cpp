@@ -157,11 +157,11 @@ TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
       {"throat a hundredth below 3 mm", 0, Weld(WELD_FILLET, 2.99), 10, 10, 1, 1, 0, 0, 1,
        "Nahtdicke a = 2.99 mm < a" + Sub("min") + " = 3 mm  " + kEc3 + "\n", "Nahtdicke a = 2.99 mm < amin = 3 mm"},
       // a_min = √12.5 − 0.5 = 3.5355 − 0.5 = 3.0355 mm: a throat of 3.035 mm
-      // lies below it, "3.0 < 3.04" as printed.
+      // lies below it, printed with the digits it has: "3.035 < 3.04".
       {"German rules, throat a little below a_min", 1, Weld(WELD_FILLET, 3.035), 12.5, 10, 1, 1, 0, 0, 1,
-       tmax + " 3 mm: Nahtdicke a = 3.0 mm < a" + Sub("min") + " = t" + Sub("max") + kRoot + " - 0.5 = 3.04 mm  " +
+       tmax + " 3 mm: Nahtdicke a = 3.035 mm < a" + Sub("min") + " = t" + Sub("max") + kRoot + " - 0.5 = 3.04 mm  " +
            kEc3 + "\n",
-       "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 3.0 mm < amin = 3.04 mm"},
+       "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 3.035 mm < amin = 3.04 mm"},
       // a_min = √16 − 0.5 = 3.5 mm, met exactly: "≥", ok.
       {"German rules, throat exactly a_min", 1, Weld(WELD_FILLET, 3.5), 16, 10, 1, 1, 1, 0, 0,
        tmax + " 3 mm: Nahtdicke a = 3.5 mm " + kGE + " a" + Sub("min") + " = t" + Sub("max") + kRoot +
