@@ -15,6 +15,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "itools/trackmem.h"
@@ -333,14 +334,17 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
 // is proved without them; then the bare chord's families prove it with
 // the bare chord's table and values (a square chord by Table 7.10 where
 // its conditions hold, else Tables 7.11 and 7.12), as they prove it
-// without plates.
+// without plates.  The sentence names the computation by its joint and
+// table: a K joint whose shares are computed apart, the balanced ones as
+// a K joint and a brace's rest as a T joint, may count the plate in one
+// of them and not in the other.
 static int Check_Without_Plates(JointRecord* joint, int load_case, OLIFile* file) {
   JointGeometryRecord* g = &joint->geometry;
   OLIFile* detail = Is_Detail_Printing(joint, file) ? file : nullptr;
   const bool k_joint = g->jointType == JOINT_KN, overlap = k_joint && Is_Overlap_Gap(g->gap);
-  if (detail)
-    Write_OLI_Text(detail, "%s╬HLamellen (Tabelle %s, %s-Knoten)\n"_cp, OLI_Indent_Prefix, k_joint ? "7.18" : "7.17",
-                   Get_Joint_Type_Print_Name(g->jointType));
+  const char* table = k_joint ? "7.18" : "7.17";
+  const char* type = Get_Joint_Type_Print_Name(g->jointType);
+  if (detail) Write_OLI_Text(detail, "%s╬HLamellen (Tabelle %s, %s-Knoten)\n"_cp, OLI_Indent_Prefix, table, type);
   // Side plates of an overlap joint have no walls to verify, whatever
   // their size: one line says so.
   if (g->sidePlates && overlap) Print_No_Walls_Run(detail, "Seitenlamellen nicht angesetzt");
@@ -352,9 +356,15 @@ static int Check_Without_Plates(JointRecord* joint, int load_case, OLIFile* file
     if (g->sidePlates && !overlap) Side_Plates_Suffice(joint, i, detail);
   }
   if (file && joint->print.resultMode >= 1) {
-    if (g->chordPlate)
-      Print_Advice_Line(file, "Die Gurtlamelle wird für keine Strebe angesetzt: nachgewiesen wird der Knoten ohne "
-                              "sie"_cp);
+    if (g->chordPlate) {
+      char braces[24] = "keine Strebe", line[192];
+      if (count == 1) std::snprintf(braces, sizeof braces, "Strebe %d nicht", Get_Printed_Brace_Number(g, 0));
+      Format_OLI_Text(line, sizeof line,
+                      "Die Gurtlamelle wird in der Berechnung als %s-Knoten (Tabelle %s) für %s angesetzt: "
+                      "nachgewiesen wird der Knoten ohne sie"_cp,
+                      type, table, braces);
+      Print_Advice_Line(file, line);
+    }
     if (g->sidePlates && !overlap)
       Print_Advice_Line(file, "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt, "
                               "nachgewiesen wird der Gurt ohne sie"_cp);

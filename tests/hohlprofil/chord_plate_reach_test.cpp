@@ -69,7 +69,8 @@ class ChordPlateReach : public ProofTest {
 
 const std::string kAdvice = kPurpleOn + "\xCEH!!" + kColourOff;
 const std::string kNoChordPlate =
-    Advice_Line("Die Gurtlamelle wird f\x81r keine Strebe angesetzt: nachgewiesen wird der Knoten ohne sie");
+    Advice_Line("Die Gurtlamelle wird in der Berechnung als T-/Y-Knoten (Tabelle 7.17) f\x81r keine Strebe "
+                "angesetzt: nachgewiesen wird der Knoten ohne sie");
 const std::string kTable710T = "\xCEHTragf\x84higkeit (Tabelle 7.10, T-/Y-Knoten)\n";
 const std::string kTable717 = "\xCEHTragf\x84higkeit (Tabelle 7.17, T-/Y-Knoten mit Lamellen)\n";
 

@@ -254,7 +254,8 @@ TEST_F(PlatedGapSection, TheGapCountsOnlyThePlatesTheJointCounts) {
       {"side plates of 800 mm, joint not checked", 6.3, true, 12, 200, 800, 0, true, nullptr},
       // b_p,min = 200 - 2·8 = 184 mm.
       {"a chord plate 30 × 100 on RHS 200 × 200 × 8", 8, false, 30, 100, 800, 1, false,
-       "Die Gurtlamelle wird für keine Strebe angesetzt: nachgewiesen wird der Knoten ohne sie"_cp},
+       "Die Gurtlamelle wird in der Berechnung als K-/N-Knoten (Tabelle 7.18) für keine Strebe angesetzt: "
+       "nachgewiesen wird der Knoten ohne sie"_cp},
       {"a chord plate 30 × 100 on RHS 200 × 200 × 8, joint not checked", 8, false, 30, 100, 800, 0, false,
        nullptr},
   };

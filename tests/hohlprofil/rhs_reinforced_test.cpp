@@ -123,9 +123,14 @@ int Count(const std::string& text, const std::string& part) {
 
 const std::string kGE = "\xF2";
 const std::string kAdvice = kPurpleOn + "\xCEH!!" + kColourOff;
-// A chord plate that counts for no brace leaves the bare joint.
-const std::string kNoChordPlate =
-    Advice_Line("Die Gurtlamelle wird f\x81r keine Strebe angesetzt: nachgewiesen wird der Knoten ohne sie");
+// A chord plate that counts for no brace leaves the bare joint: the line
+// names the computation, a T joint of brace 1 alone or of braces 1 and 2.
+const std::string kNoChordPlate = Advice_Line(
+    "Die Gurtlamelle wird in der Berechnung als T-/Y-Knoten (Tabelle 7.17) f\x81r Strebe 1 nicht angesetzt: "
+    "nachgewiesen wird der Knoten ohne sie");
+const std::string kNoChordPlateForTwo = Advice_Line(
+    "Die Gurtlamelle wird in der Berechnung als T-/Y-Knoten (Tabelle 7.17) f\x81r keine Strebe angesetzt: "
+    "nachgewiesen wird der Knoten ohne sie");
 
 }  // namespace
 
@@ -923,7 +928,7 @@ TEST_F(ReinforcedProof, TheRunsOfAReinforcedChordTakeTheChordStressBetweenTheBra
             Brace1_Utilisation("420.00", "412.51") + " = 1.018  >  1  " + kNotOk + "\n"}},
       {"chord plate not counted", 180, false, false, -1000e3, -880e3, RESULT_U_SIDE_WALL, 1.04244,
        {"Beiwert \xBB" + Sub("p") + " = b" + Sub("2") + "/b" + Sub("p") + " = 0.978 > 0.85  " + kPurpleOn +
-            "\xCEH!!" + kColourOff + "\n" + kNoChordPlate,
+            "\xCEH!!" + kColourOff + "\n" + kNoChordPlateForTwo,
         Run_Heading(false) + "\xCE_Strebe 1:\n",
         Purple_Line("Nachweis Seitenwandversagen des Gurtstabs") +
             Section_Kn_Line("0.8424", "1.000", "0.96304", "299.05", "264.0387", "35.0161",
