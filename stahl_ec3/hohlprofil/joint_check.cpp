@@ -241,10 +241,8 @@ static void Get_Brace_Weld_Material(const JointRecord* r, int k, const MaterialR
   Set_Welded_Part(brace, t, &braceWall);
   if (Get_Weld_Plate_Material(&welded, &braceWall, fu, betaW) != &welded)
     std::snprintf(index, 16, "%d", k + 1);
-  else if (on == WELDED_TO_OVERLAPPED_BRACE)
-    std::snprintf(index, 16, "%d", Get_Brace_Toe_Support(&r->geometry, k) + 1);
   else
-    std::snprintf(index, 16, "%s", on == WELDED_TO_PLATE ? "p" : "0");
+    Name_Joint_Weld_Part(&r->geometry, k, on, index);
 }
 
 // erf a/t of the numbers as printed, the one formula of the factor and of

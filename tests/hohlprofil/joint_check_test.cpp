@@ -737,6 +737,43 @@ TEST_F(DataCheck, TheCommonWeldsThroatIsNamedOnlyWhereNoMembersOwnCheckNamesIt) 
       << advice.conditions;
 }
 
+// A hollow section's wall is held to 2.5 mm as the numbers are, with no
+// slack beyond the data file's precision, and its line names the brace's
+// wall by the brace's number and the chord's by 0, with the digits that
+// show the side: a tube brace 88.9 × t on the tube 168.3 × 10.  2.4975
+// and 2.4995 mm are too thin: the joint is refused ("t1 = 2.4975 mm <
+// 2.5 mm", not "t2 = 2.5 mm < 2.5 mm"); 2.499999 mm (2.5 within the
+// file's six decimals) and 2.5 mm keep it, and in detailed output the
+// rules met are shown, the chord's wall with them (a wall below 4 mm
+// shows both).
+TEST_F(DataCheck, AHollowSectionsWallIsHeldTo25mmAsTheNumbersAreUnderItsBracesNumber) {
+  const std::string rule = "Strebe 1: Hohlprofil: Blechdicke t";
+  const struct {
+    double t;
+    int result;
+    std::string line;
+  } cases[] = {
+      {2.4975, 1, rule + "\xCE\\1\xCEr = 2.4975 mm < 2.5 mm  " + kNotOk + "\n"},
+      {2.4995, 1, rule + "\xCE\\1\xCEr = 2.4995 mm < 2.5 mm  " + kNotOk + "\n"},
+      {2.499999, 0,
+       rule + "\xCE\\0\xCEr = 10.0 mm > 2.5 mm  " + kOk + "\n " + rule + "\xCE\\1\xCEr = 2.5 mm \xF2 2.5 mm  " + kOk +
+           "\n"},
+      {2.5, 0,
+       rule + "\xCE\\0\xCEr = 10.0 mm > 2.5 mm  " + kOk + "\n " + rule + "\xCE\\1\xCEr = 2.5 mm \xF2 2.5 mm  " + kOk +
+           "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    SetUp_Joint();
+    j.geometry.braces[0].profile = Tube(88.9, c.t);
+    int result = -1;
+    const std::string text = Check(2, &result);
+    EXPECT_EQ(result, c.result) << text;
+    EXPECT_TRUE(Has(text, " " + c.line)) << text;
+    EXPECT_FALSE(Has(text, "Blechdicke t\xCE\\2")) << text;
+  }
+}
+
 TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
   // Brace t = 5 mm of S235: β_w = 0.8, f_y = 235, f_u = 360; German annex
   // γM2 = 1.25, γM0 = 1.0:

@@ -142,6 +142,23 @@ TEST_F(MemberWelds, AThroatBelow3mmLeavesItsAdviceWithTheProofRun) {
   }
 }
 
+// A brace's weld group names the thicknesses of its constructive limits
+// as the data check does, the brace's wall by the brace's number and the
+// chord's wall by 0, and judges them as the numbers are: a tube brace
+// 88.9 × 2.4975 is too thin for a weld, "t1 = 2.4975 mm < 2.5 mm" (not
+// "t2 = 2.5 mm < 2.5 mm"), and the group is not determinable.
+TEST_F(MemberWelds, AWeldGroupNamesTheBracesWallByItsNumber) {
+  JointRecord j = Tubes(JOINT_TY, 1);
+  j.geometry.braces[0].profile = Tube(88.9, 2.4975);
+  j.results[0].value[RESULT_N_ED] = 100e3;
+  j.print.resultMode = 2;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), 1);
+  EXPECT_TRUE(Has(out, " Hohlprofil: Blechdicke t" + Sub("1") + " = 2.4975 mm < 2.5 mm  " + kNotOk + "\n")) << out;
+  EXPECT_FALSE(Has(out, "Blechdicke t" + Sub("2"))) << out;
+  EXPECT_LT(Stored(RESULT_U_WELD), -0.1);
+}
+
 // An inclined tube meets the chord at θ at its heel, 180° − θ at its toe
 // and more at the saddles; its one weld line takes the smallest angle, the
 // heel's, all round.  The throat bisects the faces' angle φ: σ⊥ = σ_w·sin(φ/2),
