@@ -749,10 +749,14 @@ static void Check_Brace_Welds(Pass* s) {
     if (g->chordKind == MEMBER_IH) {
       if (g->spatial) {
         b->stiffeners = 0;
-      } else if (s->print && b->stiffeners && b->stiffenerThickness < g->chord.t_w - 0.001) {
+      } else if (s->print && b->stiffeners && Compare_To_Limit(b->stiffenerThickness, g->chord.t_w) == LIMIT_BELOW) {
+        // Thinner than the web as the numbers are, with the digits that show it.
+        LimitNumber stiffener{b->stiffenerThickness, Get_Kept_Decimals(b->stiffenerThickness, 1), ""},
+            web{g->chord.t_w, 1, ""};
+        Format_Limit_Numbers(&stiffener, &web, 1);
         Print_Condition(s, false,
-                        "Strebe %d: Dicke der Stegsteifen t╬\\s╬r = %.1lf mm < Stegdicke des Gurts t╬\\w╬r = %.1lf mm"_cp,
-                        i, b->stiffenerThickness, g->chord.t_w);
+                        "Strebe %d: Dicke der Stegsteifen t╬\\s╬r = %s mm < Stegdicke des Gurts t╬\\w╬r = %s mm"_cp, i,
+                        stiffener.text, web.text);
       }
     }
     // Across a circular chord the welds of neighbouring braces need room:
