@@ -237,7 +237,8 @@ static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool 
   const char* sign = Get_Relation_Sign(t.side, false);
   const bool low = Is_Too_Thin(&t);
   char line[MESSAGE_SIZE];
-  Format_OLI_Text(line, sizeof line, "%sNahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm"_cp, prefix, t.value.text, sign, 3.0);
+  Format_OLI_Text(line, sizeof line, "%sNahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm"_cp, prefix, t.value.text, sign,
+                  3.0);
   if (f && (low || verbose))
     Write_OLI_Text(f, "%s%s  %s\n", OLI_Indent_Prefix, line, low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
   if (low) {

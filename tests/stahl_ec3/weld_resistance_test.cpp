@@ -54,7 +54,8 @@ TEST_F(WeldResistance, TheResistanceLinePrintsTheThroatWithTheDigitsItHas) {
   const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Weld_Resistance_per_Length(&c, f, 1), 0); });
   EXPECT_NEAR(c.resistanceForce, 1339152.4, 1.0);
   EXPECT_EQ(printed, Lines_Of("Tragfähigkeit einer Schweißnaht:  F"_cp + Sub("w,Rd") + " = f" + Sub("vw,d") + kDot +
-                              "a = 1339.15 kN/m,  f" + Sub("vw,d") + " = 207.85 N/mm" + kSquared + ",  a = 6.443 mm\n"));
+                              "a = 1339.15 kN/m,  f" + Sub("vw,d") + " = 207.85 N/mm" + kSquared +
+                              ",  a = 6.443 mm\n"));
 }
 
 // S355 of 50 mm has f_u 470 N/mm² (490 up to 40 mm), β_w 0.9; the other
