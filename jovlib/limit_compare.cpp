@@ -18,6 +18,20 @@ LimitSide Compare_To_Limit(double value, double limit) {
   return d < 0.0 ? LIMIT_BELOW : LIMIT_ABOVE;
 }
 
+enum { FILE_DECIMALS = 6 };  // the data file writes its numbers with "%lf"
+
+int Get_Kept_Decimals(double value, int least) {
+  assert(least >= 0);
+  if (!std::isfinite(value)) return least;
+  int d = least;
+  while (d < FILE_DECIMALS && Compare_To_Limit(Printed_OLI_Fixed(value, d), value) != LIMIT_ON) ++d;
+  return d;
+}
+
+int Format_Kept_Number(char* text, size_t size, double value, int least) {
+  return Format_OLI_Fixed(text, size, value, Get_Kept_Decimals(value, least));
+}
+
 const char* Get_Relation_Sign(LimitSide side, bool or_equal_le) {
   static const char less_equal[2] = {OLI_FONT_LESS_EQUAL, '\0'};
   static const char greater_equal[2] = {OLI_FONT_GREATER_EQUAL, '\0'};

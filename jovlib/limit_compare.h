@@ -4,6 +4,8 @@
 // side the value lies on.
 #pragma once
 
+#include <cstddef>
+
 // The relative difference within which a value lies on its limit.  The
 // data file keeps its numbers with six decimals ("%lf"): a dimension of a
 // millimetre or more, or an angle of a degree or more, comes back off by
@@ -30,6 +32,16 @@ LimitSide Compare_To_Limit(double value, double limit);
 // font's "≤" (or_equal_le) or "≥".  An unknown side gives the red failed
 // sign of the relation.
 const char* Get_Relation_Sign(LimitSide side, bool or_equal_le);
+
+// The decimals a number of the data file has: the fewest from least on,
+// up to the six the file keeps, with which it prints as itself within the
+// file's precision (6.443 has three, 6.45 two, 6.0 with least 1 one).  A
+// line shows a number the user gave with them, so that a throat of 6.443
+// mm is not printed as 6.4 mm.  least for a number that is no number.
+int Get_Kept_Decimals(double value, int least);
+// The number into text with the digits it has (Get_Kept_Decimals), at
+// least least decimals: what Format_OLI_Fixed returns.
+int Format_Kept_Number(char* text, size_t size, double value, int least);
 
 enum { LIMIT_TEXT_SIZE = 48 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "itools/textfile.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ec3param_bounds.h"
 #include "stahl_ec3/weld_symbols.h"
@@ -137,11 +138,12 @@ static void Print_Kind(const WeldRecord* w, int side, OLIFile* f, int mode) {
 // its first item out.
 static int Print_Sizes(const WeldRecord* w, int side, OLIFile* f, int mode, bool full) {
   const char* separator = full ? ", " : "";
-  if (w->kind == WELD_PLUG)
-    return Write_OLI_Text(f, "%sDicke der Lochschweißung a = %.1lf mm\n"_cp, separator, w->throat);
+  char a[LIMIT_TEXT_SIZE];  // the throat with the digits it has: 6.443 mm is not 6.4 mm
+  Format_Kept_Number(a, sizeof a, w->throat, 1);
+  if (w->kind == WELD_PLUG) return Write_OLI_Text(f, "%sDicke der Lochschweißung a = %s mm\n"_cp, separator, a);
   if (!(w->kind == WELD_BUTT && w->throughWelded)) {
-    Write_OLI_Text(f, "%s%sNahtdicke a = %.1lf mm", separator,
-                   w->kind == WELD_FILLET && w->penetration > 0.1 ? "wirks. " : "", w->throat);
+    Write_OLI_Text(f, "%s%sNahtdicke a = %s mm", separator,
+                   w->kind == WELD_FILLET && w->penetration > 0.1 ? "wirks. " : "", a);
     separator = ", ";
   }
   if (w->kind == WELD_SLOT) return Write_OLI_Text(f, "\n");

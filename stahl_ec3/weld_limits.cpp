@@ -56,15 +56,40 @@ double Calc_Weld_Effective_Length(const WeldRecord* w, OLIFile* f) {
   }
 }
 
+/* ---- a value against its limit ---- */
+
+// A value against its limit, as the numbers are, with no slack beyond the
+// precision at which the data file keeps them: the side it lies on, and
+// both printed with the decimals that show that side (a limit of
+// decimals below 0 is a constant the line writes itself).
+struct ValueAgainstLimit {
+  LimitSide side;
+  LimitNumber value, limit;
+};
+static ValueAgainstLimit Compare_Value(double value, int decimals, double limit, int limit_decimals) {
+  ValueAgainstLimit v{Compare_To_Limit(value, limit), {value, decimals, {}}, {limit, limit_decimals, {}}};
+  Format_Limit_Numbers(&v.value, &v.limit, 1);
+  return v;
+}
+// The side of a value that keeps a least limit.
+static bool Meets_Least(LimitSide side) { return side == LIMIT_ON || side == LIMIT_ABOVE; }
+
 /* ---- minimum length ---- */
 
-static void Print_Six_a_Line(OLIFile* f, const char* prefix, double l_eff, double a, bool met) {
-  Write_OLI_Text(f, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm"_cp, OLI_Indent_Prefix, prefix,
-                 l_eff, Get_Less_Sign_LE(l_eff, 6.0 * a), OLI_Mult_Dot, 6.0 * a);
-  if (met)
-    Write_OLI_Text(f, "  %s", Get_OK_Marker());
+// "wirksame Nahtlänge l_eff = 29.96 mm < 30 mm" against the rule's least
+// length, its text ("30", "6·a") and value: the length and its limit with
+// the digits that show the side, the limit's value after its text where
+// it is not the text itself.
+static void Print_Length_Line(OLIFile* f, const char* prefix, double l_eff, const char* rule, double least,
+                              bool constant) {
+  const ValueAgainstLimit v = Compare_Value(l_eff, 1, least, constant ? -1 : 1);
+  Write_OLI_Text(f, "%s%swirksame Nahtlänge l╬\\eff╬r = %s mm %s %s"_cp, OLI_Indent_Prefix, prefix, v.value.text,
+                 Get_Relation_Sign(v.side, false), rule);
+  if (!constant) Write_OLI_Text(f, " = %s", v.limit.text);
+  if (Meets_Least(v.side))
+    Write_OLI_Text(f, " mm  %s", Get_OK_Marker());
   else
-    Write_OLI_Text(f, "  " WELD_ARROW "  statisch nicht wirksam %s"_cp, Get_Advice_Marker());
+    Write_OLI_Text(f, " mm  " WELD_ARROW "  statisch nicht wirksam %s"_cp, Get_Advice_Marker());
   Write_OLI_Text(f, "\n");
 }
 
@@ -75,22 +100,18 @@ int Check_Weld_Effective_Length(int kind, int throughWelded, double a, double l_
   // end deductions (negative l_eff) is as short as a weld can be.
   if (std::fabs(l_eff) < Tolerance) return 0;
   if (!prefix) prefix = "";
-  const bool minimum = l_eff >= 30.0, sixA = l_eff >= 6.0 * a;
+  char six_a[16];
+  std::snprintf(six_a, sizeof six_a, "6%sa", OLI_Mult_Dot);
+  const bool minimum = Meets_Least(Compare_To_Limit(l_eff, 30.0)), sixA = Meets_Least(Compare_To_Limit(l_eff, 6.0 * a));
   if (!minimum || verbose) {
     if (f) {
-      Write_OLI_Text(f, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm"_cp, OLI_Indent_Prefix, prefix, l_eff,
-                     Get_Less_Sign_LE(l_eff, 30.0));
-      if (minimum)
-        Write_OLI_Text(f, "  %s", Get_OK_Marker());
-      else
-        Write_OLI_Text(f, "  " WELD_ARROW "  statisch nicht wirksam %s"_cp, Get_Advice_Marker());
-      Write_OLI_Text(f, "\n");
-      if (!sixA || verbose) Print_Six_a_Line(f, prefix, l_eff, a, sixA);
+      Print_Length_Line(f, prefix, l_eff, "30", 30.0, true);
+      if (!sixA || verbose) Print_Length_Line(f, prefix, l_eff, six_a, 6.0 * a, false);
     }
     return !minimum || !sixA ? 1 : 0;
   }
   if (sixA) return 0;
-  if (f) Print_Six_a_Line(f, prefix, l_eff, a, false);
+  if (f) Print_Length_Line(f, prefix, l_eff, six_a, 6.0 * a, false);
   return 1;
 }
 
@@ -114,49 +135,50 @@ static void Show_Box(int messageBoxes, const char* prefix, const char* format, .
 // Δt of a partial-penetration butt weld: the root that stays unwelded.
 static double Unwelded_Root(double t, bool twoSided) { return twoSided && t <= 15.0 ? 3.0 : 0.2 * t; }
 
-// Plate thicknesses of 4 mm (hollow sections 2.5 mm) and more.
-static int Check_Plate_Thicknesses(double t1, double t2, bool hollow, OLIFile* f, int messageBoxes,
-                                   const char* prefix, int verbose) {
+// Plate thicknesses of 4 mm (hollow sections 2.5 mm) and more, judged as
+// the numbers are, with no slack beyond the data file's precision (a wall
+// of 2.4975 mm is too thin); each line prints the thickness with the
+// digits that show its side ("2.4975 mm < 2.5 mm", not "2.5 mm < 2.5 mm")
+// and its part's index.  No thickness at all (0) is not known: no rule.
+static int Check_Plate_Thicknesses(double t1, double t2, const char* const names[2], bool hollow, OLIFile* f,
+                                   int messageBoxes, const char* prefix, int verbose) {
   const double limit = hollow ? 2.5 : 4.0;
   const double t[2] = {t1, t2};
   const bool thinHollow = (t1 > 2.499 && t1 < 3.999) || (t2 > 2.499 && t2 < 3.999);
   int result = 0;
   for (int i = 0; i < 2; ++i) {
-    const bool tooThin = t[i] > Tolerance && t[i] < limit - Tolerance;
-    const bool shown = tooThin || (verbose && t[i] > limit - Tolerance && (!hollow || thinHollow));
-    if (f && shown) {
-      Write_OLI_Text(f, hollow ? "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm"_cp
-                               : "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm"_cp,
-                     OLI_Indent_Prefix, prefix, i + 1, t[i], Get_Less_Sign_LE(t[i], limit));
+    const ValueAgainstLimit v = Compare_Value(t[i], Get_Kept_Decimals(t[i], 1), limit, -1);
+    const bool known = t[i] > Tolerance;
+    const bool tooThin = known && v.side == LIMIT_BELOW;
+    const bool shown = tooThin || (verbose && known && Meets_Least(v.side) && (!hollow || thinHollow));
+    if (!shown) continue;
+    const char* value = v.value.text;
+    const char* sign = Get_Relation_Sign(v.side, false);
+    if (f) {
+      Write_OLI_Text(f, hollow ? "%s%sHohlprofil: Blechdicke t╬\\%s╬r = %s mm %s 2.5 mm"_cp
+                               : "%s%sBlechdicke t╬\\%s╬r = %s mm %s 4 mm"_cp,
+                     OLI_Indent_Prefix, prefix, names[i], value, sign);
       Write_OLI_Text(f, "  %s\n", tooThin ? Get_Not_OK_Marker() : Get_OK_Marker());
     }
     if (tooThin) {
       if (hollow)
-        Show_Box(messageBoxes, prefix, "Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", i + 1, t[i]);
+        Show_Box(messageBoxes, prefix, "Hohlprofil: Blechdicke t%s = %s mm %s 2.5 mm", names[i], value, sign);
       else
-        Show_Box(messageBoxes, prefix, "Blechdicke t%d = %.1lf mm < 4 mm", i + 1, t[i]);
+        Show_Box(messageBoxes, prefix, "Blechdicke t%s = %s mm %s 4 mm", names[i], value, sign);
       result = 1;
     }
   }
   return result;
 }
 
-// A throat against the least its rule asks, as the numbers are, with no
-// slack beyond the precision at which the data file keeps them: the side
-// it lies on, and the throat and the least throat printed with the
-// decimals that show that side (a least throat of decimals below 0 is a
-// constant the line writes itself).
-struct ThroatAgainstLeast {
-  LimitSide side;
-  LimitNumber a, least;
-};
-static ThroatAgainstLeast Compare_Throat(double a, double least, int decimals) {
-  ThroatAgainstLeast t{Compare_To_Limit(a, least), {a, 1, {}}, {least, decimals, {}}};
-  Format_Limit_Numbers(&t.a, &t.least, 1);
-  return t;
+// A throat against a limit of its rules: the throat printed with the
+// digits it has (6.443 mm, not 6.4 mm), the limit with those that show
+// the side.
+static ValueAgainstLimit Compare_Throat(double a, double limit, int decimals) {
+  return Compare_Value(a, Get_Kept_Decimals(a, 1), limit, decimals);
 }
 // Below the least throat, or not to be compared: too thin.
-static bool Is_Too_Thin(const ThroatAgainstLeast* t) { return t->side == LIMIT_BELOW || t->side == LIMIT_UNKNOWN; }
+static bool Is_Too_Thin(const ValueAgainstLimit* t) { return !Meets_Least(t->side); }
 
 // The throat rules of fillet welds: conditions, printed and collected,
 // never a reason to refuse the weld.
@@ -169,57 +191,59 @@ static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool 
     double tmin = std::min(t1, t2);
     if (tmin < limit - Tolerance) tmin = t1 > limit - Tolerance ? t1 : t2;
     if (tmax > 30.0 - Tolerance) {
-      const ThroatAgainstLeast t = Compare_Throat(a, 5.0, -1);
+      const ValueAgainstLimit t = Compare_Throat(a, 5.0, -1);
       const char* sign = Get_Relation_Sign(t.side, false);
       thickFailed = Is_Too_Thin(&t);
       if (f && (thickFailed || verbose)) {
         Write_OLI_Text(f,
                        "%s%sNA-DE: Blechdicke t╬\\max╬r " OLI_GREATER_EQUAL
                        " 30 mm: Nahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm"_cp,
-                       OLI_Indent_Prefix, prefix, t.a.text, sign, 5.0);
+                       OLI_Indent_Prefix, prefix, t.value.text, sign, 5.0);
         Write_OLI_Text(f, "  %s\n", thickFailed ? Get_Failed_Marker() : Get_OK_Marker());
       }
       if (thickFailed)
         Show_Box(messageBoxes, prefix, "NA-DE: Blechdicke tmax " OLI_GREATER_EQUAL " 30 mm: Nahtdicke a = %s mm %s amin = %.2lf mm"_cp,
-                 t.a.text, sign, 5.0);
+                 t.value.text, sign, 5.0);
     } else if (tmax > 3.0 - Tolerance) {
-      const ThroatAgainstLeast t = Compare_Throat(a, std::sqrt(tmax) - 0.5, 2);
+      const ValueAgainstLimit t = Compare_Throat(a, std::sqrt(tmax) - 0.5, 2);
       const char* sign = Get_Relation_Sign(t.side, false);
       const bool low = Is_Too_Thin(&t);
       char line[MESSAGE_SIZE];
       Format_OLI_Text(line, sizeof line,
                       "%sNA-DE: Blechdicke t╬\\max╬r " OLI_GREATER_EQUAL
                       " 3 mm: Nahtdicke a = %s mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %s mm"_cp,
-                      prefix, t.a.text, sign, t.least.text);
+                      prefix, t.value.text, sign, t.limit.text);
       if (f && (low || verbose))
         Write_OLI_Text(f, "%s%s  %s\n", OLI_Indent_Prefix, line, low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
       if (low) {
         Request_EC3_1_8_Advice(advice, "%s", line);
         Show_Box(messageBoxes, prefix, "NA-DE: Blechdicke tmax " OLI_GREATER_EQUAL " 3 mm: Nahtdicke a = %s mm %s amin = %s mm"_cp,
-                 t.a.text, sign, t.least.text);
+                 t.value.text, sign, t.limit.text);
       }
     }
     if (!hollow && tmin > Tolerance) {
-      const double amax = 0.7 * tmin;
-      if (f && (a > amax + 0.1 || verbose)) {
-        Write_OLI_Text(f, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"_cp, OLI_Indent_Prefix,
-                       prefix, a, Get_Less_Sign_LE(a, amax), OLI_Mult_Dot, amax);
-        Write_OLI_Text(f, " (Schweißtechnik, s. DIN 18800)  %s\n"_cp,
-                       a > amax + Tolerance ? Get_Advice_Marker() : Get_OK_Marker());
+      // Any throat above 0.7·t_min is said, as the numbers are.
+      const ValueAgainstLimit t = Compare_Throat(a, 0.7 * tmin, 1);
+      const bool thick = t.side == LIMIT_ABOVE;
+      if (f && (thick || verbose)) {
+        Write_OLI_Text(f, "%s%sNahtdicke a = %s mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %s mm"_cp, OLI_Indent_Prefix, prefix,
+                       t.value.text, Get_Relation_Sign(t.side, true), OLI_Mult_Dot, t.limit.text);
+        Write_OLI_Text(f, " (Schweißtechnik, s. DIN 18800)  %s\n"_cp, thick ? Get_Advice_Marker() : Get_OK_Marker());
       }
     }
   }
   if (thickFailed) return;
-  const ThroatAgainstLeast t = Compare_Throat(a, 3.0, -1);
+  const ValueAgainstLimit t = Compare_Throat(a, 3.0, -1);
   const char* sign = Get_Relation_Sign(t.side, false);
   const bool low = Is_Too_Thin(&t);
   char line[MESSAGE_SIZE];
-  Format_OLI_Text(line, sizeof line, "%sNahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm"_cp, prefix, t.a.text, sign, 3.0);
+  Format_OLI_Text(line, sizeof line, "%sNahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm"_cp, prefix, t.value.text, sign,
+                  3.0);
   if (f && (low || verbose))
     Write_OLI_Text(f, "%s%s  %s\n", OLI_Indent_Prefix, line, low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
   if (low) {
     Request_EC3_1_8_Advice(advice, "%s", line);
-    Show_Box(messageBoxes, prefix, "Nahtdicke a = %s mm %s amin = %.0lf mm", t.a.text, sign, 3.0);
+    Show_Box(messageBoxes, prefix, "Nahtdicke a = %s mm %s amin = %.0lf mm", t.value.text, sign, 3.0);
   }
 }
 
@@ -250,37 +274,48 @@ static int Check_Partial_Butt(const WeldRecord* w, double t1, double t2, int sid
     c = t2s - dt;
   }
   if (!governed) return 0;
-  const double alim = twoSided ? c / 2 : c;
-  const bool tooThick = a > alim + Tolerance;
+  // Thicker than it may be as the numbers are: refused.
+  const ValueAgainstLimit v = Compare_Throat(a, twoSided ? c / 2 : c, 1);
+  const bool tooThick = v.side == LIMIT_ABOVE;
   if (f && (tooThick || verbose)) {
     Write_OLI_Text(f,
-                   twoSided ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-" OLI_DELTA
-                              "t)/2 = %.1lf mm, t = %.1lf mm, " OLI_DELTA "t = %.1lf mm"_cp
-                            : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-" OLI_DELTA
-                              "t = %.1lf mm, t = %.1lf mm, " OLI_DELTA "t = %.1lf mm"_cp,
-                   OLI_Indent_Prefix, prefix, a, Get_Greater_Sign_GE(a, alim), alim, c + dt, dt);
+                   twoSided ? "%s%snicht durchgeschweißt: Nahtdicke a = %s mm %s (t-" OLI_DELTA
+                              "t)/2 = %s mm, t = %.1lf mm, " OLI_DELTA "t = %.1lf mm"_cp
+                            : "%s%snicht durchgeschweißt: Nahtdicke a = %s mm %s t-" OLI_DELTA
+                              "t = %s mm, t = %.1lf mm, " OLI_DELTA "t = %.1lf mm"_cp,
+                   OLI_Indent_Prefix, prefix, v.value.text, Get_Relation_Sign(v.side, false), v.limit.text, c + dt, dt);
     Write_OLI_Text(f, "  %s\n", tooThick ? Get_Not_OK_Marker() : Get_OK_Marker());
   }
   if (!tooThick) return 0;
   Show_Box(messageBoxes, prefix,
-           twoSided ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm " OLI_GREATER_EQUAL " (t-" OLI_DELTA
-                      "t)/2 = %.1lf mm, t = %.1lf mm, " OLI_DELTA "t = %.1lf mm\n"_cp
-                    : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm " OLI_GREATER_EQUAL " t-" OLI_DELTA
-                      "t = %.1lf mm, t = %.1lf mm, " OLI_DELTA "t = %.1lf mm\n"_cp,
-           a, alim, c + dt, dt);
+           twoSided ? "nicht durchgeschweißt: Nahtdicke a = %s mm " OLI_GREATER_EQUAL " (t-" OLI_DELTA
+                      "t)/2 = %s mm, t = %.1lf mm, " OLI_DELTA "t = %.1lf mm\n"_cp
+                    : "nicht durchgeschweißt: Nahtdicke a = %s mm " OLI_GREATER_EQUAL " t-" OLI_DELTA
+                      "t = %s mm, t = %.1lf mm, " OLI_DELTA "t = %.1lf mm\n"_cp,
+           v.value.text, v.limit.text, c + dt, dt);
   return 1;
 }
 
 int Check_Weld_Constructive_Limits(WeldRecord* w, double t1, double t2, int side, int hollow, OLIFile* f,
                                    int messageBoxes, const char* prefix, int verbose, EC3AdviceRecord* advice) {
+  return Check_Named_Weld_Constructive_Limits(w, t1, t2, nullptr, side, hollow, f, messageBoxes, prefix, verbose,
+                                              advice);
+}
+
+int Check_Named_Weld_Constructive_Limits(WeldRecord* w, double t1, double t2, const char* const names[2], int side,
+                                         int hollow, OLIFile* f, int messageBoxes, const char* prefix, int verbose,
+                                         EC3AdviceRecord* advice) {
   if (!w) return 0;
   if (!prefix) prefix = "";
+  const char* index[2] = {"1", "2"};
+  for (int i = 0; names && i < 2; ++i)
+    if (names[i] && names[i][0]) index[i] = names[i];
   const double limit = hollow ? 2.5 : 4.0;
   if (hollow) side = WELD_LEFT;
   if (w->kind == WELD_BUTT && w->throughWelded) return 0;
   if (w->kind == WELD_SLOT || w->kind == WELD_PLUG || (w->kind == WELD_FILLET && w->openingAngle < 0.1))
     w->openingAngle = 90.0;
-  int result = Check_Plate_Thicknesses(t1, t2, hollow, f, messageBoxes, prefix, verbose);
+  int result = Check_Plate_Thicknesses(t1, t2, index, hollow, f, messageBoxes, prefix, verbose);
   switch (w->kind) {
     case WELD_FILLET:
       if (w->throat >= 0.1) Check_Fillet_Throat(w, t1, t2, hollow, limit, f, messageBoxes, prefix, verbose, advice);

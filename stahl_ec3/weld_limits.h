@@ -33,3 +33,10 @@ int Check_Weld_Effective_Length(int kind, int throughWelded, double throat, doub
 // raise a plug weld's holeLength to its diameter.
 int Check_Weld_Constructive_Limits(WeldRecord* weld, double t1, double t2, int side, int hollow, OLIFile* file,
                                    int messageBoxes, const char* prefix, int verbose, EC3AdviceRecord* advice_pending);
+// The same with the indices the lines and boxes give the two thicknesses
+// (names[0] of t1, names[1] of t2; "1" and "2" above, where names or an
+// index is null or empty): a joint names the chord's wall "0", a plate
+// "p" and a brace's wall by the brace's number.
+int Check_Named_Weld_Constructive_Limits(WeldRecord* weld, double t1, double t2, const char* const names[2], int side,
+                                         int hollow, OLIFile* file, int messageBoxes, const char* prefix, int verbose,
+                                         EC3AdviceRecord* advice_pending);

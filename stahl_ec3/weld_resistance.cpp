@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "jovlib/formula_numbers.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "nad/nad_active.h"
@@ -162,8 +163,10 @@ int Calc_Weld_Resistance_per_Length(WeldConnectionRecord* r, OLIFile* f, int lev
                    OLI_Mult_Dot);
     Write_OLI_Text(f, " = %.2lf kN/m", r->resistanceForce * Kilo);
     if (level == 1) {
+      char throat[LIMIT_TEXT_SIZE];  // with the digits it has: F_w,Rd takes all of them
+      Format_Kept_Number(throat, sizeof throat, a, 1);
       Write_OLI_Text(f, ",  f╬\\vw,d╬r = %.2lf N/mm²"_cp, r->fvwd);
-      Write_OLI_Text(f, ",  a = %.1lf mm", a);
+      Write_OLI_Text(f, ",  a = %s mm", throat);
     }
     Write_OLI_Text(f, "\n");
   }

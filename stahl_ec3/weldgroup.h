@@ -78,6 +78,9 @@ struct WeldGroupRecord {
   double govForce, govResistance;      // N/m, simplified method
   double lineStressExtremes[4][WELD_GROUP_SLOTS];  // line mode: by WELD_GROUP_* and slot
   double gammaM0;          // of a full-penetration butt weld's parts; 0: the annex's
+  // The indices of the thicknesses of the plate and of the profile in the
+  // lines of the constructive limits; empty: "1" and "2".
+  char partIndex[2][12];
 };
 
 // Profile and plate initialised, every other field 0, opening angle 90;

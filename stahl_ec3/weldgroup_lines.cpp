@@ -271,6 +271,14 @@ static WeldRecord Line_Weld(const GroupWork* w, double a, double length) {
   return weld;
 }
 
+// The constructive limits of a weld of the group between the plate and
+// the profile's element t2, the parts named by the group's indices.
+static int Check_Group_Limits(GroupWork* w, WeldRecord* weld, double t2, const char* prefix) {
+  const char* names[2] = {w->g->partIndex[0], w->g->partIndex[1]};
+  return Check_Named_Weld_Constructive_Limits(weld, w->g->plate.t, t2, names, WELD_BOTH_SIDES, w->hollow, w->f, 0,
+                                              prefix, w->limits, w->advicePending);
+}
+
 // The constructive limits of one block (a part, or a line) and, for lines
 // not all round, its effective length; 1 when a limit is violated.
 static int Check_Block(GroupWork* w, int headingCode, double a, double length, double t2, int lengthCode) {
@@ -279,8 +287,7 @@ static int Check_Block(GroupWork* w, int headingCode, double a, double length, d
   WeldRecord weld = Line_Weld(w, a, length);
   int violated = 0;
   if (!w->g->skipConstructiveLimits)
-    violated = Check_Weld_Constructive_Limits(&weld, w->g->plate.t, t2, WELD_BOTH_SIDES, w->hollow, w->f, 0,
-                                              prefix, w->limits, w->advicePending);
+    violated = Check_Group_Limits(w, &weld, t2, prefix);
   if (lengthCode > 0) {
     GroupLine& l = w->line[lengthCode];
     if (Check_Weld_Effective_Length(w->g->weldKind, w->g->throughWelded, l.a, l.l,
@@ -352,8 +359,7 @@ int Build_Group_Lines(GroupWork* w) {
     violated = 0;
     if (l.exists && !w->g->skipConstructiveLimits) {
       WeldRecord weld = Line_Weld(w, l.a, l.l);
-      violated = Check_Weld_Constructive_Limits(&weld, w->g->plate.t, l.tp, WELD_BOTH_SIDES, w->hollow, w->f, 0, "",
-                                                w->limits, w->advicePending);
+      violated = Check_Group_Limits(w, &weld, l.tp, "");
     }
   } else {
     violated = w->g->allRound ? Check_Limits_All_Round(w) : Check_Limits_by_Line(w);

@@ -14,6 +14,7 @@
 #include "itools/oligraphic.h"
 #include "itools/toolsfile.h"
 #include "jovlib/formula_numbers.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
@@ -179,8 +180,11 @@ static void Print_Line_Entry(GroupWork* w, int code, const char* lead) {
   Write_OLI_Text(w->f, "%s%s%s %d: ", OLI_Indent_Prefix, lead, w->word, code);
   if (l.partner)
     Write_OLI_Text(w->f, "╬tsiehe %s %d"_cp, w->word, l.partner);
-  else if (l.exists)
-    Write_OLI_Text(w->f, "╬ta╬\\w╬r = %.1lf mm╬tl╬\\w╬r = %.1lf mm"_cp, l.a, l.l);
+  else if (l.exists) {
+    char a[LIMIT_TEXT_SIZE];  // with the digits it has, as F_w,Rd takes it
+    Format_Kept_Number(a, sizeof a, l.a, 1);
+    Write_OLI_Text(w->f, "╬ta╬\\w╬r = %s mm╬tl╬\\w╬r = %.1lf mm"_cp, a, l.l);
+  }
   else
     Write_OLI_Text(w->f, "╬ta╬\\w╬r = %.1lf mm╬tl╬\\w╬r = %.1lf mm"_cp, 0.0, 0.0);
   Write_OLI_Text(w->f, "\n");

@@ -25,7 +25,10 @@ int Get_Plate_Table(const JointGeometryRecord* g) {
   return g->jointType == JOINT_KN ? PLATE_TABLE_718 : PLATE_TABLE_717;
 }
 
-bool Meets_Plate_Minimum(double value, double minimum) { return value > minimum - 0.01; }
+bool Meets_Plate_Minimum(double value, double minimum) {
+  const LimitSide side = Compare_To_Limit(value, minimum);
+  return side == LIMIT_ON || side == LIMIT_ABOVE;
+}
 
 struct BraceDims {
   double h, b, t, s;  // depth in the plane, width across it, wall, sin θ
@@ -126,7 +129,8 @@ static double Sum_Of_Three(const double* x, const void*) { return x[0] + x[1] + 
 // by their printed numbers in their order.
 static void Format_Length_Shortfall(const JointGeometryRecord* g, const Footprint* f, char* text, size_t size) {
   const char* h = g->braceKind == MEMBER_CHS ? "d" : "h";
-  LimitNumber value = {g->chordPlateData.l, 1, ""}, bound = {f->length, 2, ""};
+  const double l = g->chordPlateData.l;
+  LimitNumber value = {l, Get_Kept_Decimals(l, 1), ""}, bound = {f->length, 2, ""};
   Format_Limit_Numbers(&value, &bound, 1);
   const char* sign = Get_Relation_Sign(Compare_To_Limit(value.value, bound.value), false);
   if (f->parts == 1) {
@@ -154,7 +158,8 @@ static void Format_Length_Shortfall(const JointGeometryRecord* g, const Footprin
 // "b_p = 100.0 mm < b1 = 180.0 mm" of the plate's width against the
 // widest brace's.
 static void Format_Width_Shortfall(const JointGeometryRecord* g, const Footprint* f, char* text, size_t size) {
-  LimitNumber value = {g->chordPlateData.b, 1, ""}, bound = {f->width, 1, ""};
+  const double b = g->chordPlateData.b;
+  LimitNumber value = {b, Get_Kept_Decimals(b, 1), ""}, bound = {f->width, 1, ""};
   Format_Limit_Numbers(&value, &bound, 1);
   Format_OLI_Text(text, size, "b╬\\p╬r = %s mm %s %s╬\\%d╬r = %s mm"_cp, value.text,
                   Get_Relation_Sign(Compare_To_Limit(value.value, bound.value), false),

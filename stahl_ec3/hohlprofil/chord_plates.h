@@ -21,7 +21,9 @@ enum { PLATE_TABLE_717 = 1, PLATE_TABLE_718 = 2 };
 // the load-case driver verifies one by one as T joints).
 int Get_Plate_Table(const JointGeometryRecord* g);
 
-// A dimension against its minimum: less than 0.01 mm short still meets it.
+// A dimension against its minimum, as the numbers are (Compare_To_Limit):
+// short by no more than the data file's precision it meets it, short by
+// more it does not, however little.
 bool Meets_Plate_Minimum(double value, double minimum);
 
 // The minima of the plates under brace i by the table (PLATE_TABLE_717 or
@@ -56,10 +58,10 @@ bool Is_Chord_Plate_Beta_Within(double beta_p);
 // or X joint's brace (h1/sin θ1) or as both footprints of a K or N joint
 // with the gap between them (h1/sin θ1 + g + h2/sin θ2; with the
 // eccentricity avoided, the gap the data check derives on the plate's
-// face), each less than 0.01 mm short still reaching.  A brace of a K
-// joint computed alone (pairedBrace) stands where the pair stands.  Where
-// the plate does not lie under them, the braces stand on the chord's face
-// and the plate counts for nothing.
+// face), each judged as the numbers are (Meets_Plate_Minimum).  A brace
+// of a K joint computed alone (pairedBrace) stands where the pair stands.
+// Where the plate does not lie under them, the braces stand on the chord's
+// face and the plate counts for nothing.
 bool Braces_Stand_On_Chord_Plate(const JointGeometryRecord* g);
 
 // Where the chord plate is there but does not lie under the braces: the

@@ -244,10 +244,8 @@ static void Get_Brace_Weld_Material(const JointRecord* r, int k, const MaterialR
   Set_Welded_Part(brace, t, &braceWall);
   if (Get_Weld_Plate_Material(&welded, &braceWall, fu, betaW) != &welded)
     std::snprintf(index, 16, "%d", k + 1);
-  else if (on == WELDED_TO_OVERLAPPED_BRACE)
-    std::snprintf(index, 16, "%d", Get_Brace_Toe_Support(&r->geometry, k) + 1);
   else
-    std::snprintf(index, 16, "%s", on == WELDED_TO_PLATE ? "p" : "0");
+    Name_Joint_Weld_Part(&r->geometry, k, on, index);
 }
 
 // erf a/t of the numbers as printed, the one formula of the factor and of
@@ -412,11 +410,12 @@ static void Request_Rotation_Advice(EC3AdviceRecord* advice, int i, const char* 
                       : face->wall == WALL_WEB  ? "den Steg"
                       : face->wall == WALL_PLATE ? "das Blech"
                                                  : "die Strebenwand";
-  char t[32], where[96] = "";
+  char t[32], where[96] = "", wall[LIMIT_TEXT_SIZE];
   Wall_Symbol(face, i, t, sizeof t);
   if (face->place) std::snprintf(where, sizeof where, " %s, " WELD_ANGLE_SIGN " = %.1lf°,"_cp, face->place, face->angle);
-  Request_EC3_1_8_Advice(advice, "Strebe %d: a = %s mm < erf a = %s mm%s für %s %s = %.1lf mm"_cp, i, a, need,
-                         where, whose, t, face->t);
+  Format_Kept_Number(wall, sizeof wall, face->t, 1);  // the wall erf a is formed of, all its digits
+  Request_EC3_1_8_Advice(advice, "Strebe %d: a = %s mm < erf a = %s mm%s für %s %s = %s mm"_cp, i, a, need, where,
+                         whose, t, wall);
 }
 
 // The throat each brace weld needs to be as strong as the brace's element
@@ -439,10 +438,11 @@ static void Request_Rotation_Advice(EC3AdviceRecord* advice, int i, const char* 
 // their faces.  f_u and β_w of the weaker steel as in the weld's own check.
 // A throat is kept or not as the numbers are, with no slack beyond the
 // precision at which the data file keeps them (limit_compare.h): 6.0 mm
-// against an erf a of 6.008 mm is too thin, and the line prints both with
-// the decimals that show the side the throat lies on ("a = 6.010 mm > erf
-// a = 6.008 mm" where two decimals would print them alike).  Advice only;
-// true when a line with the ok marker was printed.
+// against an erf a of 6.008 mm is too thin, and the line prints the throat
+// with the digits it has (6.443 mm, not 6.4 mm) and erf a with those that
+// show the side the throat lies on ("a = 6.010 mm > erf a = 6.008 mm"
+// where two decimals would print them alike).  Advice only; true when a
+// line with the ok marker was printed.
 static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, EC3AdviceRecord* advice) {
   const JointGeometryRecord* g = &r->geometry;
   const double gM0 = r->factors.gM0, gM2 = r->factors.gM2;
@@ -460,7 +460,7 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, EC3
     const int i = k + 1;
     const LimitSide side = Compare_To_Limit(a, face.need);
     const bool kept = side == LIMIT_ON || side == LIMIT_ABOVE;
-    LimitNumber throat = {a, 1, {}}, need = {face.need, 2, {}};
+    LimitNumber throat = {a, Get_Kept_Decimals(a, 1), {}}, need = {face.need, 2, {}};
     Format_Limit_Numbers(&throat, &need, 1);
     Write_OLI_Text(f, "%sStrebe %d: a = %s mm %s erf a", OLI_Indent_Prefix, i, throat.text,
                    Get_Relation_Sign(side, false));

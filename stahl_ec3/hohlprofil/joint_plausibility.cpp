@@ -22,6 +22,7 @@
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_check_members.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/member_welds.h"
 #include "stahl_ec3/hohlprofil/node_levers.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
@@ -723,10 +724,13 @@ static void Derive_Transverse_Gaps(Pass* s) {
     }
     if (gap < 0.0) gap = g->braces[k].transverseDistance = 0.0;
     if (!s->print) continue;
-    const double t2 = 2.0 * Brace_Wall(g, k);
-    Print_Condition(s, gap >= t2 - 0.001,
-                    "räumlicher Anschluss: Abstand der Streben %d g╬\\%d╬r' = %.2lf mm %s 2%st╬\\%d╬r = %.1lf mm"_cp, i,
-                    i, gap, Get_Greater_Sign_GE(gap, t2), OLI_Mult_Dot, i, t2);
+    // Twice the wall as the numbers are, with the digits that show the side.
+    const LimitSide side = Compare_To_Limit(gap, 2.0 * Brace_Wall(g, k));
+    LimitNumber apart{gap, 2, ""}, walls{2.0 * Brace_Wall(g, k), 1, ""};
+    Format_Limit_Numbers(&apart, &walls, 1);
+    Print_Condition(s, side == LIMIT_ON || side == LIMIT_ABOVE,
+                    "räumlicher Anschluss: Abstand der Streben %d g╬\\%d╬r' = %s mm %s 2%st╬\\%d╬r = %s mm"_cp, i, i,
+                    apart.text, Get_Relation_Sign(side, false), OLI_Mult_Dot, i, walls.text);
   }
 }
 
@@ -743,36 +747,56 @@ static void Print_Strength_Advice(Pass* s) {
 
 static bool Is_Hollow_Kind(int kind) { return kind == MEMBER_CHS || kind == MEMBER_RHS; }
 
+// The rules of each brace's weld between the brace's wall and the part it
+// is welded to, as the weld check takes it (Set_Geometry_Weld_Part): the
+// chord's wall, or the chord plate the braces stand on, whose thickness
+// the German least throat takes (a = 3.2 mm < √16 - 0.5 = 3.50 mm on a
+// plate of 16 mm where the chord's wall of 10 mm asked 2.66 mm).  The
+// lines name the brace's wall by its number and the other part by its
+// index ("0" the chord, "p" a plate).
 static void Check_Brace_Welds(Pass* s) {
   JointGeometryRecord* g = s->g;
   const bool hollow = Is_Hollow_Kind(g->braceKind) || Is_Hollow_Kind(g->chordKind);
-  const double t0 = g->chordKind == MEMBER_IH ? g->chord.t_fo : Get_Member_Thickness(&g->chord, 0);
   for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
     MemberRecord* b = &g->braces[k];
     const int i = k + 1;
     b->weld.openingAngle = b->angle;
     char label[32];
     std::snprintf(label, sizeof label, "Strebe %d: ", i);
-    if (Check_Weld_Constructive_Limits(&b->weld, t0, Get_Min_Element_Thickness(&b->profile), WELD_BOTH_SIDES,
-                                       hollow, s->file, s->boxes, label, s->mode >= 2, s->advice))
+    PlateRecord part;
+    char index[2][WELD_PART_INDEX_SIZE];
+    Name_Joint_Weld_Part(g, k, Set_Geometry_Weld_Part(g, k, &part), index[0]);
+    std::snprintf(index[1], sizeof index[1], "%d", i);
+    const char* names[2] = {index[0], index[1]};
+    if (Check_Named_Weld_Constructive_Limits(&b->weld, part.t, Get_Min_Element_Thickness(&b->profile), names,
+                                             WELD_BOTH_SIDES, hollow, s->file, s->boxes, label, s->mode >= 2,
+                                             s->advice))
       s->result = 1;
     if (g->chordKind == MEMBER_IH) {
       if (g->spatial) {
         b->stiffeners = 0;
-      } else if (s->print && b->stiffeners && b->stiffenerThickness < g->chord.t_w - 0.001) {
+      } else if (s->print && b->stiffeners && Compare_To_Limit(b->stiffenerThickness, g->chord.t_w) == LIMIT_BELOW) {
+        // Thinner than the web as the numbers are, with the digits that show it.
+        LimitNumber stiffener{b->stiffenerThickness, Get_Kept_Decimals(b->stiffenerThickness, 1), ""},
+            web{g->chord.t_w, 1, ""};
+        Format_Limit_Numbers(&stiffener, &web, 1);
         Print_Condition(s, false,
-                        "Strebe %d: Dicke der Stegsteifen t╬\\s╬r = %.1lf mm < Stegdicke des Gurts t╬\\w╬r = %.1lf mm"_cp,
-                        i, b->stiffenerThickness, g->chord.t_w);
+                        "Strebe %d: Dicke der Stegsteifen t╬\\s╬r = %s mm < Stegdicke des Gurts t╬\\w╬r = %s mm"_cp, i,
+                        stiffener.text, web.text);
       }
     }
-    // Across a circular chord the welds of neighbouring braces need room.
+    // Across a circular chord the welds of neighbouring braces need room:
+    // twice the throat as the numbers are, with the digits that show it.
     const double gap = b->transverseDistance, a = b->weld.throat;
     const bool full_penetration = b->weld.kind == WELD_BUTT && b->weld.throughWelded;
-    if (g->spatial && g->chordKind == MEMBER_CHS && gap > 0.001 && !full_penetration && gap < 2.0 * a - 0.001) {
+    if (g->spatial && g->chordKind == MEMBER_CHS && gap > 0.001 && !full_penetration &&
+        Compare_To_Limit(gap, 2.0 * a) == LIMIT_BELOW) {
+      LimitNumber room{gap, 2, ""}, welds{2.0 * a, Get_Kept_Decimals(2.0 * a, 1), ""};
+      Format_Limit_Numbers(&room, &welds, 1);
       if (s->file)
         Write_OLI_Text(s->file,
-                       "%sFehler: Strebe %d: Spaltbreite quer zum Gurt g╬\\%d╬r' = %.2lf mm < 2%sa╬\\w╬r = %.1lf mm  %s\n"_cp,
-                       OLI_Indent_Prefix, i, i, gap, OLI_Mult_Dot, 2.0 * a, Get_Failed_Marker());
+                       "%sFehler: Strebe %d: Spaltbreite quer zum Gurt g╬\\%d╬r' = %s mm < 2%sa╬\\w╬r = %s mm  %s\n"_cp,
+                       OLI_Indent_Prefix, i, i, room.text, OLI_Mult_Dot, welds.text, Get_Failed_Marker());
       Show_Box(s, "Fehler: Strebe %d: Spaltbreite quer zum Gurt zu gering (Schweißnaht)"_cp, i);
       s->result = 1;
     }

@@ -97,8 +97,7 @@ static bool Meets_Side_Plates(const JointGeometryRecord* g, int k) {
 }
 
 // What the member end's face stands on: the chord wall or a plate.
-static int Set_Face_Part(const JointRecord* j, int brace, PlateRecord* plate) {
-  const JointGeometryRecord* g = &j->geometry;
+static int Set_Face_Part(const JointGeometryRecord* g, int brace, PlateRecord* plate) {
   const bool of_brace = brace >= 0 && brace < JOINT_BRACES;
   if (of_brace && Stands_On_Flange_Plate(g)) {
     Set_Welded_Part(&g->chordPlateData.material, g->chordPlateData.t, plate);
@@ -124,8 +123,11 @@ static int Set_Face_Part(const JointRecord* j, int brace, PlateRecord* plate) {
 }
 
 int Set_Joint_Weld_Part(const JointRecord* j, int brace, PlateRecord* plate) {
-  const int on = Set_Face_Part(j, brace, plate);
-  const JointGeometryRecord* g = &j->geometry;
+  return Set_Geometry_Weld_Part(&j->geometry, brace, plate);
+}
+
+int Set_Geometry_Weld_Part(const JointGeometryRecord* g, int brace, PlateRecord* plate) {
+  const int on = Set_Face_Part(g, brace, plate);
   const int under = brace >= 0 && brace < JOINT_BRACES ? Get_Brace_Toe_Support(g, brace) : -1;
   if (under < 0) return on;
   // The overlapping brace's toe is welded to the overlapped brace's wall:
@@ -139,13 +141,26 @@ int Set_Joint_Weld_Part(const JointRecord* j, int brace, PlateRecord* plate) {
   return WELDED_TO_OVERLAPPED_BRACE;
 }
 
+void Name_Joint_Weld_Part(const JointGeometryRecord* g, int k, int part, char index[WELD_PART_INDEX_SIZE]) {
+  if (part == WELDED_TO_OVERLAPPED_BRACE)
+    std::snprintf(index, WELD_PART_INDEX_SIZE, "%d", Get_Brace_Toe_Support(g, k) + 1);
+  else
+    std::snprintf(index, WELD_PART_INDEX_SIZE, "%s", part == WELDED_TO_PLATE ? "p" : "0");
+}
+
 // The group of a member end: brace k's (-1 the frame corner's chord).
 static void Build_Group(const JointRecord* j, int k, const ProfileRecord* profile, const WeldRecord* weld,
                         WeldGroupRecord* g) {
   Init_Weld_Group_Record(g);
   g->gammaM2 = j->factors.gM2;
   g->gammaM0 = j->factors.gM0;
-  Set_Joint_Weld_Part(j, k, &g->plate);
+  const int part = Set_Joint_Weld_Part(j, k, &g->plate);
+  // A brace's limits name its wall by its number and the part it is
+  // welded to by its own index, as the data check does.
+  if (k >= 0) {
+    Name_Joint_Weld_Part(&j->geometry, k, part, g->partIndex[0]);
+    std::snprintf(g->partIndex[1], sizeof g->partIndex[1], "%d", k + 1);
+  }
   Copy_Profile(profile, &g->profile);
   g->weldKind = weld->kind;
   g->throughWelded = weld->throughWelded;

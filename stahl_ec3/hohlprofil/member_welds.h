@@ -31,6 +31,14 @@ int Check_Joint_Member_Welds(const JointRecord* work, int loadCase, OLIFile* fil
 // Returns which it is.
 enum JointWeldPart { WELDED_TO_CHORD_WALL, WELDED_TO_PLATE, WELDED_TO_OVERLAPPED_BRACE };
 int Set_Joint_Weld_Part(const JointRecord* joint, int k, PlateRecord* plate);
+// The same of the geometry: the data check's rules of the weld take the
+// part the weld check takes.
+int Set_Geometry_Weld_Part(const JointGeometryRecord* g, int k, PlateRecord* plate);
+// The index the symbols of that part carry, by what Set_Joint_Weld_Part
+// returned for brace k: "0" the chord wall, "p" a plate, the overlapped
+// brace's number its wall.
+enum { WELD_PART_INDEX_SIZE = 12 };
+void Name_Joint_Weld_Part(const JointGeometryRecord* g, int k, int part, char index[WELD_PART_INDEX_SIZE]);
 
 // A part of a weld of the steel m and thickness t, as a plate with the
 // strengths of m for that thickness.

@@ -218,10 +218,9 @@ void Print_RHS_Check_Heading(const RhsCheck* c, const char* name) {
   if (c->normal) Write_OLI_Text(c->file, "%s%s\n", OLI_Indent_Prefix, Mark_Text_Purple(name));
 }
 
-double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char* symbol, double R,
-                               bool moment) {
-  const double scale = moment ? 1e-6 : 0.001;
-  const char* unit = moment ? "kNm" : "kN";
+// The factors on a resistance R whose lines print R·scale in unit.
+static double Apply_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char* symbol, double R, double scale,
+                                  const char* unit, bool moment) {
   if (b->chs && !moment) {
     R *= M_PI / 4.0;
     if (c->normal)
@@ -235,6 +234,15 @@ double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char*
                      OLI_Indent_Prefix, b->strength, symbol, R * scale, unit);
   }
   return R;
+}
+
+double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char* symbol, double R,
+                               bool moment) {
+  return Apply_Brace_Factors(c, b, symbol, R, moment ? 1e-6 : 0.001, moment ? "kNm" : "kN", moment);
+}
+
+double Apply_RHS_Line_Load_Factors(const RhsCheck* c, const RhsBrace* b, const char* symbol, double n) {
+  return Apply_Brace_Factors(c, b, symbol, n, 1.0, "kN/m", false);  // N/mm is kN/m
 }
 
 // "f_y<i> > 355 N/mm²: <symbol>·0.9 = R kN" as a line; apart, so that the

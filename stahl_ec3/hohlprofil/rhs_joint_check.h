@@ -147,6 +147,8 @@ void Print_RHS_Check_Heading(const RhsCheck* c, const char* name);
 // (kNm) by moment.
 double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char* symbol, double R,
                                bool moment);
+// The same of a resistance per length (N/mm), its line in kN/m.
+double Apply_RHS_Line_Load_Factors(const RhsCheck* c, const RhsBrace* b, const char* symbol, double n);
 // The 0.9 of a chord resistance when the chord or a brace of the joint is
 // above 355 N/mm², with its line naming the yield strength that is.
 double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R);

@@ -167,7 +167,7 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
                  "%sTragfähigkeit: n╬\\1,Rd╬r = 2" RHS_DOT "t╬\\0╬r" RHS_DOT "f╬\\y0╬r/(3╬/1/2╬r" RHS_DOT
                  OLI_GAMMA "╬\\M5╬r) = %.2lf kN/m\n"_cp,
                  OLI_Indent_Prefix, nRd);
-  if (!std::isnan(nRd)) nRd = Apply_RHS_Brace_Factors(c, b, "n╬\\1,Rd╬r"_cp, nRd, false);
+  if (!std::isnan(nRd)) nRd = Apply_RHS_Line_Load_Factors(c, b, "n╬\\1,Rd╬r"_cp, nRd);
   const double moment = c->Mip == 0.0 ? 0.0 : W > 0.0 ? std::fabs(c->Mip) / W : NAN;
   const double sigma_max = (b->A > 0.0 ? std::fabs(c->N[0]) / b->A : NAN) + moment;
   const double nEd = Calc_Line_Load(sigma_max, b->t);

@@ -15,6 +15,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "itools/trackmem.h"
@@ -71,20 +72,21 @@ static void Start_Copy(ReinforcedCopy* copy, const JointRecord* joint, int brace
   g->knOverride = 0.0;
 }
 
-// The line of a dimension against its minimum, which shows the dimension
-// itself as the minimum where it is short by less than 0.01 mm, and
-// otherwise as many digits as it takes to show its side (505.69 mm <
-// 505.71 mm, not 505.7 mm < 505.7 mm).  A line that meets it stands
-// without a marker; one that falls short ends in the advice, which names
-// it after the plate (the heading its line stands under).
+// The line of a dimension against its minimum, judged as the numbers are
+// (Meets_Plate_Minimum): the dimension with the digits it has, the minimum
+// with as many as it takes to show the side (512.047 mm < 512.1 mm,
+// 495.65 mm > 495.647 mm; never 512.0 mm ≥ 512.0 mm of a slack in the
+// plate's favour).  A line that meets it stands without a marker; one that
+// falls short ends in the advice, which names it after the plate (the
+// heading its line stands under).
 static bool Meets_Minimum(OLIFile* file, const char* plate, const char* symbol, double value, double minimum,
                           EC3AdviceRecord* advice) {
   const bool ok = Meets_Plate_Minimum(value, minimum);
-  LimitNumber shown = {value, 1, ""}, bound = {ok && value < minimum ? value : minimum, 1, ""};
+  LimitNumber shown = {value, Get_Kept_Decimals(value, 1), ""}, bound = {minimum, 1, ""};
   Format_Limit_Numbers(&shown, &bound, 1);
   char line[96];
   Format_OLI_Text(line, sizeof line, "%s = %s mm %s %s mm", symbol, shown.text,
-                  Get_Relation_Sign(Compare_To_Limit(shown.value, bound.value), false), bound.text);
+                  Get_Relation_Sign(Compare_To_Limit(value, minimum), false), bound.text);
   if (file)
     Write_OLI_Text(file, "%s%s%s%s\n", OLI_Indent_Prefix, line, ok ? "" : "  ", ok ? "" : Get_Advice_Marker());
   if (!ok) Request_EC3_1_8_Advice(advice, "%s: %s", plate, line);
@@ -332,14 +334,17 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
 // is proved without them; then the bare chord's families prove it with
 // the bare chord's table and values (a square chord by Table 7.10 where
 // its conditions hold, else Tables 7.11 and 7.12), as they prove it
-// without plates.
+// without plates.  The sentence names the computation by its joint and
+// table: a K joint whose shares are computed apart, the balanced ones as
+// a K joint and a brace's rest as a T joint, may count the plate in one
+// of them and not in the other.
 static int Check_Without_Plates(JointRecord* joint, int load_case, OLIFile* file) {
   JointGeometryRecord* g = &joint->geometry;
   OLIFile* detail = Is_Detail_Printing(joint, file) ? file : nullptr;
   const bool k_joint = g->jointType == JOINT_KN, overlap = k_joint && Is_Overlap_Gap(g->gap);
-  if (detail)
-    Write_OLI_Text(detail, "%s╬HLamellen (Tabelle %s, %s-Knoten)\n"_cp, OLI_Indent_Prefix, k_joint ? "7.18" : "7.17",
-                   Get_Joint_Type_Print_Name(g->jointType));
+  const char* table = k_joint ? "7.18" : "7.17";
+  const char* type = Get_Joint_Type_Print_Name(g->jointType);
+  if (detail) Write_OLI_Text(detail, "%s╬HLamellen (Tabelle %s, %s-Knoten)\n"_cp, OLI_Indent_Prefix, table, type);
   // Side plates of an overlap joint have no walls to verify, whatever
   // their size: one line says so.
   if (g->sidePlates && overlap) Print_No_Walls_Run(detail, "Seitenlamellen nicht angesetzt");
@@ -351,9 +356,15 @@ static int Check_Without_Plates(JointRecord* joint, int load_case, OLIFile* file
     if (g->sidePlates && !overlap) Side_Plates_Suffice(joint, i, detail);
   }
   if (file && joint->print.resultMode >= 1) {
-    if (g->chordPlate)
-      Print_Advice_Line(file, "Die Gurtlamelle wird für keine Strebe angesetzt: nachgewiesen wird der Knoten ohne "
-                              "sie"_cp);
+    if (g->chordPlate) {
+      char braces[24] = "keine Strebe", line[192];
+      if (count == 1) std::snprintf(braces, sizeof braces, "Strebe %d nicht", Get_Printed_Brace_Number(g, 0));
+      Format_OLI_Text(line, sizeof line,
+                      "Die Gurtlamelle wird in der Berechnung als %s-Knoten (Tabelle %s) für %s angesetzt: "
+                      "nachgewiesen wird der Knoten ohne sie"_cp,
+                      type, table, braces);
+      Print_Advice_Line(file, line);
+    }
     if (g->sidePlates && !overlap)
       Print_Advice_Line(file, "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt, "
                               "nachgewiesen wird der Gurt ohne sie"_cp);

@@ -69,7 +69,8 @@ class ChordPlateReach : public ProofTest {
 
 const std::string kAdvice = kPurpleOn + "\xCEH!!" + kColourOff;
 const std::string kNoChordPlate =
-    Advice_Line("Die Gurtlamelle wird f\x81r keine Strebe angesetzt: nachgewiesen wird der Knoten ohne sie");
+    Advice_Line("Die Gurtlamelle wird in der Berechnung als T-/Y-Knoten (Tabelle 7.17) f\x81r keine Strebe "
+                "angesetzt: nachgewiesen wird der Knoten ohne sie");
 const std::string kTable710T = "\xCEHTragf\x84higkeit (Tabelle 7.10, T-/Y-Knoten)\n";
 const std::string kTable717 = "\xCEHTragf\x84higkeit (Tabelle 7.17, T-/Y-Knoten mit Lamellen)\n";
 
@@ -99,8 +100,10 @@ std::string Pair_Length(int n, int m, const std::string& numbers) {
 //   between the braces 300 kN/9600 mm² = 31.25 N/mm² only):
 //     N_i,Rd = 355·10²/((1 - 0.6)·sin 60°)·(2·0.6/sin 60° + 4·0.4^½) =
 //     102 479.7·3.915463 = 401.26 kN, U = 600/401.26 = 1.495.
-//   512.04 mm is 0.017 mm short and counts for neither; 512.05 mm, 0.007
-//   short, for both (its line shows it as its own minimum): on the plate t0 = 16 mm, the chord's b0 = 250 mm in
+//   512.047 mm and 512.05 mm, 0.010 and 0.007 mm short, count for neither
+//   (judged as the numbers are, with no slack in the plate's favour);
+//   512.056761 mm, the minimum as the data file keeps it, and 512.06 mm
+//   count for both: on the plate t0 = 16 mm, the chord's b0 = 250 mm in
 //   compression and k_n = 1 (Table 7.11):
 //     N_i,Rd = 355·16²/((1 - 0.6)·sin 60°)·(2·0.6/sin 60° + 4·0.4^½) =
 //     1027.21 kN, U = 600/1027.21 = 0.584.
@@ -110,9 +113,11 @@ TEST_F(ChordPlateReach, AChordPlateCountsForABraceOnlyWhereItReachesPastBothItsT
     bool counted;
     std::string length_line;
   } cases[] = {
-      {376.41, false, "l" + Sub("p") + " = 376.4 mm < 512.1 mm  " + kAdvice + "\n"},
-      {512.04, false, "l" + Sub("p") + " = 512.0 mm < 512.1 mm  " + kAdvice + "\n"},
-      {512.05, true, "l" + Sub("p") + " = 512.0 mm \xF2 512.0 mm\n"},
+      {376.41, false, "l" + Sub("p") + " = 376.41 mm < 512.1 mm  " + kAdvice + "\n"},
+      {512.047, false, "l" + Sub("p") + " = 512.047 mm < 512.1 mm  " + kAdvice + "\n"},
+      {512.05, false, "l" + Sub("p") + " = 512.05 mm < 512.1 mm  " + kAdvice + "\n"},
+      {512.056761, true, "l" + Sub("p") + " = 512.057 mm \xF2 512.057 mm\n"},
+      {512.06, true, "l" + Sub("p") + " = 512.060 mm > 512.057 mm\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.l);
@@ -187,15 +192,17 @@ TEST_F(ChordPlateReach, BracesOfDifferentWidthsAskDifferentLengthsOfOnePlate) {
 // mm: 204.3376·0.866025 = 176.9615 mm; on the chord's face 125 mm above
 // its axis e = 51.96 mm, on the plate 141 mm above it e = 35.96 mm.
 //   120 mm wide: on the face, whichever brace is the wide one;
-//   149.98 mm: on the face (0.02 mm short of 150); 149.995 mm (0.005
-//   short) and 150 mm: on the plate.
+//   149.98 mm and 149.995 mm (0.02 and 0.005 mm short of 150): on the face,
+//   the width judged as the numbers are; 149.9999 mm (on 150 within the
+//   data file's precision) and 150 mm: on the plate.
 TEST_F(ChordPlateReach, ThePlateIsJudgedByTheWidestBrace) {
   const struct {
     double b;
     const char* e;
     const char* width;  // the plate's line of its width, null: none
   } cases[] = {
-      {120, "51.96", "120.0 mm"}, {149.98, "51.96", "149.98 mm"}, {149.995, "35.96", nullptr}, {150, "35.96", nullptr},
+      {120, "51.96", "120.0 mm"},      {149.98, "51.96", "149.98 mm"}, {149.995, "51.96", "149.995 mm"},
+      {149.9999, "35.96", nullptr}, {150, "35.96", nullptr},
   };
   for (const auto& c : cases)
     for (const bool wide_first : {true, false}) {
@@ -309,9 +316,9 @@ TEST_F(ChordPlateReach, ParallelBracesStandOnThePlateOnlyWhereItLiesUnderBoth) {
     const char* off;  // the plate's length as the line of the plate off the braces shows it, null: on them
     const char* length;  // l_p against the 495.65 mm of Table 7.17
   } cases[] = {
-      {340, false, "340.0", "340.0 mm < 495.6 mm"},       {359.98, false, "359.98", "360.0 mm < 495.6 mm"},
+      {340, false, "340.0", "340.0 mm < 495.6 mm"},       {359.98, false, "359.98", "359.98 mm < 495.6 mm"},
       {360, false, nullptr, "360.0 mm < 495.6 mm"},       {495.63, false, nullptr, "495.63 mm < 495.65 mm"},
-      {495.65, true, nullptr, "495.650 mm > 495.647 mm"}, {800, true, nullptr, "800.0 mm > 495.6 mm"},
+      {495.65, true, nullptr, "495.65 mm > 495.6 mm"}, {800, true, nullptr, "800.0 mm > 495.6 mm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.l);
@@ -374,7 +381,7 @@ TEST_F(ChordPlateReach, SidePlatesUnderTwoBracesReachPastEachBracesToes) {
     std::string length_line;
   } cases[] = {{500, 2000 / 1806.4710, "l" + Sub("p") + " = 500.0 mm < 807.8 mm  " + kAdvice + "\n"},
                {807.80, 2000 / 1806.4710, "l" + Sub("p") + " = 807.80 mm < 807.82 mm  " + kAdvice + "\n"},
-               {807.82, 2000 / 2044.8, "l" + Sub("p") + " = 807.820 mm > 807.817 mm\n"},
+               {807.82, 2000 / 2044.8, "l" + Sub("p") + " = 807.82 mm > 807.8 mm\n"},
                {810, 2000 / 2044.8, "l" + Sub("p") + " = 810.0 mm > 807.8 mm\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.l);

@@ -614,8 +614,10 @@ TEST_F(DataCheck, TheOverlappedBraceIsAsStrongAndAsWideAsTheNumbersAre) {
 // plates stand across the chord and their width lies across the plane.
 // Chord 219.1 × 10, plates 110 wide at 90°, φ = 90°: g' = 219.1·sin(45° −
 // arcsin(110/219.1)) = 219.1·sin(45° − 30.1359°) = 219.1·0.256527 =
-// 56.205 mm; plates 15 thick keep 2·15 = 30 mm, plates 30 thick break
-// 2·30 = 60 mm (the plates' width, 2·110 = 220 mm, is no thickness).
+// 56.204839 mm; plates 15 thick keep 2·15 = 30 mm, plates 30 thick break
+// 2·30 = 60 mm (the plates' width, 2·110 = 220 mm, is no thickness), and
+// so do plates 28.1027 thick, 2·28.1027 = 56.2054 mm, as the numbers are:
+// the line shows the side with two decimals of 2·t.
 TEST_F(DataCheck, TheTransverseGapOfPlatesAcrossTheChordIsHeldToTwiceTheirThickness) {
   JointGeometryRecord* g = &j.geometry;
   g->jointType = JOINT_X;
@@ -631,6 +633,7 @@ TEST_F(DataCheck, TheTransverseGapOfPlatesAcrossTheChordIsHeldToTwiceTheirThickn
     std::string line;
     int advice;
   } cases[] = {{15, head + "> 2" + kDot + "t" + Sub("1") + " = 30.0 mm  " + kOk + "\n", 0},
+               {28.1027, head + "< 2" + kDot + "t" + Sub("1") + " = 56.21 mm  " + Get_EC3_Condition_Marker() + "\n", 1},
                {30, head + "< 2" + kDot + "t" + Sub("1") + " = 60.0 mm  " + Get_EC3_Condition_Marker() + "\n", 1}};
   for (const auto& c : cases) {
     for (int k = 0; k < 2; ++k) {
@@ -648,6 +651,34 @@ TEST_F(DataCheck, TheTransverseGapOfPlatesAcrossTheChordIsHeldToTwiceTheirThickn
   // The advice names the condition as its line does.
   EXPECT_STREQ(advice.conditions, ("r\x84umlicher Anschluss: Abstand der Streben 1 g" + Sub("1") + "' = 56.20 mm < 2" +
                                    kDot + "t" + Sub("1") + " = 60.0 mm\n").c_str());
+}
+
+// Across a circular chord the welds of a spatial joint's braces need
+// twice their throat between them, as the numbers are: tubes 60.3 × 5 at
+// 90° on a tube 168.3 × 10 with their planes at φ = 47.439349° (the data
+// file's six decimals) stand g' = 168.3·sin(φ/2 - arcsin(60.3/168.3)) =
+// 168.3·sin(23.719675° - 20.995535°) = 8.000000 mm apart.  Throats of 4
+// mm (2·a = 8 mm, on it) and 3.9 mm keep it; 4.0003 mm (2·a = 8.0006 mm)
+// does not: the joint is refused, and the line shows the side.
+TEST_F(DataCheck, TheWeldsOfSpatialBracesNeedTwiceTheirThroatBetweenThemAsTheNumbersAre) {
+  for (const double a : {4.0003, 4.0, 3.9}) {
+    SCOPED_TRACE(a);
+    SetUp_Joint();
+    JointGeometryRecord* g = &j.geometry;
+    g->braceCount = 2;
+    g->spatial = 1;
+    g->spatialAngle = 47.439349;
+    for (int k = 0; k < 2; ++k) g->braces[k].profile = Tube(60.3, 5);
+    j.weld.throat = a;
+    int result = -1;
+    const std::string text = Check(1, &result);
+    const bool refused = a > 4.0001;
+    EXPECT_EQ(result, refused ? 1 : 0) << text;
+    EXPECT_EQ(Has(text, " Fehler: Strebe 1: Spaltbreite quer zum Gurt g" + Sub("1") + "' = 8.00 mm < 2" + kDot + "a" +
+                            Sub("w") + " = 8.0006 mm  " + Get_Failed_Marker() + "\n"),
+              refused)
+        << text;
+  }
 }
 
 TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
@@ -807,6 +838,64 @@ TEST_F(DataCheck, TheCommonWeldsThroatIsNamedOnlyWhereNoMembersOwnCheckNamesIt) 
   Check(0, &result);
   EXPECT_NE(std::string(advice.conditions).find("Schwei\xE1n\x84hte: " + rule), std::string::npos)
       << advice.conditions;
+}
+
+// A hollow section's wall is held to 2.5 mm as the numbers are, with no
+// slack beyond the data file's precision, and its line names the brace's
+// wall by the brace's number and the chord's by 0, with the digits that
+// show the side: a tube brace 88.9 × t on the tube 168.3 × 10.  2.4975
+// and 2.4995 mm are too thin: the joint is refused ("t1 = 2.4975 mm <
+// 2.5 mm", not "t2 = 2.5 mm < 2.5 mm"); 2.499999 mm (2.5 within the
+// file's six decimals) and 2.5 mm keep it, and in detailed output the
+// rules met are shown, the chord's wall with them (a wall below 4 mm
+// shows both).
+TEST_F(DataCheck, AHollowSectionsWallIsHeldTo25mmAsTheNumbersAreUnderItsBracesNumber) {
+  const std::string rule = "Strebe 1: Hohlprofil: Blechdicke t";
+  const struct {
+    double t;
+    int result;
+    std::string line;
+  } cases[] = {
+      {2.4975, 1, rule + "\xCE\\1\xCEr = 2.4975 mm < 2.5 mm  " + kNotOk + "\n"},
+      {2.4995, 1, rule + "\xCE\\1\xCEr = 2.4995 mm < 2.5 mm  " + kNotOk + "\n"},
+      {2.499999, 0,
+       rule + "\xCE\\0\xCEr = 10.0 mm > 2.5 mm  " + kOk + "\n " + rule + "\xCE\\1\xCEr = 2.5 mm \xF2 2.5 mm  " + kOk +
+           "\n"},
+      {2.5, 0,
+       rule + "\xCE\\0\xCEr = 10.0 mm > 2.5 mm  " + kOk + "\n " + rule + "\xCE\\1\xCEr = 2.5 mm \xF2 2.5 mm  " + kOk +
+           "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    SetUp_Joint();
+    j.geometry.braces[0].profile = Tube(88.9, c.t);
+    int result = -1;
+    const std::string text = Check(2, &result);
+    EXPECT_EQ(result, c.result) << text;
+    EXPECT_TRUE(Has(text, " " + c.line)) << text;
+    EXPECT_FALSE(Has(text, "Blechdicke t\xCE\\2")) << text;
+  }
+}
+
+// The web stiffeners under a brace on an I-section chord should be as
+// thick as its web, 10 mm, as the numbers are: 9.9995 mm is thinner (an
+// EC 3-1-8 condition, printed with the digits that show it), 10 mm is not.
+TEST_F(DataCheck, AWebStiffenerThinnerThanTheChordsWebAsTheNumbersAreIsSaid) {
+  for (const double ts : {9.9995, 10.0}) {
+    SCOPED_TRACE(ts);
+    SetUp_Joint();
+    JointGeometryRecord* g = &j.geometry;
+    g->chordKind = MEMBER_IH;
+    g->chord = Rolled_I_300();
+    g->braces[0].stiffeners = 1;
+    g->braces[0].stiffenerThickness = ts;
+    int result = -1;
+    const std::string text = Check(1, &result);
+    const std::string line = " Strebe 1: Dicke der Stegsteifen t\xCE\\s\xCEr = 9.9995 mm < Stegdicke des Gurts "
+                             "t\xCE\\w\xCEr = 10.0 mm  ";
+    EXPECT_EQ(Has(text, line + Get_EC3_Condition_Marker() + "\n"), ts < 10) << text;
+    EXPECT_EQ(Has(std::string(advice.conditions), "Stegsteifen"), ts < 10) << advice.conditions;
+  }
 }
 
 TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {

@@ -152,6 +152,21 @@ TEST(LimitsAtFilePrecision, AValueOnItsLimitPrintsAsTheLimitAndOneOffItShowsItsS
   }
 }
 
+// A number the user gave prints with the digits it has at the file's
+// precision: a throat of 6.443 mm is not 6.4 mm.  Within 10⁻⁶ of itself a
+// print is the number: 512.056761 mm prints as 512.057 mm (5·10⁻⁴ of 512
+// lies within it), 0.30000004 as 0.3.
+TEST(LimitsAtFilePrecision, ANumberOfTheFileKeepsTheDigitsItHas) {
+  struct Case {
+    double value;
+    int least, decimals;
+  } cases[] = {
+      {6.443, 1, 3},   {6.45, 1, 2},      {6.0, 1, 1},    {6.0, 0, 0},       {512.047, 1, 3},
+      {512.056761, 1, 3}, {0.30000004, 1, 1}, {2.4975, 1, 4}, {1.0 / 3.0, 1, 6}, {NAN, 1, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Get_Kept_Decimals(c.value, c.least), c.decimals) << c.value;
+}
+
 // The overlap read back from the file is 84.852814·sin 45°/100 =
 // 60.00000018 %: it keeps λov,limit = 60 % and takes the formula of
 // 50 % <= λov < 80 % (EN 1993-1-8 Table 7.10 with 7.1.2(6)):

@@ -142,6 +142,23 @@ TEST_F(MemberWelds, AThroatBelow3mmLeavesItsAdviceWithTheProofRun) {
   }
 }
 
+// A brace's weld group names the thicknesses of its constructive limits
+// as the data check does, the brace's wall by the brace's number and the
+// chord's wall by 0, and judges them as the numbers are: a tube brace
+// 88.9 × 2.4975 is too thin for a weld, "t1 = 2.4975 mm < 2.5 mm" (not
+// "t2 = 2.5 mm < 2.5 mm"), and the group is not determinable.
+TEST_F(MemberWelds, AWeldGroupNamesTheBracesWallByItsNumber) {
+  JointRecord j = Tubes(JOINT_TY, 1);
+  j.geometry.braces[0].profile = Tube(88.9, 2.4975);
+  j.results[0].value[RESULT_N_ED] = 100e3;
+  j.print.resultMode = 2;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), 1);
+  EXPECT_TRUE(Has(out, " Hohlprofil: Blechdicke t" + Sub("1") + " = 2.4975 mm < 2.5 mm  " + kNotOk + "\n")) << out;
+  EXPECT_FALSE(Has(out, "Blechdicke t" + Sub("2"))) << out;
+  EXPECT_LT(Stored(RESULT_U_WELD), -0.1);
+}
+
 // An inclined tube meets the chord at θ at its heel, 180° − θ at its toe
 // and more at the saddles; its one weld line takes the smallest angle, the
 // heel's, all round.  The throat bisects the faces' angle φ: σ⊥ = σ_w·sin(φ/2),
@@ -338,6 +355,24 @@ TEST_F(MemberWelds, TheSimplifiedMethodTakesAnInclinedBraceAsAnUprightOne) {
               theta < 90.0)
         << out;
   }
+}
+
+// The lines of the group print their throat with the digits it has, as
+// F_w,Rd takes it: a = 6.443 mm, F_w,Rd = f_vw,d·a = 251.468·6.443 =
+// 1620.21 kN/m (6.4 mm would give 1609.40, 6.44 mm 1619.45); F_w,Ed =
+// 350/(4·0.100) = 875.00 kN/m, U_w = 875/1620.21 = 0.540.
+TEST_F(MemberWelds, AWeldLinePrintsItsThroatWithTheDigitsItHas) {
+  JointRecord j = Box_Brace(90);
+  j.weldMethod = 1;
+  j.geometry.braces[0].weld.throat = 6.443;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), 0);
+  for (int line = 1; line <= 4; ++line)
+    EXPECT_TRUE(Has(out, " Naht " + std::to_string(line) + ": \xCEta" + Sub("w") + " = 6.443 mm\xCEtl" + Sub("w") +
+                             " = 100.0 mm\n"))
+        << out;
+  EXPECT_TRUE(Has(out, "F" + Sub("w,Ed") + " = 875.00 kN/m  <  F" + Sub("w,Rd") + " = 1620.21 kN/m")) << out;
+  EXPECT_NEAR(Stored(RESULT_U_WELD), 875 / 1620.2091, 1e-6);
 }
 
 // The overlapped box brace of a K joint whose hidden toe is not welded

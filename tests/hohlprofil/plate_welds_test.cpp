@@ -77,9 +77,12 @@ class PlateWelds : public JointProof {
     return Value(j, RESULT_U_WELD);
   }
 
-  // The data check's lines of the joint with the weld a.
-  std::string Data_Check(int chord_grade, Plates plates, double b, double a, int mode) {
+  // The data check's lines of the joint with the weld a (a flange plate
+  // of thickness plate_t and length plate_l).
+  std::string Data_Check(int chord_grade, Plates plates, double b, double a, int mode, double plate_t = 12,
+                         double plate_l = 400) {
     Shape(joint_, chord_grade, plates, b);
+    joint_.geometry.chordPlateData.t = plate_t, joint_.geometry.chordPlateData.l = plate_l;
     joint_.weld.throat = a;
     EC3AdviceRecord advice{};
     joint_.advicePending = &advice;
@@ -165,6 +168,37 @@ TEST_F(PlateWelds, TheGermanThroatRuleTakesTheThicknessOfThePlateTheWeldJoins) {
     const std::string out = Printed([&](OLIFile* f) { Check_Joint_Member_Welds(&j, 0, f, 0); });
     EXPECT_EQ(Has(out, line), plate) << out;
     EXPECT_EQ(advice.pending, plate ? 1 : 0);
+  }
+  annex->naVariant = german;
+}
+
+// The data check judges the weld by the same part: a brace standing on the
+// flange plate takes the plate's thickness for the German least throat,
+// as the weld check does, once, a = 3.2 mm:
+//   plate 16 mm: t_max = max(16, 5) = 16, a_min = √16 - 0.5 = 3.50 mm: too
+//   thin (on the chord's wall of 6.3 mm it asked √6.3 - 0.5 = 2.01 mm);
+//   plate 32 mm: t_max = 32 >= 30 mm, a_min = 5 mm: too thin;
+//   plate 32 × 190 × 50, shorter than the brace's footprint of 100 mm:
+//   the brace stands on the chord's face, welded to its wall: 2.01 mm.
+TEST_F(PlateWelds, TheDataCheckTakesTheLeastThroatOfThePlateTheWeldJoins) {
+  NadEC3Block* annex = Get_NAD_EC3_Block();
+  const int german = annex->naVariant;
+  annex->naVariant = 1;
+  const std::string rule = "Strebe 1: NA-DE: Blechdicke t" + Sub("max") + " \xF2 ";
+  const std::string root = " = t" + Sub("max") + "\xCE/1/2\xCEr - 0.5 = ";
+  const struct {
+    double t, l;
+    std::string line;
+  } cases[] = {
+      {16, 400, rule + "3 mm: Nahtdicke a = 3.2 mm < a" + Sub("min") + root + "3.50 mm  " + Get_EC3_Condition_Marker()},
+      {32, 400, rule + "30 mm: Nahtdicke a = 3.2 mm < a" + Sub("min") + " = 5 mm  " + Get_Failed_Marker()},
+      {32, 50, rule + "3 mm: Nahtdicke a = 3.2 mm > a" + Sub("min") + root + "2.01 mm  " + kOk},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.t << " x 190 x " << c.l);
+    const std::string text = Data_Check(GRADE_S355, {GRADE_S355, kNone}, 100, 3.2, 2, c.t, c.l);
+    EXPECT_TRUE(Has(text, " " + c.line + "\n")) << text;
+    EXPECT_EQ(Has(text, "2.01 mm"), c.l < 100) << text;
   }
   annex->naVariant = german;
 }

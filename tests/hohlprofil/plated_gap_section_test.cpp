@@ -220,9 +220,10 @@ TEST_F(PlatedGapSection, TheChordPlateTakesTheChordsForceAtTheBareChordsAxis) {
 }
 
 // A plate counts in the gap where the joint counts it, whether the joint
-// is checked or not: side plates of Table 7.18's length 696.396 mm (less
-// than 0.01 mm short still meets it), a chord plate of its width
-// b0 - 2·t0 as well.  The braces ∓700 kN, N0,l = -300 kN, M0 = 20 kNm:
+// is checked or not: side plates of Table 7.18's length 1.5·(2·150/sin 45°
+// + 40) = 696.396103 mm (judged as the numbers are: 0.006 mm short falls
+// short, the length as the data file keeps it meets it), a chord plate of
+// its width b0 - 2·t0 as well.  The braces ∓700 kN, N0,l = -300 kN, M0 = 20 kNm:
 // the gap N = -794.975 kN, V_z = 494.975 kN, M_y = 20 kNm.  The bare
 // chord RHS 200 × 200 × 6.3 there (EN 1993-1-1 6.2.8, 6.2.9.1):
 //   ρ = (2·0.98950 - 1)² = 0.95844, A_red = 4881.24 - 0.95844·2440.62 =
@@ -247,11 +248,14 @@ TEST_F(PlatedGapSection, TheGapCountsOnlyThePlatesTheJointCounts) {
       {"side plates of 500 mm", 6.3, true, 12, 200, 500, 1, false,
        "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt"_cp},
       {"side plates 0.016 mm short", 6.3, true, 12, 200, 696.38, 1, false, "sie werden nicht angesetzt"},
-      {"side plates 0.006 mm short", 6.3, true, 12, 200, 696.39, 1, true, "Seitenlamellen  ê  Tabelle 7.12 mit "_cp},
+      {"side plates 0.006 mm short", 6.3, true, 12, 200, 696.39, 1, false, "sie werden nicht angesetzt"},
+      {"side plates of the minimum as the file keeps it", 6.3, true, 12, 200, 696.396103, 1, true,
+       "Seitenlamellen  ê  Tabelle 7.12 mit "_cp},
       {"side plates of 800 mm, joint not checked", 6.3, true, 12, 200, 800, 0, true, nullptr},
       // b_p,min = 200 - 2·8 = 184 mm.
       {"a chord plate 30 × 100 on RHS 200 × 200 × 8", 8, false, 30, 100, 800, 1, false,
-       "Die Gurtlamelle wird für keine Strebe angesetzt: nachgewiesen wird der Knoten ohne sie"_cp},
+       "Die Gurtlamelle wird in der Berechnung als K-/N-Knoten (Tabelle 7.18) für keine Strebe angesetzt: "
+       "nachgewiesen wird der Knoten ohne sie"_cp},
       {"a chord plate 30 × 100 on RHS 200 × 200 × 8, joint not checked", 8, false, 30, 100, 800, 0, false,
        nullptr},
   };

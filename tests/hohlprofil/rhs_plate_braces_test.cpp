@@ -154,6 +154,23 @@ TEST_F(RhsPlates, APlateAlongTheChordBeyondAFifthOfTheChordsWidthIsOutsideTheRan
     }
 }
 
+// A plate of S460 along the chord reduces its punching resistance per
+// length by 0.9, and the line says so in the unit it is taken in: 200 ×
+// 10, N1 = +150 kN, n1,Rd = 2·8·355/√3 = 3279.35 kN/m, ·0.9 = 2951.41
+// kN/m (not "3.01 kN"); n1,Ed = 150000/2000·10 = 750 N/mm, U = 750/
+// 2951.41 = 0.254116.
+TEST_F(RhsPlates, TheHighStrengthLineOfPunchingTakesItsResistancePerLength) {
+  JointRecord j = Plate_Joint(0, 200, 10);
+  j.geometry.braces[0].profile.material = Steel(GRADE_S460);
+  std::string printed;
+  EXPECT_EQ(Check(j, 150e3, 0, 0, &printed), 1);
+  EXPECT_NE(printed.find(") = 3279.35 kN/m\n " + High_Strength_Line("y", "n" + Sub("1,Rd"), "2951.41 kN/m")),
+            std::string::npos)
+      << printed;
+  EXPECT_NEAR(V(j, RESULT_RD_PUNCHING), 2951.41, 0.01);
+  EXPECT_NEAR(V(j, RESULT_U_PUNCHING), 0.254116, 2e-6);
+}
+
 TEST_F(RhsPlates, KmOfAPlateAlongTheChordFollowsTheChordCompression) {
   // n = 0.2 < 3/13: k_m 1; n = 0.5: k_m = 1.3·0.5 = 0.65 (N0 = -n·355·6144).
   struct Case {

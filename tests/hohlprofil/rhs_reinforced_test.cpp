@@ -1,5 +1,5 @@
 // Reinforced rectangular chords (EN 1993-1-8 Tables 7.17 and 7.18): the
-// minima of flange and side plates with their 0.01 mm slack, the face a
+// minima of flange and side plates judged as the numbers are, the face a
 // flange plate gives a brace in tension and in compression, the thicker
 // side walls of side plates, and the runs each reinforcement brings.
 // Chord 200 × 200 × 6.3 S355, γM5 1.0, worked by hand.
@@ -123,9 +123,14 @@ int Count(const std::string& text, const std::string& part) {
 
 const std::string kGE = "\xF2";
 const std::string kAdvice = kPurpleOn + "\xCEH!!" + kColourOff;
-// A chord plate that counts for no brace leaves the bare joint.
-const std::string kNoChordPlate =
-    Advice_Line("Die Gurtlamelle wird f\x81r keine Strebe angesetzt: nachgewiesen wird der Knoten ohne sie");
+// A chord plate that counts for no brace leaves the bare joint: the line
+// names the computation, a T joint of brace 1 alone or of braces 1 and 2.
+const std::string kNoChordPlate = Advice_Line(
+    "Die Gurtlamelle wird in der Berechnung als T-/Y-Knoten (Tabelle 7.17) f\x81r Strebe 1 nicht angesetzt: "
+    "nachgewiesen wird der Knoten ohne sie");
+const std::string kNoChordPlateForTwo = Advice_Line(
+    "Die Gurtlamelle wird in der Berechnung als T-/Y-Knoten (Tabelle 7.17) f\x81r keine Strebe angesetzt: "
+    "nachgewiesen wird der Knoten ohne sie");
 
 }  // namespace
 
@@ -255,25 +260,38 @@ TEST_F(Reinforced, ThickSidePlatesTakeTheYieldStrengthOfTheirOwnThickness) {
   }
 }
 
-TEST_F(Reinforced, APlateJustShortOfItsMinimumWidthCountsAndFurtherShortIsLeftOut) {
-  // 187.395 is 0.005 below 187.4: accepted, shown as its own minimum.
-  // 187.3 is rejected, and the plate counts for no brace: the bare joint,
-  // by the square chord's Table 7.10, β 0.5: 355·6.3²/0.5·(1 + 4·√0.5)
-  //   = 107884.7 N.
-  JointRecord near = T_Joint(100, 187.395);
-  near.print.resultMode = 2;
-  std::string printed;
-  EXPECT_EQ(Check(near, -100e3, &printed), 1);
-  EXPECT_NE(printed.find("b" + Sub("p") + " = 187.4 mm " + kGE + " 187.4 mm\n"), std::string::npos)
-      << printed;
-  EXPECT_NEAR(V(near, RESULT_U_CHORD_FACE), 100e3 / 391418.4, 1e-6);
-  JointRecord short_plate = T_Joint(100, 187.3);
-  short_plate.print.resultMode = 2;
-  EXPECT_EQ(Check(short_plate, -100e3, &printed), 1);
-  EXPECT_TRUE(Has_Lines(printed, kNoChordPlate)) << printed;
-  EXPECT_NE(printed.find("\xCEHTragf\x84higkeit (Tabelle 7.10, T-/Y-Knoten)\n"), std::string::npos) << printed;
-  EXPECT_NEAR(V(short_plate, RESULT_U_CHORD_FACE), 100e3 / 107884.7, 1e-6);
-  EXPECT_EQ(advice.pending, 1);
+// The plate's width against b_p,min = 200 - 2·6.3 = 187.4 mm, as the
+// numbers are: 187.4 mm meets it and counts, the brace 100 × 100 × 5
+// pressing with 100 kN on the plate of 12 mm (Table 7.11, β = 100/200):
+// 355·12²/0.5·(1 + 4·√0.5) = 102 240·3.828427 = 391 418.4 N; 187.395 mm,
+// 0.005 mm short, falls short as 187.3 mm does (no slack in the plate's
+// favour), and the plate counts for no brace: the bare joint, by the
+// square chord's Table 7.10, β 0.5: 355·6.3²/0.5·(1 + 4·√0.5) = 107 884.7
+// N.  The width prints with the digits it has.
+TEST_F(Reinforced, APlatesWidthIsJudgedAgainstItsMinimumAsTheNumbersAre) {
+  const struct {
+    double b;
+    std::string line;
+    bool counted;
+  } cases[] = {
+      {187.4, "187.4 mm " + kGE + " 187.4 mm\n", true},
+      {187.395, "187.395 mm < 187.4 mm  " + kAdvice + "\n", false},
+      {187.3, "187.3 mm < 187.4 mm  " + kAdvice + "\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.b);
+    advice = EC3AdviceRecord{};
+    JointRecord j = T_Joint(100, c.b);
+    j.print.resultMode = 2;
+    std::string printed;
+    EXPECT_EQ(Check(j, -100e3, &printed), 1);
+    EXPECT_TRUE(Has_Lines(printed, "b" + Sub("p") + " = " + c.line)) << printed;
+    EXPECT_EQ(Has_Lines(printed, kNoChordPlate), !c.counted) << printed;
+    EXPECT_EQ(printed.find("\xCEHTragf\x84higkeit (Tabelle 7.10, T-/Y-Knoten)\n") != std::string::npos, !c.counted)
+        << printed;
+    EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), 100e3 / (c.counted ? 391418.4 : 107884.7), 1e-6);
+    EXPECT_EQ(advice.pending, c.counted ? 0 : 1);
+  }
   advice = EC3AdviceRecord{};
 }
 
@@ -426,20 +444,24 @@ TEST_F(Reinforced, EachRunPrintsTheChordItsFormulasTake) {
   }
 }
 
-// A plate short of its minimum by more than 0.01 mm prints the digits that
+// A plate short of its minimum, however little, prints the digits that
 // show it: the K joint's braces 80 × 80 × 5 at 45° with the gap of 110.86
 // mm the data check derives on a plate of 12 mm (e = 0), Table 7.18: l_p ≥
-// 1.5·(2·80/sin 45° + 110.862915) = 1.5·337.137085 = 505.706 mm.  505.69
-// mm is 0.016 mm short: "505.69 mm < 505.71 mm", not "505.7 mm < 505.7
-// mm"; 505.70 mm, 0.006 mm short, meets it and shows itself as the
-// minimum.
+// 1.5·(2·80/sin 45° + 110.862915) = 1.5·337.137085 = 505.7056 mm.  505.69
+// mm is 0.016 mm short: "505.69 mm < 505.7 mm", not "505.7 mm < 505.7
+// mm"; 505.70 mm, 0.006 mm short, falls short as well ("505.70 mm <
+// 505.71 mm"); 505.7056 mm lies on it within the data file's precision
+// (505.706 mm at its six decimals relative to it) and meets it, 505.71 mm
+// lies above it.
 TEST_F(Reinforced, APlateShortOfItsMinimumPrintsTheDigitsThatShowIt) {
   const struct {
     double l;
     std::string line;
     bool pending;
-  } cases[] = {{505.69, "l" + Sub("p") + " = 505.69 mm < 505.71 mm  " + kAdvice + "\n", true},
-               {505.70, "l" + Sub("p") + " = 505.7 mm " + kGE + " 505.7 mm\n", false}};
+  } cases[] = {{505.69, "l" + Sub("p") + " = 505.69 mm < 505.7 mm  " + kAdvice + "\n", true},
+               {505.70, "l" + Sub("p") + " = 505.70 mm < 505.71 mm  " + kAdvice + "\n", true},
+               {505.7056, "l" + Sub("p") + " = 505.706 mm " + kGE + " 505.706 mm\n", false},
+               {505.71, "l" + Sub("p") + " = 505.71 mm > 505.7 mm\n", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.l);
     JointRecord j = K_Joint();
@@ -452,7 +474,8 @@ TEST_F(Reinforced, APlateShortOfItsMinimumPrintsTheDigitsThatShowIt) {
     EXPECT_TRUE(Has_Lines(printed, c.line)) << printed;
     EXPECT_EQ(advice.pending, c.pending);
     if (c.pending) {
-      EXPECT_NE(std::string(advice.conditions).find("Gurtlamelle (Strebe 1): l" + Sub("p") + " = 505.69 mm < 505.71 mm\n"),
+      const std::string shown = c.l < 505.695 ? "505.69 mm < 505.7" : "505.70 mm < 505.71";
+      EXPECT_NE(std::string(advice.conditions).find("Gurtlamelle (Strebe 1): l" + Sub("p") + " = " + shown + " mm\n"),
                 std::string::npos)
           << advice.conditions;
     }
@@ -905,7 +928,7 @@ TEST_F(ReinforcedProof, TheRunsOfAReinforcedChordTakeTheChordStressBetweenTheBra
             Brace1_Utilisation("420.00", "412.51") + " = 1.018  >  1  " + kNotOk + "\n"}},
       {"chord plate not counted", 180, false, false, -1000e3, -880e3, RESULT_U_SIDE_WALL, 1.04244,
        {"Beiwert \xBB" + Sub("p") + " = b" + Sub("2") + "/b" + Sub("p") + " = 0.978 > 0.85  " + kPurpleOn +
-            "\xCEH!!" + kColourOff + "\n" + kNoChordPlate,
+            "\xCEH!!" + kColourOff + "\n" + kNoChordPlateForTwo,
         Run_Heading(false) + "\xCE_Strebe 1:\n",
         Purple_Line("Nachweis Seitenwandversagen des Gurtstabs") +
             Section_Kn_Line("0.8424", "1.000", "0.96304", "299.05", "264.0387", "35.0161",

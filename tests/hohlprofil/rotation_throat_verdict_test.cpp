@@ -34,12 +34,13 @@ class RotationThroat : public JointTest {
     Free_Joint_Data(&j);
     JointTest::TearDown();
   }
-  // The data check of the joint with throat a at print mode, its line of
-  // brace 1's throat (without the leading blank and the line end), and
-  // the advice it left (each condition ended by a line feed).
-  std::string Throat_Line(double a, int mode, std::string* conditions) {
+  // The data check of the joint with throat a at print mode (the brace's
+  // wall t1), its line of brace 1's throat (without the leading blank and
+  // the line end), and the advice it left (each condition ended by a line
+  // feed).
+  std::string Throat_Line(double a, int mode, std::string* conditions, double t1 = 6.508) {
     EC3AdviceRecord advice{};
-    Set_Data_Check_T_Joint(&j, &advice, a, Tube(168.3, 10), Tube(88.9, 6.508));
+    Set_Data_Check_T_Joint(&j, &advice, a, Tube(168.3, 10), Tube(88.9, t1));
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, mode, 0); });
     EXPECT_EQ(result, 0);  // advice only
@@ -68,21 +69,26 @@ const std::string kAdviceMarker = Get_EC3_Condition_Marker();
 // numbers are, is too thin (advice, named in the final result); one
 // that meets it, as the data file keeps it (6.007972 for 6.0079720...,
 // within the precision of its six decimals), is kept, and so is a
-// thicker one.  The throat and erf a print with the decimals that show
-// their relation, the factor with the digits that bring erf a back as
-// printed: 6.010 and 6.008 where 6.01 and 6.01 would print alike.
+// thicker one.  The throat prints with the digits it has (6.007, not
+// 6.0), erf a with the decimals that show their relation, the factor with
+// the digits that bring erf a back as printed: 6.010 and 6.008 where 6.01
+// and 6.01 would print alike; 6.007972 reads as itself with five
+// decimals at the file's precision, 6.00797, and erf a prints with them:
+// 0.923167·6.508 = 6.0079708.  The advice names the brace's wall with its
+// digits, 6.508 mm.
 TEST_F(RotationThroat, AThroatBelowErfAIsTooThinAndTheLinePrintsTheSideItLiesOn) {
   const struct {
     double a;
     std::string line, advice;
   } cases[] = {
       {6.0, "Strebe 1: a = 6.0 mm < erf a = 0.923" + kDot + kT1 + " = 6.01 mm  " + kAdviceMarker + "\xCEr",
-       "Strebe 1: a = 6.0 mm < erf a = 6.01 mm f\x81r die Strebenwand " + kT1 + " = 6.5 mm\n"},
-      // 6.007 lies 0.000972 below: too thin; 6.0 against 6.01 shows it
-      {6.007, "Strebe 1: a = 6.0 mm < erf a = 0.923" + kDot + kT1 + " = 6.01 mm  " + kAdviceMarker + "\xCEr",
-       "Strebe 1: a = 6.0 mm < erf a = 6.01 mm f\x81r die Strebenwand " + kT1 + " = 6.5 mm\n"},
-      // erf a as the file keeps it: on the limit, kept; 6.01 ≥ 6.01
-      {6.007972, "Strebe 1: a = 6.01 mm \xF2 erf a = 0.923" + kDot + kT1 + " = 6.01 mm  " + kOk + "\xCEr", ""},
+       "Strebe 1: a = 6.0 mm < erf a = 6.01 mm f\x81r die Strebenwand " + kT1 + " = 6.508 mm\n"},
+      // 6.007 lies 0.000972 below: too thin; 6.007 against 6.01 shows it
+      {6.007, "Strebe 1: a = 6.007 mm < erf a = 0.923" + kDot + kT1 + " = 6.01 mm  " + kAdviceMarker + "\xCEr",
+       "Strebe 1: a = 6.007 mm < erf a = 6.01 mm f\x81r die Strebenwand " + kT1 + " = 6.508 mm\n"},
+      // erf a as the file keeps it: on the limit, kept
+      {6.007972,
+       "Strebe 1: a = 6.00797 mm \xF2 erf a = 0.923167" + kDot + kT1 + " = 6.00797 mm  " + kOk + "\xCEr", ""},
       {6.01, "Strebe 1: a = 6.010 mm > erf a = 0.9232" + kDot + kT1 + " = 6.008 mm  " + kOk + "\xCEr", ""},
       {6.5, "Strebe 1: a = 6.5 mm > erf a = 0.923" + kDot + kT1 + " = 6.01 mm  " + kOk + "\xCEr", ""},
   };
@@ -90,6 +96,29 @@ TEST_F(RotationThroat, AThroatBelowErfAIsTooThinAndTheLinePrintsTheSideItLiesOn)
     SCOPED_TRACE(c.a);
     std::string conditions;
     EXPECT_EQ(Throat_Line(c.a, 1, &conditions), c.line);
+    EXPECT_EQ(conditions, c.advice);
+  }
+}
+
+// The throat prints with the digits it has, on either side of erf a: a
+// brace CHS 88.9 × 6.98 asks erf a = 0.9231672·6.98 = 6.443707 mm.  6.443
+// mm lies below it (not "a = 6.4 mm < erf a = 6.44 mm"): erf a needs three
+// decimals to show it, and its factor four to bring them back, 0.9232·
+// 6.98 = 6.443936 (0.923·6.98 = 6.44254 would print 6.443); 6.45 mm lies
+// above it (not "a = 6.5 mm > erf a = 6.44 mm"): 0.923·6.98 = 6.44.
+TEST_F(RotationThroat, AThroatPrintsWithTheDigitsItHas) {
+  const struct {
+    double a;
+    std::string line, advice;
+  } cases[] = {
+      {6.443, "Strebe 1: a = 6.443 mm < erf a = 0.9232" + kDot + kT1 + " = 6.444 mm  " + kAdviceMarker + "\xCEr",
+       "Strebe 1: a = 6.443 mm < erf a = 6.444 mm f\x81r die Strebenwand " + kT1 + " = 6.98 mm\n"},
+      {6.45, "Strebe 1: a = 6.45 mm > erf a = 0.923" + kDot + kT1 + " = 6.44 mm  " + kOk + "\xCEr", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    std::string conditions;
+    EXPECT_EQ(Throat_Line(c.a, 1, &conditions, 6.98), c.line);
     EXPECT_EQ(conditions, c.advice);
   }
 }

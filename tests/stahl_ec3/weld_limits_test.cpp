@@ -76,6 +76,12 @@ TEST_F(WeldLimits, WeldShorterThan30mmOrSixThroatsIsStaticallyNotEffective) {
        kLeff + " = -3.0 mm < 30 mm" + kIneffective + kLeff + " = -3.0 mm < 6" + kDot + "a = 24.0 mm" + kIneffective},
       {"through-welded butt weld", WELD_BUTT, 1, 5, 10, 1, 0, ""},
       {"no length: per unit length", WELD_FILLET, 0, 5, 0, 1, 0, ""},
+      // As the numbers are, printed with the digits that show the side:
+      // 29.96 mm is too short, not "30.0 mm < 30 mm"; 30 mm meets it.
+      {"29.96 mm, 6a = 18 mm", WELD_FILLET, 0, 3, 29.96, 0, 1, kLeff + " = 29.96 mm < 30 mm" + kIneffective},
+      {"30 mm, rules shown", WELD_FILLET, 0, 3, 30, 1, 0,
+       kLeff + " = 30.0 mm " + kGE + " 30 mm  " + kOk + "\n" + kLeff + " = 30.0 mm > 6" + kDot + "a = 18.0 mm  " + kOk +
+           "\n"},
   };
   for (const Case& c : cases) {
     const std::string printed = Printed([&](OLIFile* f) {
@@ -157,11 +163,11 @@ TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
       {"throat a hundredth below 3 mm", 0, Weld(WELD_FILLET, 2.99), 10, 10, 1, 1, 0, 0, 1,
        "Nahtdicke a = 2.99 mm < a" + Sub("min") + " = 3 mm  " + kEc3 + "\n", "Nahtdicke a = 2.99 mm < amin = 3 mm"},
       // a_min = √12.5 − 0.5 = 3.5355 − 0.5 = 3.0355 mm: a throat of 3.035 mm
-      // lies below it, "3.0 < 3.04" as printed.
+      // lies below it, printed with the digits it has: "3.035 < 3.04".
       {"German rules, throat a little below a_min", 1, Weld(WELD_FILLET, 3.035), 12.5, 10, 1, 1, 0, 0, 1,
-       tmax + " 3 mm: Nahtdicke a = 3.0 mm < a" + Sub("min") + " = t" + Sub("max") + kRoot + " - 0.5 = 3.04 mm  " +
+       tmax + " 3 mm: Nahtdicke a = 3.035 mm < a" + Sub("min") + " = t" + Sub("max") + kRoot + " - 0.5 = 3.04 mm  " +
            kEc3 + "\n",
-       "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 3.0 mm < amin = 3.04 mm"},
+       "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 3.035 mm < amin = 3.04 mm"},
       // a_min = √16 − 0.5 = 3.5 mm, met exactly: "≥", ok.
       {"German rules, throat exactly a_min", 1, Weld(WELD_FILLET, 3.5), 16, 10, 1, 1, 1, 0, 0,
        tmax + " 3 mm: Nahtdicke a = 3.5 mm " + kGE + " a" + Sub("min") + " = t" + Sub("max") + kRoot +
@@ -178,6 +184,18 @@ TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
            Sub("min") + " = 3 mm  " + kOk + "\n",
        ""},
       {"German rules, t_max 40 mm, a 5.01 mm", 1, Weld(WELD_FILLET, 5.01), 40, 20, 1, 1, 0, 0, 0, "", ""},
+      // a_max = 0.7·6 = 4.2 mm: 4.25 mm lies above it and is said, however
+      // little (it passed unsaid within 0.1 mm).
+      {"German rules, a a little above 0.7 t_min", 1, Weld(WELD_FILLET, 4.25), 6, 10, 1, 0, 0, 0, 0,
+       "Nahtdicke a = 4.25 mm > a" + Sub("max") + " = 0.7" + kDot + "t" + Sub("min") +
+           " = 4.2 mm (Schweißtechnik, s. DIN 18800)  "_cp + kAdvice + "\n",
+       ""},
+      // a_lim = 8 mm as above: 8.0005 mm is too thick as the numbers are.
+      {"two-sided partial butt weld, a 8.0005 mm", 0, Weld(WELD_BUTT, 8.0005, 0, 0), 20, 12, 0, 0, 0, 1, 0,
+       "nicht durchgeschweißt: Nahtdicke a = 8.0005 mm > (t-"_cp + kDelta + "t)/2 = 8.0 mm, t = 20.0 mm, " + kDelta +
+           "t = 4.0 mm  " + kNotOk + "\n",
+       "nicht durchgeschweißt: Nahtdicke a = 8.0005 mm "_cp + kGE + " (t-" + kDelta + "t)/2 = 8.0 mm, t = 20.0 mm, " +
+           kDelta + "t = 4.0 mm\n"},
   };
   for (Case& c : cases) {
     Set_German_Rules(c.german);

@@ -46,6 +46,18 @@ TEST_F(WeldResistance, WeldTakesTheStrengthAndCorrelationFactorOfTheWeakerPlate)
   }
 }
 
+// The throat prints with the digits it has, as F_w,Rd takes it: S235
+// plates, a = 6.443 mm, F_w,Rd = 207.846·6.443 = 1339.15 kN/m (not "a =
+// 6.4 mm", which gives 1330.21).
+TEST_F(WeldResistance, TheResistanceLinePrintsTheThroatWithTheDigitsItHas) {
+  WeldConnectionRecord c = Connection(6.443, 0, Plate(GRADE_S235, 10), Plate(GRADE_S235, 10));
+  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Weld_Resistance_per_Length(&c, f, 1), 0); });
+  EXPECT_NEAR(c.resistanceForce, 1339152.4, 1.0);
+  EXPECT_EQ(printed, Lines_Of("Tragfähigkeit einer Schweißnaht:  F"_cp + Sub("w,Rd") + " = f" + Sub("vw,d") + kDot +
+                              "a = 1339.15 kN/m,  f" + Sub("vw,d") + " = 207.85 N/mm" + kSquared +
+                              ",  a = 6.443 mm\n"));
+}
+
 // S355 of 50 mm has f_u 470 N/mm² (490 up to 40 mm), β_w 0.9; the other
 // plate is S355 H (f_u 510), so the 50 mm plate governs.  √3·0.9·1.25 =
 // 1.9485572:

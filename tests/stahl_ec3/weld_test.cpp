@@ -151,6 +151,11 @@ TEST_F(Weld, DescriptionNamesKindThroatLengthAndAngle) {
        "Lochschwei\xE1ung, Lochdurchmesser d = 22.0 mm, Dicke der Lochschwei\xE1ung a = 8.0 mm\n"},
       {"short form", {WELD_FILLET, 4, 0, 80, 90, 0, 0, 0, 0}, 0, 1,
        "Nahtdicke a = 4.0 mm, Nahtl\x84nge l\xCE\\w\xCEr = 80.0 mm\n"},
+      // A throat prints with the digits it has: 6.443 mm is not 6.4 mm.
+      {"throat of three decimals", {WELD_FILLET, 6.443, 0, 80, 90, 0, 0, 0, 0}, 0, 1,
+       "Nahtdicke a = 6.443 mm, Nahtl\x84nge l\xCE\\w\xCEr = 80.0 mm\n"},
+      {"plug weld of two decimals", {WELD_PLUG, 8.25, 0, 0, 90, 22, 0, 0, 0}, 0, 0,
+       "Lochschwei\xE1ung, Lochdurchmesser d = 22.0 mm, Dicke der Lochschwei\xE1ung a = 8.25 mm\n"},
       {"short form, through-welded", {WELD_BUTT, 0, 0, 80, 0, 0, 0, 1, 0}, 0, 4,
        "Nahtl\x84nge l\xCE\\w\xCEr = 80.0 mm, Sto\xE1\n"},
   };
