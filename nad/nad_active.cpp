@@ -133,6 +133,15 @@ static int Find_Unnamed_User_Annex(void) {
 
 static const char Default_Fault_Consequence[] = "; mit ihm wird nichts nachgewiesen.";
 static const char* Fault_Consequence = Default_Fault_Consequence;
+// The default words hold only where nothing reads the annex again.  The
+// first look at the annex activates the fallback before a data file names
+// its annex, which then reads it anew: a fault of that first read is said
+// with words that stay true when the new read succeeds.
+static const char Fallback_Fault_Consequence[] = "; bis es neu gelesen wird, wird mit ihm nichts nachgewiesen.";
+static int Activating_Fallback = 0;  // set while Ensure_Active_NAD activates
+// The name of the annex whose fault was said with the fallback's words,
+// or null: a new read of it that succeeds says so.
+static char* Fallback_Fault_Name = nullptr;
 
 void Set_NAD_Fault_Consequence(const char* words) {
   Fault_Consequence = words ? words : Default_Fault_Consequence;
@@ -153,10 +162,27 @@ static int Refuse_Active_Annex(int fault, const char* reason) {
   Active_Fault = fault;
   Copy_String_Bounded(Active_Fault_Reason, reason, sizeof Active_Fault_Reason);
   Remove_Print_Breaks(Active_Fault_Reason);
+  const bool fallback = Activating_Fallback && Fault_Consequence == Default_Fault_Consequence;
   char text[PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE + CONSEQUENCE_SIZE];
-  Describe_NAD_File_Fault(text, sizeof text, fault, ActiveNadName, Fault_Consequence, Active_Fault_Reason);
+  Describe_NAD_File_Fault(text, sizeof text, fault, ActiveNadName,
+                          fallback ? Fallback_Fault_Consequence : Fault_Consequence, Active_Fault_Reason);
   PrintMessage(text);
+  Free_Text(Fallback_Fault_Name);
+  if (fallback && fault != NAD_FILE_ENDED) Fallback_Fault_Name = Copy_Text(ActiveNadName);
   return 0;
+}
+
+// A read that succeeds after the fault of the annex was said with the
+// fallback's words: said, since the run goes on to prove with it.
+static void Say_Annex_Read_Anew(void) {
+  if (!Fallback_Fault_Name) return;
+  if (Active_File_Read && std::strcmp(Fallback_Fault_Name, ActiveNadName) == 0) {
+    char text[PRINT_TEXT_SIZE];
+    std::snprintf(text, sizeof text, "Das Anwendungsdokument «%s» wurde neu gelesen; mit ihm wird nachgewiesen."_cp,
+                  ActiveNadName);
+    PrintMessage(text);
+  }
+  Free_Text(Fallback_Fault_Name);
 }
 
 // Why user annex n cannot be read, into reason (NAD_FILE_REASON_SIZE bytes).
@@ -218,6 +244,7 @@ int Activate_NAD(void) {
   if (state == NAD_FILE_UNREADABLE || state == NAD_FILE_DAMAGED || state == NAD_FILE_ENDED ||
       (state == NAD_FILE_MISSING && Named_By_Data_File))
     return Refuse_Active_Annex(state, reason);
+  Say_Annex_Read_Anew();
   return Active_File_Read;
 }
 
@@ -226,7 +253,9 @@ void Ensure_Active_NAD(void) {
   Scan_NAD_Registry();
   Replace_Active_Name(Germany_Name);
   if (NadTraceSwitch) std::printf("\nSET: Preparing %s ...\n", ActiveNadName);
+  Activating_Fallback = 1;
   Activate_NAD();
+  Activating_Fallback = 0;
 }
 
 // Batch runs and runs without the warning sheet say it on standard error.
@@ -470,4 +499,5 @@ void Restart_Active_NAD(void) {
   Active_File_Read = 0;
   Active_Fault = 0;
   Fault_Consequence = Default_Fault_Consequence;
+  Free_Text(Fallback_Fault_Name);
 }

@@ -147,7 +147,12 @@ void Set_NAD_Selection_Sheets(NadMissingWarning warning, NadSelectionSheet sheet
 // nachgewiesen.", which holds where nothing reads the annex again (a batch
 // run, the read-back of a save); the window, which reads it anew at its
 // selection and at the save, says so (line breaks split the message into
-// lines).  A read that the end of the program cut short takes no words:
+// lines).  With the default, the fallback that the first look at the annex
+// activates (Ensure_Active_NAD), which a data file's annex then activates
+// anew, says "; bis es neu gelesen wird, wird mit ihm nichts
+// nachgewiesen."; when the same annex is then read, "Das
+// Anwendungsdokument «NAME» wurde neu gelesen; mit ihm wird nachgewiesen."
+// follows.  A read that the end of the program cut short takes no words:
 // nothing is read anew or proved after it.  Null puts back the default;
 // the words are kept, not copied.
 void Set_NAD_Fault_Consequence(const char* words);
