@@ -41,6 +41,8 @@ static int NadEC1TablesPending = 1;
 static int Active_File_Read = 0;
 static int Active_Fault = 0;  // a NAD_FILE_ state but NAD_FILE_WHOLE: nothing may be proved
 static char Active_Fault_Reason[NAD_FILE_REASON_SIZE];  // the file and why it is unreadable, or ""
+// The file read, while it lacked an EC 3 sub-block (ec3.defaulted), or "".
+static char Defaulted_File[NAD_FILE_REASON_SIZE];
 
 static char* Registry_Name[NAD_REGISTRY_MAX];
 static int Registry_Flag[NAD_REGISTRY_MAX];
@@ -194,6 +196,27 @@ static void Find_Unreadable_Reason(int fileNumber, char* reason) {
   if (FILE* file = Open_NAD_File(path.c_str(), nullptr, reason)) std::fclose(file);  // readable again meanwhile
 }
 
+// An annex file older than an EC 3 sub-block is read with that block's
+// recommended values, which the annex's name must not pass for: said at
+// each activation, with the file and the values taken.
+static void Say_Defaulted_Blocks(int fileNumber, const char* builtin) {
+  Defaulted_File[0] = '\0';
+  const NadEC3Block& ec3 = ActiveNadRecord.ec3;
+  if (!Active_File_Read || !ec3.defaulted) return;
+  Compose_NAD_File_Path(fileNumber, builtin, Defaulted_File, sizeof Defaulted_File);
+  for (const int bit : {NAD_EC3_1_DEFAULTED, NAD_EC3_8_DEFAULTED}) {
+    if (!(ec3.defaulted & bit)) continue;
+    char values[PRINT_TEXT_SIZE];
+    Describe_NAD_EC3_Factors(&ec3, bit, values, sizeof values);
+    char text[2 * PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE];
+    std::snprintf(text, sizeof text,
+                  "Im Anwendungsdokument «%s» (Datei %s) fehlt der Block «%s»; es gelten seine empfohlenen Werte, "
+                  "unter ihnen %s."_cp,
+                  ActiveNadName, Defaulted_File, NAD_EC3_Sub_Block_Name(bit), values);
+    PrintMessage(text);
+  }
+}
+
 void Reset_Active_NAD_Record(void) {
   if (NadEC1TablesPending) Load_NAD_EC1_Shapes(&ActiveNadRecord.ec1);
   Init_NAD_Record(&ActiveNadRecord);
@@ -245,6 +268,7 @@ int Activate_NAD(void) {
       (state == NAD_FILE_MISSING && Named_By_Data_File))
     return Refuse_Active_Annex(state, reason);
   Say_Annex_Read_Anew();
+  Say_Defaulted_Blocks(fileNumber, builtin);
   return Active_File_Read;
 }
 
@@ -356,6 +380,17 @@ const char* Get_NAD_File_Advice_Row(void) {
   std::snprintf(row, sizeof row,
                 " Datei des nationalen Anhangs %s nicht lesbar: es gelten die %s  %s",
                 Printable_Name(ActiveNadName), Standard_Name, Get_Advice_Marker());
+  return row;
+}
+
+const char* Get_NAD_Defaulted_Block_Row(int bit) {
+  static char row[PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE];
+  if (!Is_Active_NAD_File_Read() || Active_Fault || !(ActiveNadRecord.ec3.defaulted & bit)) return "";
+  char file[NAD_FILE_REASON_SIZE];
+  Copy_String_Bounded(file, Defaulted_File, sizeof file);
+  Remove_Print_Breaks(file);
+  std::snprintf(row, sizeof row, " Block «%s» fehlt in der Datei %s: es gelten seine empfohlenen Werte  %s"_cp,
+                NAD_EC3_Sub_Block_Name(bit), file, Get_Advice_Marker());
   return row;
 }
 
@@ -500,4 +535,5 @@ void Restart_Active_NAD(void) {
   Active_Fault = 0;
   Fault_Consequence = Default_Fault_Consequence;
   Free_Text(Fallback_Fault_Name);
+  Defaulted_File[0] = '\0';
 }

@@ -1,8 +1,10 @@
 // EN 1993 annex block (keeps the EC3_1 and EC3_8 parameters of an annex).
 #include "nad/nad_ec3.h"
 
+#include <cassert>
 #include <climits>
 #include <cstdarg>
+#include <cstdio>
 
 #include "itools/textfile.h"
 #include "nad/nad_search.h"
@@ -13,6 +15,7 @@ static const char EC3_1_Heading[] = " EC3-1 Parameter";
 static const char EC3_8_Heading[] = " EC3-8 Parameter";
 static const char EC3_Old_Heading[] = " EC3 Parameter";
 static const char Record_Stop[] = "#NAD";  // next record of the old collection
+static const char Section_Stop[] = "#";    // next section of an annex file
 
 /* ---- EC3_1: EN 1993-1-1 and EN 1993-1-2 ---- */
 
@@ -211,6 +214,7 @@ NadEC3Block* Init_NAD_EC3_Block(NadEC3Block* block) {
   block->naVariant = 0;
   Init_NAD_EC3_1_Block(&block->ec3_1);
   Init_NAD_EC3_8_Block(&block->ec3_8);
+  block->defaulted = 0;
   return block;
 }
 
@@ -219,6 +223,7 @@ NadEC3Block* Init_NAD_EC3_Block_DE(NadEC3Block* block) {
   block->naVariant = 1;
   Init_NAD_EC3_1_Block_DE(&block->ec3_1);
   Init_NAD_EC3_8_Block_DE(&block->ec3_8);
+  block->defaulted = 0;
   return block;
 }
 
@@ -235,15 +240,20 @@ int Write_NAD_EC3_Block(FILE* file, const NadEC3Block* block) {
 }
 
 // Both sub-blocks under their headings, as annex files and the newer form
-// of the old collection hold them.
-static int Read_EC3_Sub_Blocks(FILE* file, NadEC3Block* block) {
-  int found = Find_Block_Keyword(file, EC3_1_Heading, Record_Stop, nullptr);
-  if (found != 1) return found;
-  const int result = Read_NAD_EC3_1_Block(file, &block->ec3_1);
-  if (result != 0) return result;
-  found = Find_Block_Keyword(file, EC3_8_Heading, Record_Stop, nullptr);
-  if (found != 1) return found;
-  return Read_NAD_EC3_8_Block(file, &block->ec3_8);
+// of the old collection hold them, each looked for up to stop.  Files
+// older than a sub-block lack its heading: it keeps the recommended values
+// and is marked, and the other is read all the same (its values are the
+// file's).
+static int Read_EC3_Sub_Blocks(FILE* file, NadEC3Block* block, const char* stop) {
+  if (Find_Block_Keyword(file, EC3_1_Heading, stop, nullptr) == 1) {
+    const int result = Read_NAD_EC3_1_Block(file, &block->ec3_1);
+    if (result != 0) return result;
+  } else {
+    block->defaulted |= NAD_EC3_1_DEFAULTED;
+  }
+  if (Find_Block_Keyword(file, EC3_8_Heading, stop, nullptr) == 1) return Read_NAD_EC3_8_Block(file, &block->ec3_8);
+  block->defaulted |= NAD_EC3_8_DEFAULTED;
+  return 0;
 }
 
 int Read_NAD_EC3_Block(FILE* file, NadEC3Block* block, int status) {
@@ -251,11 +261,11 @@ int Read_NAD_EC3_Block(FILE* file, NadEC3Block* block, int status) {
   Init_NAD_EC3_Block(block);
   block->ec3_1.version = 0;
   block->ec3_8.version = 0;
-  if (status == 1) return Read_EC3_Sub_Blocks(file, block);
+  if (status == 1) return Read_EC3_Sub_Blocks(file, block, Section_Stop);
 
   if (Find_Block_Keyword(file, EC3_Old_Heading, Record_Stop, nullptr) == 1) {
     if (!Read_Int(file, &block->naVariant)) return 1;
-    return Read_EC3_Sub_Blocks(file, block);
+    return Read_EC3_Sub_Blocks(file, block, Record_Stop);
   }
   // The oldest form: the variant, an EC3_1 body and the six joint factors.
   const int found = Find_Block_Keyword(file, EC3_8_Heading, Record_Stop, nullptr);
@@ -277,4 +287,24 @@ void Copy_NAD_EC3_Block(NadEC3Block* to, const NadEC3Block* from) {
   if (!to || !from) return;
   Copy_NAD_EC3_1_Block(&to->ec3_1, &from->ec3_1);
   Copy_NAD_EC3_8_Block(&to->ec3_8, &from->ec3_8);
+}
+
+/* ---- the sub-blocks a section lacked ---- */
+
+const char* NAD_EC3_Sub_Block_Name(int bit) {
+  assert(bit == NAD_EC3_1_DEFAULTED || bit == NAD_EC3_8_DEFAULTED);
+  return (bit == NAD_EC3_1_DEFAULTED ? EC3_1_Heading : EC3_8_Heading) + 1;
+}
+
+void Describe_NAD_EC3_Factors(const NadEC3Block* block, int bit, char* text, int size) {
+  if (!text || size < 1) return;
+  text[0] = '\0';
+  if (!block) return;
+  const NadEC3_1Block& a = block->ec3_1;
+  const NadEC3_8Block& b = block->ec3_8;
+  if (bit == NAD_EC3_1_DEFAULTED)
+    std::snprintf(text, size_t(size), "gM0 = %.2f, gM1 = %.2f, gM2 = %.2f", a.gM0, a.gM1, a.gM2);
+  else
+    std::snprintf(text, size_t(size), "gM3 = %.2f, gM3,ser = %.2f, gM4 = %.2f, gM5 = %.2f, gM6,ser = %.2f, gM7 = %.2f",
+                  b.gM3, b.gM3ser, b.gM4, b.gM5, b.gM6ser, b.gM7);
 }

@@ -188,19 +188,28 @@ static std::string User_Annex_Path(int fileNumber) {
   return std::string(dram) + "/NADS/" + std::to_string(fileNumber) + ".NAD";
 }
 
+// The file of user annex n, or of the built-in annex of the name (n = 0);
+// "" without a folder value.
+static std::string Annex_Path(int fileNumber, const char* builtinName) {
+  if (fileNumber != 0) return User_Annex_Path(fileNumber);
+  const char* data = JOVGetEnv("DATA");
+  return data && builtinName ? std::string(data) + "/NAD/" + builtinName + ".NAD" : std::string();
+}
+
+int Compose_NAD_File_Path(int fileNumber, const char* builtinName, char* path, int size) {
+  if (!path || size < 1) return 0;
+  const std::string composed = Annex_Path(fileNumber, builtinName);
+  Copy_String_Bounded(path, composed.c_str(), size);
+  return !composed.empty() && composed.size() < size_t(size);
+}
+
 int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* state, char* reason) {
   int found_state = NAD_FILE_MISSING;
   if (!state) state = &found_state;
   *state = NAD_FILE_MISSING;
   if (reason) reason[0] = '\0';
   if (!r) return 0;
-  std::string path;
-  if (fileNumber != 0) {
-    path = User_Annex_Path(fileNumber);
-  } else {
-    const char* data = JOVGetEnv("DATA");
-    if (data && builtinName) path = std::string(data) + "/NAD/" + builtinName + ".NAD";
-  }
+  const std::string path = Annex_Path(fileNumber, builtinName);
   if (path.empty()) return 0;
   FILE* file = Open_NAD_File(path.c_str(), state, reason);
   if (!file) return 0;

@@ -333,6 +333,61 @@ TEST_F(ActiveAnnex, AnAnnexCutShortIsFaultyWithTheDefaultsAndSaidAtEachActivatio
   EXPECT_EQ(Get_NAD_Variant(), 1);
 }
 
+// A user annex older than an EC 3 sub-block was read with that block's
+// recommended values under the user's name without a word.  It is still
+// read so, and each activation says so with the file and the values
+// taken; the annex print-outs' heading row says so with the file.  User
+// annex 1 "Meine" (γM0 1.10, German rules) with γM5 1.10, lacking the
+// " EC3-8 Parameter" block, then the " EC3-1 Parameter" block: γM5 then
+// 1.00, γM0 then 1.00 and γM1 1.00 (not Germany's 1.10), the other block
+// the file's.
+TEST_F(ActiveAnnex, AnAnnexLackingASubBlockIsReadWithItsRecommendedValuesAndSaysSo) {
+  const std::string whole = Meine_Annex_With_Joint_Factor_1_10();
+  ASSERT_FALSE(whole.empty());
+  const std::string path = dram.File("NADS/1.NAD");
+  const struct {
+    std::string annex;
+    int bit;
+    std::string values;
+    double gM0, gM1, gM5;
+  } cases[] = {
+      {Meine_Annex_With_Joint_Factor_1_10(NAD_EC3_8_DEFAULTED), NAD_EC3_8_DEFAULTED,
+       "gM3 = 1.25, gM3,ser = 1.10, gM4 = 1.00, gM5 = 1.00, gM6,ser = 1.00, gM7 = 1.10", 1.1, 1.1, 1.0},
+      {Meine_Annex_With_Joint_Factor_1_10(NAD_EC3_1_DEFAULTED), NAD_EC3_1_DEFAULTED, "gM0 = 1.00, gM1 = 1.00, gM2 = 1.25", 1.0,
+       1.0, 1.1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bit);
+    Messages.clear();
+    Write_File(path, c.annex);
+    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), 0);
+    EXPECT_EQ(Is_Active_NAD_File_Read(), 1);
+    EXPECT_EQ(Get_NAD_Variant(), 1);
+    const NadEC3Block* ec3 = Get_NAD_EC3_Block();
+    EXPECT_EQ(ec3->ec3_1.gM0, c.gM0);
+    EXPECT_EQ(ec3->ec3_1.gM1, c.gM1);
+    EXPECT_EQ(ec3->ec3_8.gM5, c.gM5);
+    const std::string block = c.bit == NAD_EC3_1_DEFAULTED ? "EC3-1 Parameter" : "EC3-8 Parameter";
+    EXPECT_EQ(Messages, std::vector<std::string>{"Im Anwendungsdokument «Meine» (Datei "_cp + path +
+                                                 ") fehlt der Block «"_cp + block +
+                                                 "»; es gelten seine empfohlenen Werte, unter ihnen "_cp + c.values +
+                                                 "."});
+    EXPECT_EQ(std::string(Get_NAD_Defaulted_Block_Row(c.bit)),
+              " Block «"_cp + block + "» fehlt in der Datei "_cp + path +
+                  ": es gelten seine empfohlenen Werte  ╬{C 1 165 75 165}╬H!!╬{C 768}"_cp);
+    EXPECT_STREQ(Get_NAD_Defaulted_Block_Row(3 - c.bit), "");
+    EXPECT_EQ(Select_NAD(), 1);  // activated again: said again
+    EXPECT_EQ(Messages.size(), 2u);
+  }
+  Messages.clear();
+  Write_File(path, whole);
+  EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+  EXPECT_EQ(Get_NAD_EC3_Block()->ec3_8.gM5, 1.1);
+  EXPECT_EQ(Messages, std::vector<std::string>{});
+  EXPECT_STREQ(Get_NAD_Defaulted_Block_Row(NAD_EC3_8_DEFAULTED), "");
+}
+
 // A user annex file that is no regular file yields no name: the name a data
 // file gives may be its, so no other annex stands in for it, and no
 // missing-annex warning is shown.  The annex after it is still listed: a
