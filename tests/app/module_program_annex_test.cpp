@@ -141,14 +141,18 @@ TEST_F(ModuleProgram, AUserAnnexLackingASubBlockIsReadWithItsRecommendedValuesAn
 // The annex cut short before its EC 3 section was named as the annex used
 // while the checks took the built-in defaults, with status 1.  Now it is an
 // input error: said on standard error, said in the print list where the
-// factors would stand and in the data check, nothing proved, status 0.
+// factors would stand and in the data check, with the file and where it
+// ends (the fixture's "#EC3" stands in line 196), nothing proved, status 0.
 TEST_F(ModuleProgram, AUserAnnexCutShortIsAnInputErrorAndProvesNothing) {
   Use_User_Annex(dram, folder, "#EC3");
   const ProgramRun run = Prove("RHSK", 200);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "Das Anwendungsdokument «Meine» ist beschädigt; mit ihm wird nichts nachgewiesen.\n");
+  const std::string why = "die Datei " + dram.File("NADS/1.NAD") +
+                          " endet in Zeile 195 ohne die Abschnitte #EC3, #EC5, #EC6 und #EC9";
+  EXPECT_EQ(run.err, "Das Anwendungsdokument «Meine» ist beschädigt: " + why + "; mit ihm wird nichts nachgewiesen.\n");
   const std::vector<std::string> lines = Lines("RHSK_01.OLI");
-  const std::string said = " Das Anwendungsdokument «Meine» ist beschädigt ╬{C 1 230 0 0}╬H!!╬{C 768}"_cp;
+  const std::string said = " Das Anwendungsdokument «Meine» ist beschädigt: "_cp + why +
+                           " ╬{C 1 230 0 0}╬H!!╬{C 768}"_cp;
   EXPECT_EQ(std::count(lines.begin(), lines.end(), said), 2);
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬{C 1 230 0 0}Fehler in den Eingabedaten╬{C 768} "_cp +
                                           std::string("╬{C 1 230 0 0}╬H!!╬{C 768}"_cp)));
