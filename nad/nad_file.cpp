@@ -91,51 +91,63 @@ static const char* Section_Keyword(int bit) {
   return "";
 }
 
-// Where the first line begins that opens a section no reader takes, -1
-// when none does: a '#' first (after blanks), but not one of the keywords
-// alone on its line, or a keyword seen before.  The section readers find
-// only lines that begin with their keyword exactly, once each, so such a
+enum { VALUE_TEXT_MAX = 40, LINE_TEXT_MAX = 60 };
+
+// Where the last Read_NAD_Record found damage, for the reason of
+// Load_NAD_File: the first section whose body was not read whole (0:
+// none), where its reader stopped and the value it was at
+// (Get_NAD_Value_Place), and the first line that opens a section no reader
+// takes.
+static struct {
+  int section;
+  long stop;          // where the reader stood, -1: not known
+  const char* field;  // the value's name, null: none
+  int number;         // its number in the section's body
+  int atEnd;          // the file ended before it
+  long unplaced;      // that line's number, 0: none
+  char unplacedText[LINE_TEXT_MAX + 4];
+} Damage;
+
+// Whether some line opens a section that no reader takes (then noted in
+// Damage): a '#' first (after blanks), but not one of the keywords alone
+// on its line, or a keyword seen before.  The section readers find only
+// lines that begin with their keyword exactly, once each, so such a
 // section would be skipped and its values silently replaced by the
 // defaults.
-static long Find_Unplaced_Section(FILE* file) {
+static int Has_Unplaced_Section(FILE* file) {
   std::rewind(file);
   char line[SECTION_LINE_SIZE];
   int seen = 0;
+  long number = 0;
+  const auto unplaced = [&] {
+    Damage.unplaced = number;
+    Copy_String_Bounded(Damage.unplacedText, line, LINE_TEXT_MAX + 1);
+    if (std::strlen(line) > LINE_TEXT_MAX) std::strcat(Damage.unplacedText, "...");
+    return 1;
+  };
   for (int c; (c = std::getc(file)) != EOF;) {
     std::ungetc(c, file);
-    const long start = std::ftell(file);
     Read_Line_Bounded(file, line, sizeof line);
+    ++number;
     const char* p = line;
     while (*p == ' ' || *p == '\t') ++p;
     if (*p != '#') continue;
-    if (p != line) return start;
+    if (p != line) return unplaced();
     int placed = 0;
     for (const SectionKeyword& s : Section_Keywords) {
       const size_t n = std::strlen(s.keyword);
       if (std::strncmp(p, s.keyword, n) != 0) continue;
       const char* rest = p + n;
       while (*rest == ' ' || *rest == '\t' || *rest == '\r') ++rest;
-      if (*rest != '\0' || (seen & s.bit)) return start;
+      if (*rest != '\0' || (seen & s.bit)) return unplaced();
       seen |= s.bit;
       placed = 1;
       break;
     }
-    if (!placed) return start;
+    if (!placed) return unplaced();
   }
-  return -1;
+  return 0;
 }
-
-// Where the last Read_NAD_Record found damage, for the reason of
-// Load_NAD_File: the first section whose body was not read whole (0:
-// none) with the value its reader noted last (Get_NAD_Value_Place), and
-// the first line that opens a section no reader takes.
-static struct {
-  int section;
-  long start;         // where the value begins, -1: none noted
-  const char* field;  // its name, null: none
-  int number;         // its number in the section's body
-  long unplaced;      // where that line begins, -1: none
-} Damage = {0, -1, nullptr, 0, -1};
 
 int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
   if (damaged) *damaged = 0;
@@ -154,7 +166,7 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
   if (Read_NAD_Ints(file, {&naVariant})) r->naVariant = naVariant;
 
   int bad = 0, there = 0;
-  Damage = {0, -1, nullptr, 0, -1};
+  Damage = {0, -1, nullptr, 0, 0, 0, ""};
   // Finds the section and marks it found; its reader's values are counted
   // from its start.
   auto section = [&](int bit) {
@@ -169,7 +181,8 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
     bad |= bit;
     if (Damage.section) return;
     Damage.section = bit;
-    Damage.number = Get_NAD_Value_Place(&Damage.start, &Damage.field);
+    Damage.stop = std::ftell(file);
+    Damage.number = Get_NAD_Value_Place(&Damage.field, &Damage.atEnd);
   };
   if (section(NAD_SECTION_EC0) && !Read_NAD_EC0_Block(file, &r->ec0, 1)) damaged_at(NAD_SECTION_EC0);
   if (section(NAD_SECTION_EC2) && Read_NAD_EC2_Block(file, &r->ec2) < 0) damaged_at(NAD_SECTION_EC2);
@@ -183,8 +196,7 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
     }
   }
   if (section(NAD_SECTION_EC9) && Read_NAD_EC9_Block(file, &r->ec9) != 0) damaged_at(NAD_SECTION_EC9);
-  Damage.unplaced = Find_Unplaced_Section(file);
-  if (Damage.unplaced >= 0) bad |= NAD_SECTION_UNPLACED;
+  if (Has_Unplaced_Section(file)) bad |= NAD_SECTION_UNPLACED;
   if (damaged) *damaged = bad;
   if (found) *found = there;
   return 1;
@@ -196,8 +208,6 @@ static void Note_Reason(char* reason, const char* path, const char* why) {
 }
 
 /* ---- where a file is damaged ---- */
-
-enum { VALUE_TEXT_MAX = 40, LINE_TEXT_MAX = 60 };
 
 // The line (1 the first) in which the byte at offset stands; the end of
 // the file stands in its last line.
@@ -215,6 +225,20 @@ static long Line_At(FILE* file, long offset) {
   return line;
 }
 
+// Where the word begins that a reader stopping at offset stands at, in or
+// right after (it passes the white space before a value, and takes a
+// number whole, so that it never passes the white space after one).
+static long Word_Start(FILE* file, long offset) {
+  long start = offset;
+  while (start > 0 && offset - start < VALUE_TEXT_MAX) {
+    if (std::fseek(file, start - 1, SEEK_SET) != 0) break;
+    const int c = std::getc(file);
+    if (c == EOF || std::isspace(c)) break;
+    --start;
+  }
+  return start;
+}
+
 // The text at offset up to white space (a longer one cut with "..."), in
 // guillemets; "Dateiende" where the file ends.
 static std::string Value_At(FILE* file, long offset) {
@@ -225,18 +249,6 @@ static std::string Value_At(FILE* file, long offset) {
     text += char(c);
   }
   return text.empty() ? "Dateiende" : "«"_cp + text + "»"_cp;
-}
-
-// The line that begins at offset (a longer one cut with "..."), without
-// its line end.
-static std::string Line_Text_At(FILE* file, long offset) {
-  if (std::fseek(file, offset, SEEK_SET) != 0) return "";
-  std::string text;
-  for (int c; (c = std::getc(file)) != EOF && c != '\n' && c != '\r';) {
-    if (text.size() == LINE_TEXT_MAX) return text + "...";
-    text += char(c);
-  }
-  return text;
 }
 
 // The sections the mask holds, "#EC5" or "#EC5, #EC6 und #EC9".
@@ -262,23 +274,23 @@ static void Describe_Damage(FILE* file, const char* path, int damaged, int found
   if (!reason) return;
   const int missing = NAD_SECTIONS_ALL & ~found;
   std::string why;
-  if ((damaged & NAD_SECTIONS_ALL) && Damage.section && Damage.start >= 0) {
-    const long line = Line_At(file, Damage.start);
+  if ((damaged & NAD_SECTIONS_ALL) && Damage.section && Damage.stop >= 0) {
+    const long start = Damage.atEnd ? Damage.stop : Word_Start(file, Damage.stop);
     const std::string field = Damage.field ? std::string("Feld ") + Damage.field
                                            : "Wert " + std::to_string(Damage.number);
-    why = ", Zeile " + std::to_string(line) + ", Abschnitt " + Section_Keyword(Damage.section) + ", " + field +
-          ": " + Value_At(file, Damage.start);
+    why = ", Zeile " + std::to_string(Line_At(file, start)) + ", Abschnitt " + Section_Keyword(Damage.section) +
+          ", " + field + ": " + Value_At(file, start);
   } else if ((damaged & NAD_SECTIONS_ALL) && Damage.section) {
     why = ", Abschnitt " + std::string(Section_Keyword(Damage.section));
   } else if (missing) {
     std::fseek(file, 0, SEEK_END);
     const long end = std::ftell(file);
     const bool several = (missing & (missing - 1)) != 0;
-    why = " endet in Zeile " + std::to_string(Line_At(file, end)) + (several ? " ohne die Abschnitte " : " ohne den Abschnitt ") +
-          Section_List(missing);
-  } else if (Damage.unplaced >= 0) {
-    why = ", Zeile " + std::to_string(Line_At(file, Damage.unplaced)) + ": "_cp + "«"_cp +
-          Line_Text_At(file, Damage.unplaced) + "» ist kein Abschnitt, den das Programm liest"_cp;
+    why = " endet in Zeile " + std::to_string(Line_At(file, end)) +
+          (several ? " ohne die Abschnitte " : " ohne den Abschnitt ") + Section_List(missing);
+  } else if (Damage.unplaced > 0) {
+    why = ", Zeile " + std::to_string(Damage.unplaced) + ": «"_cp + Damage.unplacedText +
+          "» ist kein Abschnitt, den das Programm liest"_cp;
   }
   std::snprintf(reason, NAD_FILE_REASON_SIZE, "die Datei %s%s", path, why.c_str());
 }

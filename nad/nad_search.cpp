@@ -44,29 +44,29 @@ int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* v
 
 /* ---- where the readers are ---- */
 
-static long Value_Start = -1;           // where the value noted last begins
-static const char* Value_Field = nullptr;
-static int Value_Number = 0;            // since the last restart
+static const char* Value_Field = nullptr;  // of the value noted last
+static int Value_Number = 0;               // since the last restart
+static int Value_At_End = 0;               // the file ended before it
 
 void Restart_NAD_Value_Place(void) {
-  Value_Start = -1;
   Value_Field = nullptr;
   Value_Number = 0;
+  Value_At_End = 0;
 }
 
 void Note_NAD_Value(FILE* file, const char* field) {
   int c;
   do c = std::getc(file);
   while (c != EOF && std::isspace(c));
+  Value_At_End = c == EOF;
   if (c != EOF) std::ungetc(c, file);
-  Value_Start = std::ftell(file);
   Value_Field = field;
   ++Value_Number;
 }
 
-int Get_NAD_Value_Place(long* start, const char** field) {
-  if (start) *start = Value_Start;
+int Get_NAD_Value_Place(const char** field, int* at_end) {
   if (field) *field = Value_Field;
+  if (at_end) *at_end = Value_At_End;
   return Value_Number;
 }
 

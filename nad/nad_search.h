@@ -45,15 +45,19 @@ int Read_NAD_Partial_Factors(FILE* file, std::initializer_list<const char*> name
 int Read_NAD_Ints(FILE* file, std::initializer_list<const char*> names, std::initializer_list<int*> targets);
 int Read_NAD_Int_Within(FILE* file, const char* name, int* value, int low, int high);
 
-// Where the readers above are, for the message of a damaged annex: each
-// notes the value it reads before it reads it (Note_NAD_Value: white space
-// passed over, its start in the file, the name of its field when given,
-// else null, and its number since the last restart).  Get_NAD_Value_Place
-// answers the number of the value noted last (0: none since the restart)
-// and gives its start and field.
+// Which value the readers above are at, for the message of a damaged
+// annex: each notes the value it reads before it reads it
+// (Note_NAD_Value: the white space before it passed over, whether the file
+// ends there, the name of its field when given, else null, and its number
+// since the last restart), without asking where the file stands, which
+// would take a seek a value.  A reader that stops at a value stands at
+// its word, inside it or right after it (a number is taken whole), and
+// nothing of the file after it is read.  Get_NAD_Value_Place answers the
+// number of the value noted last (0: none since the restart) and gives
+// its field and whether the file ended before it.
 void Restart_NAD_Value_Place(void);
 void Note_NAD_Value(FILE* file, const char* field);
-int Get_NAD_Value_Place(long* start, const char** field);
+int Get_NAD_Value_Place(const char** field, int* at_end);
 
 // 1 when the next item of the file, after white space, begins like a
 // number (a digit, a sign, a point, or the "nan" or "inf" that "%lf" reads):
