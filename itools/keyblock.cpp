@@ -98,9 +98,17 @@ static int Convert_Token(const char* p, size_t length, double limit, double* val
   return 1;
 }
 
+// Whether the text begins with a word that is a number as the block's
+// values are read (any finite magnitude).
+static bool Begins_With_Number(const char* text) {
+  const size_t length = std::strcspn(text, separators);
+  double value;
+  return length > 0 && Convert_Token(text, length, DBL_MAX, &value);
+}
+
 int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
                             char* texts, int text_width, int key, int* row_count, int* rows_left,
-                            KeywordRowRefused refused, void* context, double limit) {
+                            KeywordRowNoted noted, void* context, double limit) {
   if (rows_left) *rows_left = 0;
   if (!file || n < 1 || n > KEYWORD_ROW_NUMBERS_MAX) return 0;
   if (n >= capacity || !values || stride < 0) {
@@ -113,19 +121,24 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
 
   // Only texts (the rows' names, the lines refused) tell the code pages
   // apart: numbers and keys are ASCII in both.
-  const bool utf8 = (texts || refused) && Is_Utf8_From_Here(file);
+  const bool utf8 = (texts || noted) && Is_Utf8_From_Here(file);
   int rows = 0, base = 0, column = 0, current_key = -1, left = 0;
   long line_number = 0;  // counted from where reading began
   long block_end = -1;  // after the last line of the wanted block seen so far
   char line[KEYWORD_LINE_MAX + 1];
   char raw[RAW_LINE_SIZE];  // a line of a UTF-8 file before its conversion
   double spare[KEYWORD_ROW_NUMBERS_MAX];  // the rows beyond capacity, only counted
-  bool full = false, stop = false;
+  long row_line = 0;  // where the row being read begins, and that line's text
+  char row_text[KEYWORD_LINE_MAX + 1] = "";
+  bool full = false, stop = false, failed = false;
   while (!stop) {
     if (Read_Line_Bounded(file, utf8 ? raw : line, utf8 ? sizeof raw : sizeof line) <= 1 && std::feof(file)) break;
     if (utf8) Copy_String_Bounded(line, cp850::From_Utf8(raw).c_str(), sizeof line);
     ++line_number;
-    if (std::ferror(file)) break;  // no end of the file: the caller asks why (Host_Read_File_Error)
+    if (std::ferror(file)) {  // no end of the file: the caller asks why (Host_Read_File_Error)
+      failed = true;
+      break;
+    }
     if (line[0] == '#') {
       if (block_end >= 0) {  // the wanted block is over: the next read starts here
         std::fseek(file, block_end, SEEK_SET);
@@ -142,22 +155,29 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
       if (!*p) break;
       const size_t length = std::strcspn(p, separators);
       if (!Convert_Token(p, length, limit, full ? &spare[column] : &values[base + column])) {
-        if (!refused) {
+        if (!noted) {
           stop = true;  // a malformed number ends the block
           break;
         }
         // The row is refused whole, with what it had on earlier lines;
         // the next row begins on the next line.
-        refused(context, line_number, line);
+        noted(context, line_number, line, KEYWORD_ROW_MALFORMED, -1);
         column = 0;
         break;
+      }
+      if (column == 0) {
+        row_line = line_number;
+        Copy_String_Bounded(row_text, line, sizeof row_text);
       }
       p += length;
       if (++column < n) continue;
       column = 0;
       if (texts) {
         p += std::strspn(p, separators);
-        if (!full) Copy_String_Bounded(texts + size_t(rows) * size_t(text_width), p, text_width);
+        if (!full) {
+          Copy_String_Bounded(texts + size_t(rows) * size_t(text_width), p, text_width);
+          if (noted && Begins_With_Number(p)) noted(context, row_line, row_text, KEYWORD_ROW_NUMBER_TEXT, rows);
+        }
         p += std::strlen(p);
       }
       if (full) {
@@ -170,6 +190,8 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
       if (full && !rows_left) stop = true;
     }
   }
+  // A row begun is no row: the block ended before its last number.
+  if (noted && column > 0 && !failed) noted(context, row_line, row_text, KEYWORD_ROW_CUT_SHORT, -1);
   if (row_count) *row_count = rows;
   if (rows_left) *rows_left = left;
   return rows > 0 ? 1 : 0;
@@ -195,7 +217,7 @@ static FILE* Open_Prompted(int write_flag, bool* chosen);
 
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
                                 char* texts, int text_width, int key, int* rows_left,
-                                KeywordRowRefused refused, void* context, double limit) {
+                                KeywordRowNoted noted, void* context, double limit) {
   if (rows_left) *rows_left = 0;
   bool chosen = false;
   FILE* file = Open_Prompted(0, &chosen);
@@ -204,7 +226,7 @@ int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int strid
   if (capacity > INT_MAX) capacity = INT_MAX;
   const int result =
       Read_Keyword_Block_Rows(file, values, n, stride, int(capacity), texts, text_width, key,
-                              row_count, rows_left, refused, context, limit);
+                              row_count, rows_left, noted, context, limit);
   // A read that failed is no end of the file: the rows before it are not
   // the block, and a row after it may be the failed bytes read again.
   const int error = Host_Read_File_Error(file);

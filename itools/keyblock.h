@@ -21,9 +21,18 @@ enum {
   PROMPTED_NAME_SIZE = 261,      // the file-name dialog's name buffer
 };
 
-// Called for a row of a block that is refused: the line (1 the first line
-// read by the call) that holds its malformed value, and its text.
-typedef void (*KeywordRowRefused)(void* context, long line, const char* text);
+// What Read_Keyword_Block_Rows notes of a row.
+enum {
+  KEYWORD_ROW_MALFORMED = 0,    // refused: a value of it is malformed
+  KEYWORD_ROW_CUT_SHORT = 1,    // refused: the block ends before its last number
+  KEYWORD_ROW_NUMBER_TEXT = 2,  // taken: its text begins with a number
+};
+// Called for a row of a block that is refused or taken with a note (kind):
+// the line (1 the first line read by the call) and its text, that of the
+// malformed value for KEYWORD_ROW_MALFORMED, else the line in which the row
+// begins; row is the index of a row taken among the rows read, -1 for a
+// row refused.
+typedef void (*KeywordRowNoted)(void* context, long line, const char* text, int kind, int row);
 
 // Reads the rows of the block with the given key from the current position
 // (a read that fails ends the reading, as the end of the file does):
@@ -38,13 +47,18 @@ typedef void (*KeywordRowRefused)(void* context, long line, const char* text);
 // A number is taken whole or not at all, in double precision: a value that
 // is no number, holds more than a number ("1.000.5", "3x"), is not finite
 // ("nan", "inf", "1e400") or lies above limit in magnitude is malformed.
-// Without refused, a malformed value ends the block; with it, its row is
-// refused (refused is called with its line) and reading goes on with the
-// next line.  At the start of the file a UTF-8 byte order mark is passed
-// over, so that a first line "#S" after it is the key line it is.
+// Without noted, a malformed value ends the block; with it, its row is
+// refused (noted is called with its line) and reading goes on with the
+// next line.  With noted, a row that the end of the block (the end of the
+// file or the next key line) cuts short is refused as well, and a row
+// read whose text begins with a number, which a row short of a number
+// running into the next line's numbers leaves, is taken and noted.  A
+// read of the file that fails notes no cut row.  At the start of the file
+// a UTF-8 byte order mark is passed over, so that a first line "#S" after
+// it is the key line it is.
 int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
                             char* texts, int text_width, int key, int* row_count,
-                            int* rows_left = nullptr, KeywordRowRefused refused = nullptr,
+                            int* rows_left = nullptr, KeywordRowNoted noted = nullptr,
                             void* context = nullptr, double limit = DBL_MAX);
 // Columns 1 to 3 of a block of 1 to 3 numbers per row, at most max_rows rows
 // and KEYWORD_STAGING_SIZE numbers.
@@ -55,10 +69,10 @@ int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double
 // none left).
 // Asks for the file and reads the block from its top; 1 when no file was
 // chosen, -1 when the file chosen could not be opened (the dialog said
-// why).  rows_left, refused and limit as for Read_Keyword_Block_Rows.
+// why).  rows_left, noted and limit as for Read_Keyword_Block_Rows.
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
                                 char* texts, int text_width, int key, int* rows_left = nullptr,
-                                KeywordRowRefused refused = nullptr, void* context = nullptr,
+                                KeywordRowNoted noted = nullptr, void* context = nullptr,
                                 double limit = DBL_MAX);
 // The file-name dialog; the open file, or null when cancelled or not opened
 // (with a message).  A leading "~" of the name is the home folder.  A file

@@ -41,6 +41,8 @@ static int NadEC1TablesPending = 1;
 static int Active_File_Read = 0;
 static int Active_Fault = 0;  // a NAD_FILE_ state but NAD_FILE_WHOLE: nothing may be proved
 static char Active_Fault_Reason[NAD_FILE_REASON_SIZE];  // the file and why it is unreadable, or ""
+// The file read, while it lacked an EC 3 sub-block (ec3.defaulted), or "".
+static char Defaulted_File[NAD_FILE_REASON_SIZE];
 
 static char* Registry_Name[NAD_REGISTRY_MAX];
 static int Registry_Flag[NAD_REGISTRY_MAX];
@@ -133,6 +135,15 @@ static int Find_Unnamed_User_Annex(void) {
 
 static const char Default_Fault_Consequence[] = "; mit ihm wird nichts nachgewiesen.";
 static const char* Fault_Consequence = Default_Fault_Consequence;
+// The default words hold only where nothing reads the annex again.  The
+// first look at the annex activates the fallback before a data file names
+// its annex, which then reads it anew: a fault of that first read is said
+// with words that stay true when the new read succeeds.
+static const char Fallback_Fault_Consequence[] = "; bis es neu gelesen wird, wird mit ihm nichts nachgewiesen.";
+static int Activating_Fallback = 0;  // set while Ensure_Active_NAD activates
+// The name of the annex whose fault was said with the fallback's words,
+// or null: a new read of it that succeeds says so.
+static char* Fallback_Fault_Name = nullptr;
 
 void Set_NAD_Fault_Consequence(const char* words) {
   Fault_Consequence = words ? words : Default_Fault_Consequence;
@@ -153,10 +164,27 @@ static int Refuse_Active_Annex(int fault, const char* reason) {
   Active_Fault = fault;
   Copy_String_Bounded(Active_Fault_Reason, reason, sizeof Active_Fault_Reason);
   Remove_Print_Breaks(Active_Fault_Reason);
+  const bool fallback = Activating_Fallback && Fault_Consequence == Default_Fault_Consequence;
   char text[PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE + CONSEQUENCE_SIZE];
-  Describe_NAD_File_Fault(text, sizeof text, fault, ActiveNadName, Fault_Consequence, Active_Fault_Reason);
+  Describe_NAD_File_Fault(text, sizeof text, fault, ActiveNadName,
+                          fallback ? Fallback_Fault_Consequence : Fault_Consequence, Active_Fault_Reason);
   PrintMessage(text);
+  Free_Text(Fallback_Fault_Name);
+  if (fallback && fault != NAD_FILE_ENDED) Fallback_Fault_Name = Copy_Text(ActiveNadName);
   return 0;
+}
+
+// A read that succeeds after the fault of the annex was said with the
+// fallback's words: said, since the run goes on to prove with it.
+static void Say_Annex_Read_Anew(void) {
+  if (!Fallback_Fault_Name) return;
+  if (Active_File_Read && std::strcmp(Fallback_Fault_Name, ActiveNadName) == 0) {
+    char text[PRINT_TEXT_SIZE];
+    std::snprintf(text, sizeof text, "Das Anwendungsdokument «%s» wurde neu gelesen; mit ihm wird nachgewiesen."_cp,
+                  ActiveNadName);
+    PrintMessage(text);
+  }
+  Free_Text(Fallback_Fault_Name);
 }
 
 // Why user annex n cannot be read, into reason (NAD_FILE_REASON_SIZE bytes).
@@ -166,6 +194,27 @@ static void Find_Unreadable_Reason(int fileNumber, char* reason) {
   if (!dram) return;
   const std::string path = std::string(dram) + "/NADS/" + std::to_string(fileNumber) + ".NAD";
   if (FILE* file = Open_NAD_File(path.c_str(), nullptr, reason)) std::fclose(file);  // readable again meanwhile
+}
+
+// An annex file older than an EC 3 sub-block is read with that block's
+// recommended values, which the annex's name must not pass for: said at
+// each activation, with the file and the values taken.
+static void Say_Defaulted_Blocks(int fileNumber, const char* builtin) {
+  Defaulted_File[0] = '\0';
+  const NadEC3Block& ec3 = ActiveNadRecord.ec3;
+  if (!Active_File_Read || !ec3.defaulted) return;
+  Compose_NAD_File_Path(fileNumber, builtin, Defaulted_File, sizeof Defaulted_File);
+  for (const int bit : {NAD_EC3_1_DEFAULTED, NAD_EC3_8_DEFAULTED}) {
+    if (!(ec3.defaulted & bit)) continue;
+    char values[PRINT_TEXT_SIZE];
+    Describe_NAD_EC3_Factors(&ec3, bit, values, sizeof values);
+    char text[2 * PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE];
+    std::snprintf(text, sizeof text,
+                  "Im Anwendungsdokument «%s» (Datei %s) fehlt der Block «%s»; es gelten seine empfohlenen Werte, "
+                  "unter ihnen %s."_cp,
+                  ActiveNadName, Defaulted_File, NAD_EC3_Sub_Block_Name(bit), values);
+    PrintMessage(text);
+  }
 }
 
 void Reset_Active_NAD_Record(void) {
@@ -218,6 +267,8 @@ int Activate_NAD(void) {
   if (state == NAD_FILE_UNREADABLE || state == NAD_FILE_DAMAGED || state == NAD_FILE_ENDED ||
       (state == NAD_FILE_MISSING && Named_By_Data_File))
     return Refuse_Active_Annex(state, reason);
+  Say_Annex_Read_Anew();
+  Say_Defaulted_Blocks(fileNumber, builtin);
   return Active_File_Read;
 }
 
@@ -226,7 +277,9 @@ void Ensure_Active_NAD(void) {
   Scan_NAD_Registry();
   Replace_Active_Name(Germany_Name);
   if (NadTraceSwitch) std::printf("\nSET: Preparing %s ...\n", ActiveNadName);
+  Activating_Fallback = 1;
   Activate_NAD();
+  Activating_Fallback = 0;
 }
 
 // Batch runs and runs without the warning sheet say it on standard error.
@@ -327,6 +380,17 @@ const char* Get_NAD_File_Advice_Row(void) {
   std::snprintf(row, sizeof row,
                 " Datei des nationalen Anhangs %s nicht lesbar: es gelten die %s  %s",
                 Printable_Name(ActiveNadName), Standard_Name, Get_Advice_Marker());
+  return row;
+}
+
+const char* Get_NAD_Defaulted_Block_Row(int bit) {
+  static char row[PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE];
+  if (!Is_Active_NAD_File_Read() || Active_Fault || !(ActiveNadRecord.ec3.defaulted & bit)) return "";
+  char file[NAD_FILE_REASON_SIZE];
+  Copy_String_Bounded(file, Defaulted_File, sizeof file);
+  Remove_Print_Breaks(file);
+  std::snprintf(row, sizeof row, " Block «%s» fehlt in der Datei %s: es gelten seine empfohlenen Werte  %s"_cp,
+                NAD_EC3_Sub_Block_Name(bit), file, Get_Advice_Marker());
   return row;
 }
 
@@ -470,4 +534,6 @@ void Restart_Active_NAD(void) {
   Active_File_Read = 0;
   Active_Fault = 0;
   Fault_Consequence = Default_Fault_Consequence;
+  Free_Text(Fallback_Fault_Name);
+  Defaulted_File[0] = '\0';
 }

@@ -25,7 +25,11 @@ const char* Scan_NAD_Registry(void);
 // Activates the active name (an unknown name silently becomes
 // "Deutschland"): the record is reset to the built-in defaults and the
 // annex file read over them.  1 when the file was read, 0 when the record
-// stays at the defaults.  An annex file that exists but cannot be read
+// stays at the defaults.  A file read whose section #EC3 lacks a sub-block
+// keeps that block's recommended values, and the activation says so in a
+// message for each: "Im Anwendungsdokument «NAME» (Datei PATH) fehlt der
+// Block «EC3-8 Parameter»; es gelten seine empfohlenen Werte, unter ihnen
+// gM3 = 1.25, ... ." (Describe_NAD_EC3_Factors).  An annex file that exists but cannot be read
 // whole leaves the defaults and makes the annex faulty (see
 // Get_Active_NAD_Fault), which is said in a message box (on standard error
 // in batch mode); so does a read that the end of the program cut short,
@@ -76,6 +80,13 @@ const char* Get_Active_NAD_Print_Name(void);
 // When the annex file could not be read: one print-list table row (raw
 // text, without line end) saying so, with the advice marker; else "".
 const char* Get_NAD_File_Advice_Row(void);
+// When the annex file read lacked the EC 3 sub-block of bit
+// (NAD_EC3_1_DEFAULTED or NAD_EC3_8_DEFAULTED, nad_ec3.h), whose
+// recommended values then stand in the record (said at the activation,
+// with the file and the values): one print-list table row (raw text,
+// without line end) saying so with the file and the advice marker; else "".
+// Static buffer.
+const char* Get_NAD_Defaulted_Block_Row(int bit);
 // 0 when the active annex may be computed with; NAD_FILE_UNREADABLE or
 // NAD_FILE_DAMAGED (nad_file.h) when its file exists but could not be read
 // whole, NAD_FILE_ENDED when the end of the program cut its read short,
@@ -147,7 +158,12 @@ void Set_NAD_Selection_Sheets(NadMissingWarning warning, NadSelectionSheet sheet
 // nachgewiesen.", which holds where nothing reads the annex again (a batch
 // run, the read-back of a save); the window, which reads it anew at its
 // selection and at the save, says so (line breaks split the message into
-// lines).  A read that the end of the program cut short takes no words:
+// lines).  With the default, the fallback that the first look at the annex
+// activates (Ensure_Active_NAD), which a data file's annex then activates
+// anew, says "; bis es neu gelesen wird, wird mit ihm nichts
+// nachgewiesen."; when the same annex is then read, "Das
+// Anwendungsdokument «NAME» wurde neu gelesen; mit ihm wird nachgewiesen."
+// follows.  A read that the end of the program cut short takes no words:
 // nothing is read anew or proved after it.  Null puts back the default;
 // the words are kept, not copied.
 void Set_NAD_Fault_Consequence(const char* words);

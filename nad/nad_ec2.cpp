@@ -513,6 +513,7 @@ void Write_NAD_EC2_Block(FILE* file, const NadEC2Block* block) {
 // One whitespace-separated word of at most EC2_WORD_SIZE - 1 characters; a
 // longer one is a failure.
 static int Read_Word(FILE* file, char* word) {
+  Note_NAD_Value(file, nullptr);
   if (std::fscanf(file, "%511s", word) != 1) return 0;
   const int next = std::getc(file);
   if (next == EOF) return 1;

@@ -1,8 +1,10 @@
 // EN 1993 annex block (keeps the EC3_1 and EC3_8 parameters of an annex).
 #include "nad/nad_ec3.h"
 
+#include <cassert>
 #include <climits>
 #include <cstdarg>
+#include <cstdio>
 
 #include "itools/textfile.h"
 #include "nad/nad_search.h"
@@ -13,6 +15,7 @@ static const char EC3_1_Heading[] = " EC3-1 Parameter";
 static const char EC3_8_Heading[] = " EC3-8 Parameter";
 static const char EC3_Old_Heading[] = " EC3 Parameter";
 static const char Record_Stop[] = "#NAD";  // next record of the old collection
+static const char Section_Stop[] = "#";    // next section of an annex file
 
 /* ---- EC3_1: EN 1993-1-1 and EN 1993-1-2 ---- */
 
@@ -41,17 +44,20 @@ int Write_NAD_EC3_1_Block(FILE* file, const NadEC3_1Block* b) {
   return std::fprintf(file, "\n");
 }
 
-// An integer of the block, within the range of int.
-static int Read_Int(FILE* file, int* value) { return Read_Int_Within(file, value, INT_MIN, INT_MAX); }
+// An integer of the block, within the range of int, with its field's name.
+static int Read_Int(FILE* file, const char* name, int* value) {
+  return Read_NAD_Int_Within(file, name, value, INT_MIN, INT_MAX);
+}
 
 // The bow imperfections L/e0 came last and may be missing (the defaults
 // stay); one that stands there must read.
 static int Read_Imperfections(FILE* file, NadEC3_1Block* b) {
-  double* e = b->e0Elastic;
-  double* p = b->e0Plastic;
-  for (double* v : {&e[0], &e[1], &e[2], &e[3], &e[4], &p[0], &p[1], &p[2], &p[3], &p[4]}) {
+  static const char* const names[10] = {"e0Elastic[0]", "e0Elastic[1]", "e0Elastic[2]", "e0Elastic[3]",
+                                        "e0Elastic[4]", "e0Plastic[0]", "e0Plastic[1]", "e0Plastic[2]",
+                                        "e0Plastic[3]", "e0Plastic[4]"};
+  for (int i = 0; i < 10; ++i) {
     if (!NAD_Number_Follows(file)) return 1;
-    if (!Read_NAD_Doubles(file, {v})) return 0;
+    if (!Read_NAD_Doubles(file, {names[i]}, {i < 5 ? &b->e0Elastic[i] : &b->e0Plastic[i - 5]})) return 0;
   }
   return 1;
 }
@@ -60,16 +66,20 @@ static int Read_Imperfections(FILE* file, NadEC3_1Block* b) {
 // switches are those of the editor's check and option items, 0 or 1 (the
 // shear lag note 2 or 3): anything else is damage.
 static int Read_EC3_1_Body(FILE* file, NadEC3_1Block* b) {
-  if (!Read_Int(file, &b->version)) return 0;
-  if (!Read_NAD_Partial_Factors(file, {&b->gM0, &b->gM1, &b->gM2})) return 0;
-  if (b->version >= 1 && !Read_NAD_Partial_Factors(file, {&b->gM0acc, &b->gM1acc, &b->gM2acc})) return 0;
-  if (b->version >= 2 && !Read_Int_Within(file, &b->applyF, 0, 1)) return 0;
-  if (b->version >= 3 && !Read_NAD_Partial_Factors(file, {&b->gMfi})) return 0;
+  if (!Read_Int(file, "version", &b->version)) return 0;
+  if (!Read_NAD_Partial_Factors(file, {"gM0", "gM1", "gM2"}, {&b->gM0, &b->gM1, &b->gM2})) return 0;
+  if (b->version >= 1 &&
+      !Read_NAD_Partial_Factors(file, {"gM0acc", "gM1acc", "gM2acc"}, {&b->gM0acc, &b->gM1acc, &b->gM2acc}))
+    return 0;
+  if (b->version >= 2 && !Read_NAD_Int_Within(file, "applyF", &b->applyF, 0, 1)) return 0;
+  if (b->version >= 3 && !Read_NAD_Partial_Factors(file, {"gMfi"}, {&b->gMfi})) return 0;
   // The editor takes any finite number for these: the reader refuses a
   // NaN or an infinity only.
-  if (b->version >= 4 && !(Read_NAD_Doubles(file, {&b->lambdaLT0, &b->betaLT}) &&
-                           Read_Int_Within(file, &b->fGiven, 0, 1) && Read_NAD_Doubles(file, {&b->f}) &&
-                           Read_Int_Within(file, &b->kcFromTable, 0, 1) && Read_NAD_Doubles(file, {&b->kc})))
+  if (b->version >= 4 && !(Read_NAD_Doubles(file, {"lambdaLT0", "betaLT"}, {&b->lambdaLT0, &b->betaLT}) &&
+                           Read_NAD_Int_Within(file, "fGiven", &b->fGiven, 0, 1) &&
+                           Read_NAD_Doubles(file, {"f"}, {&b->f}) &&
+                           Read_NAD_Int_Within(file, "kcFromTable", &b->kcFromTable, 0, 1) &&
+                           Read_NAD_Doubles(file, {"kc"}, {&b->kc})))
     return 0;
   if (b->version >= 5) return Read_Imperfections(file, b);
   return 1;
@@ -132,15 +142,20 @@ int Write_NAD_EC3_8_Block(FILE* file, const NadEC3_8Block* b) {
 }
 
 static int Read_EC3_8_Factors(FILE* file, NadEC3_8Block* b) {
-  return Read_NAD_Partial_Factors(file, {&b->gM3, &b->gM4, &b->gM5, &b->gM6ser, &b->gM7, &b->gM3ser});
+  return Read_NAD_Partial_Factors(file, {"gM3", "gM4", "gM5", "gM6ser", "gM7", "gM3ser"},
+                                  {&b->gM3, &b->gM4, &b->gM5, &b->gM6ser, &b->gM7, &b->gM3ser});
 }
 
 static int Read_EC3_8_Body(FILE* file, NadEC3_8Block* b, int* version) {
-  if (!Read_Int(file, version)) return 0;
+  if (!Read_Int(file, "version", version)) return 0;
   if (!Read_EC3_8_Factors(file, b)) return 0;
-  if (*version >= 2 && !(Read_Int_Within(file, &b->shearLagNote, 2, 3) && Read_NAD_Doubles(file, {&b->eta}))) return 0;
-  if (*version >= 3 && !Read_NAD_Partial_Factors(file, {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]})) return 0;
-  if (*version >= 4 && !Read_NAD_Partial_Factors(file, {&b->gMser})) return 0;
+  if (*version >= 2 && !(Read_NAD_Int_Within(file, "shearLagNote", &b->shearLagNote, 2, 3) &&
+                         Read_NAD_Doubles(file, {"eta"}, {&b->eta})))
+    return 0;
+  if (*version >= 3 && !Read_NAD_Partial_Factors(file, {"gMf[0]", "gMf[1]", "gMf[2]", "gMf[3]"},
+                                                 {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]}))
+    return 0;
+  if (*version >= 4 && !Read_NAD_Partial_Factors(file, {"gMser"}, {&b->gMser})) return 0;
   return 1;
 }
 
@@ -211,6 +226,7 @@ NadEC3Block* Init_NAD_EC3_Block(NadEC3Block* block) {
   block->naVariant = 0;
   Init_NAD_EC3_1_Block(&block->ec3_1);
   Init_NAD_EC3_8_Block(&block->ec3_8);
+  block->defaulted = 0;
   return block;
 }
 
@@ -219,6 +235,7 @@ NadEC3Block* Init_NAD_EC3_Block_DE(NadEC3Block* block) {
   block->naVariant = 1;
   Init_NAD_EC3_1_Block_DE(&block->ec3_1);
   Init_NAD_EC3_8_Block_DE(&block->ec3_8);
+  block->defaulted = 0;
   return block;
 }
 
@@ -235,15 +252,20 @@ int Write_NAD_EC3_Block(FILE* file, const NadEC3Block* block) {
 }
 
 // Both sub-blocks under their headings, as annex files and the newer form
-// of the old collection hold them.
-static int Read_EC3_Sub_Blocks(FILE* file, NadEC3Block* block) {
-  int found = Find_Block_Keyword(file, EC3_1_Heading, Record_Stop, nullptr);
-  if (found != 1) return found;
-  const int result = Read_NAD_EC3_1_Block(file, &block->ec3_1);
-  if (result != 0) return result;
-  found = Find_Block_Keyword(file, EC3_8_Heading, Record_Stop, nullptr);
-  if (found != 1) return found;
-  return Read_NAD_EC3_8_Block(file, &block->ec3_8);
+// of the old collection hold them, each looked for up to stop.  Files
+// older than a sub-block lack its heading: it keeps the recommended values
+// and is marked, and the other is read all the same (its values are the
+// file's).
+static int Read_EC3_Sub_Blocks(FILE* file, NadEC3Block* block, const char* stop) {
+  if (Find_Block_Keyword(file, EC3_1_Heading, stop, nullptr) == 1) {
+    const int result = Read_NAD_EC3_1_Block(file, &block->ec3_1);
+    if (result != 0) return result;
+  } else {
+    block->defaulted |= NAD_EC3_1_DEFAULTED;
+  }
+  if (Find_Block_Keyword(file, EC3_8_Heading, stop, nullptr) == 1) return Read_NAD_EC3_8_Block(file, &block->ec3_8);
+  block->defaulted |= NAD_EC3_8_DEFAULTED;
+  return 0;
 }
 
 int Read_NAD_EC3_Block(FILE* file, NadEC3Block* block, int status) {
@@ -251,16 +273,16 @@ int Read_NAD_EC3_Block(FILE* file, NadEC3Block* block, int status) {
   Init_NAD_EC3_Block(block);
   block->ec3_1.version = 0;
   block->ec3_8.version = 0;
-  if (status == 1) return Read_EC3_Sub_Blocks(file, block);
+  if (status == 1) return Read_EC3_Sub_Blocks(file, block, Section_Stop);
 
   if (Find_Block_Keyword(file, EC3_Old_Heading, Record_Stop, nullptr) == 1) {
-    if (!Read_Int(file, &block->naVariant)) return 1;
-    return Read_EC3_Sub_Blocks(file, block);
+    if (!Read_Int(file, "naVariant", &block->naVariant)) return 1;
+    return Read_EC3_Sub_Blocks(file, block, Record_Stop);
   }
   // The oldest form: the variant, an EC3_1 body and the six joint factors.
   const int found = Find_Block_Keyword(file, EC3_8_Heading, Record_Stop, nullptr);
   if (found != 1) return found;
-  if (!Read_Int(file, &block->naVariant)) return 1;
+  if (!Read_Int(file, "naVariant", &block->naVariant)) return 1;
   const int result = Read_NAD_EC3_1_Block(file, &block->ec3_1);
   if (result != 0) return result;
   Read_EC3_8_Factors(file, &block->ec3_8);
@@ -277,4 +299,24 @@ void Copy_NAD_EC3_Block(NadEC3Block* to, const NadEC3Block* from) {
   if (!to || !from) return;
   Copy_NAD_EC3_1_Block(&to->ec3_1, &from->ec3_1);
   Copy_NAD_EC3_8_Block(&to->ec3_8, &from->ec3_8);
+}
+
+/* ---- the sub-blocks a section lacked ---- */
+
+const char* NAD_EC3_Sub_Block_Name(int bit) {
+  assert(bit == NAD_EC3_1_DEFAULTED || bit == NAD_EC3_8_DEFAULTED);
+  return (bit == NAD_EC3_1_DEFAULTED ? EC3_1_Heading : EC3_8_Heading) + 1;
+}
+
+void Describe_NAD_EC3_Factors(const NadEC3Block* block, int bit, char* text, int size) {
+  if (!text || size < 1) return;
+  text[0] = '\0';
+  if (!block) return;
+  const NadEC3_1Block& a = block->ec3_1;
+  const NadEC3_8Block& b = block->ec3_8;
+  if (bit == NAD_EC3_1_DEFAULTED)
+    std::snprintf(text, size_t(size), "gM0 = %.2f, gM1 = %.2f, gM2 = %.2f", a.gM0, a.gM1, a.gM2);
+  else
+    std::snprintf(text, size_t(size), "gM3 = %.2f, gM3,ser = %.2f, gM4 = %.2f, gM5 = %.2f, gM6,ser = %.2f, gM7 = %.2f",
+                  b.gM3, b.gM3ser, b.gM4, b.gM5, b.gM6ser, b.gM7);
 }

@@ -35,10 +35,16 @@ struct NadEC3_8Block {
   double gMser;                               // crane runways, serviceability
 };
 
+// The sub-blocks that a section read lacked (NadEC3Block::defaulted).
+enum { NAD_EC3_1_DEFAULTED = 1, NAD_EC3_8_DEFAULTED = 2 };
+
 struct NadEC3Block {
   int32_t naVariant;  // 0: recommended values; non-zero: German national rules
   NadEC3_1Block ec3_1;
   NadEC3_8Block ec3_8;
+  // NAD_EC3_*_DEFAULTED bits of the sub-blocks whose heading the section
+  // read lacked: they hold the recommended values, as older files need.
+  int defaulted;
 };
 
 NadEC3_1Block* Init_NAD_EC3_1_Block(NadEC3_1Block* block);
@@ -62,7 +68,10 @@ int Trace_NAD_EC3_8(const char* format, ...) __attribute__((format(printf, 1, 2)
 int NAD_EC3_1_Noop(void);
 int NAD_EC3_8_Noop(void);
 
-// The container.  Read status: 1 annex file, 0 old annex collection.
+// The container.  Read status: 1 annex file, 0 old annex collection.  A
+// sub-block whose heading the section lacks (in an annex file up to the
+// next section's line) keeps its recommended values and is marked in
+// defaulted; the other is read all the same.
 NadEC3Block* Init_NAD_EC3_Block(NadEC3Block* block);
 NadEC3Block* Init_NAD_EC3_Block_DE(NadEC3Block* block);
 void Set_NAD_EC3_Variant(NadEC3Block* block, int naVariant);
@@ -70,3 +79,12 @@ int Write_NAD_EC3_Block(FILE* file, const NadEC3Block* block);
 int Read_NAD_EC3_Block(FILE* file, NadEC3Block* block, int status);
 int Compare_NAD_EC3_Blocks(const NadEC3Block* a, const NadEC3Block* b);
 void Copy_NAD_EC3_Block(NadEC3Block* to, const NadEC3Block* from);
+
+// The heading of the sub-block of bit (NAD_EC3_1_DEFAULTED or
+// NAD_EC3_8_DEFAULTED) without its leading blank, "EC3-8 Parameter".
+const char* NAD_EC3_Sub_Block_Name(int bit);
+// The partial factors of that sub-block as the block holds them, by their
+// names in the file: "gM0 = 1.00, gM1 = 1.00, gM2 = 1.25", "gM3 = 1.25,
+// gM3,ser = 1.10, gM4 = 1.00, gM5 = 1.00, gM6,ser = 1.00, gM7 = 1.10";
+// cut to size.
+void Describe_NAD_EC3_Factors(const NadEC3Block* block, int bit, char* text, int size);

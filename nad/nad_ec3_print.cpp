@@ -41,9 +41,11 @@ int Get_NAD_EC3_Print_Item(int k) { return k >= 0 && k < NAD_EC3_PRINT_ITEMS ? P
 
 /* ---- tables ---- */
 
-// The heading table, then the value table up to its column titles.
-static void Begin_Value_Table(OLIFile* file, NormCode code) {
-  Print_NAD_Norm_Table(file, code, 1);
+// The heading table, then the value table up to its column titles.  The
+// values come from the sub-block of bit: the heading says when the annex
+// file lacked it.
+static void Begin_Value_Table(OLIFile* file, NormCode code, int bit) {
+  Print_NAD_Norm_Table(file, code, 1, Get_NAD_Defaulted_Block_Row(bit));
   Begin_NAD_Value_Table(file);
 }
 
@@ -120,13 +122,13 @@ int Print_NAD_EC3_1_Parameters(OLIFile* file) {
   const NadEC3Block* ec3 = Block_To_Print(file, -1);
   if (!ec3) return 0;
   const NadEC3_1Block* b = &ec3->ec3_1;
-  Begin_Value_Table(file, NORM_EC3_1_1);
+  Begin_Value_Table(file, NORM_EC3_1_1, NAD_EC3_1_DEFAULTED);
   if (Print_Items[NAD_EC3_ITEM_IMPERFECTIONS]) Print_Imperfection_Rows(file, b);
   if (Print_Items[NAD_EC3_ITEM_FACTORS]) Print_Factor_Rows(file, b);
   if (Print_Items[NAD_EC3_ITEM_LTB]) Print_Buckling_Rows(file, b);
   int result = End_NAD_Table(file);
   if (Print_Items[NAD_EC3_ITEM_FIRE]) {
-    Begin_Value_Table(file, NORM_EC3_1_2);
+    Begin_Value_Table(file, NORM_EC3_1_2, NAD_EC3_1_DEFAULTED);
     OLI_Print(file, "%s", " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"_cp);
     Print_NAD_Factor_Row(file, "M,fi", b->gMfi, "mechanisches Versagen");
     result = End_NAD_Table(file);
@@ -138,7 +140,7 @@ int Print_NAD_EC3_8_Parameters(OLIFile* file) {
   const NadEC3Block* ec3 = Block_To_Print(file, NAD_EC3_ITEM_JOINTS);
   if (!ec3 || !Print_Items[NAD_EC3_ITEM_FACTORS]) return 0;
   const NadEC3_8Block* b = &ec3->ec3_8;
-  Begin_Value_Table(file, NORM_EC3_1_8);
+  Begin_Value_Table(file, NORM_EC3_1_8, NAD_EC3_8_DEFAULTED);
   OLI_Print(file, "%s", " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp);
   Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(3), b->gM3, "Gleitfestigkeit (Kat.C, GZT)");
   Print_NAD_Factor_Row(file, "M3,ser", b->gM3ser, "Gleitfestigkeit (Kat.B, GZG)");
@@ -152,7 +154,7 @@ int Print_NAD_EC3_8_Parameters(OLIFile* file) {
 int Print_NAD_EC3_1_5_Parameters(OLIFile* file) {
   const NadEC3Block* ec3 = Block_To_Print(file, NAD_EC3_ITEM_PLATES);
   if (!ec3) return 0;
-  Begin_Value_Table(file, NORM_EC3_1_5);
+  Begin_Value_Table(file, NORM_EC3_1_5, NAD_EC3_8_DEFAULTED);
   OLI_Print(file, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"_cp,
             ec3->ec3_8.shearLagNote);
   OLI_Print(file,
@@ -165,7 +167,7 @@ int Print_NAD_EC3_1_9_Parameters(OLIFile* file) {
   const NadEC3Block* ec3 = Block_To_Print(file, NAD_EC3_ITEM_FATIGUE);
   if (!ec3) return 0;
   const double* gMf = ec3->ec3_8.gMf;
-  Begin_Value_Table(file, NORM_EC3_1_9);
+  Begin_Value_Table(file, NORM_EC3_1_9, NAD_EC3_8_DEFAULTED);
   OLI_Print(file, "%s", " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp);
   OLI_Print(file, "%s", "              niedrig        hoch           \n");
   OLI_Print(file, "              " OLI_GAMMA "╬\\Mf╬r = %-5.2lf    " OLI_GAMMA "╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n"_cp,
@@ -180,7 +182,7 @@ int Print_NAD_EC3_1_9_Parameters(OLIFile* file) {
 int Print_NAD_EC3_6_Parameters(OLIFile* file) {
   const NadEC3Block* ec3 = Block_To_Print(file, NAD_EC3_ITEM_CRANES);
   if (!ec3) return 0;
-  Begin_Value_Table(file, NORM_EC3_6);
+  Begin_Value_Table(file, NORM_EC3_6, NAD_EC3_8_DEFAULTED);
   OLI_Print(file, " 7.5(1)       " OLI_GAMMA "╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n"_cp,
             ec3->ec3_8.gMser);
   return End_NAD_Table(file);

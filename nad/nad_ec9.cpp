@@ -36,27 +36,29 @@ int Write_NAD_EC9_Block(FILE* file, const NadEC9Block* b) {
 // the standard value and damages the section.
 static int Read_EC9_Body(FILE* file, NadEC9Block* b) {
   int version, naVariant;
-  if (!Read_NAD_Ints(file, {&version})) return 0;
+  if (!Read_NAD_Ints(file, {"version"}, {&version})) return 0;
   b->version = version;
-  if (!Read_NAD_Ints(file, {&naVariant})) return 0;
+  if (!Read_NAD_Ints(file, {"naVariant"}, {&naVariant})) return 0;
   if (version <= 0) return 0;  // nothing usable: the defaults stay
   b->naVariant = naVariant;
-  if (!Read_NAD_Partial_Factors(file, {&b->gM0})) return 0;
+  if (!Read_NAD_Partial_Factors(file, {"gM0"}, {&b->gM0})) return 0;
   if (version == 4) {
-    if (!Read_NAD_Partial_Factors(file, {&b->gM1})) return 0;
+    if (!Read_NAD_Partial_Factors(file, {"gM1"}, {&b->gM1})) return 0;
   } else {
     b->gM1 = b->gM0;  // until a version 5 body gives its own
   }
-  if (!Read_NAD_Partial_Factors(file, {&b->gM2, &b->gMp})) return 0;
+  if (!Read_NAD_Partial_Factors(file, {"gM2", "gMp"}, {&b->gM2, &b->gMp})) return 0;
   if (version == 1) return 1;
-  if (!Read_NAD_Partial_Factors(file, {&b->gMw, &b->gMsser, &b->gMsult, &b->gMa, &b->gMpser})) return 0;
+  if (!Read_NAD_Partial_Factors(file, {"gMw", "gMsser", "gMsult", "gMa", "gMpser"},
+                                {&b->gMw, &b->gMsser, &b->gMsult, &b->gMa, &b->gMpser}))
+    return 0;
   if (version == 2) return 1;
-  if (!Read_NAD_Doubles(file, {&b->C})) return 0;  // a coefficient, no partial factor
+  if (!Read_NAD_Doubles(file, {"C"}, {&b->C})) return 0;  // a coefficient, no partial factor
   if (version <= 4) return 1;
   NadEC9Block standard;  // a refused gM1 is the standard one, not gM0's stand-in
   Init_NAD_EC9_Block(&standard);
   double gM1 = standard.gM1;
-  const int read = Read_NAD_Partial_Factors(file, {&gM1});
+  const int read = Read_NAD_Partial_Factors(file, {"gM1"}, {&gM1});
   b->gM1 = gM1;
   return read;
 }

@@ -162,7 +162,7 @@ static int Load_Working_Annex(int index, const char* name) {
   }
   if (state == NAD_FILE_DAMAGED) {
     Describe_NAD_File_Fault(text, sizeof text, state, name,
-                            "; was nicht gelesen werden konnte, zeigt der Editor mit den Standardwerten.");
+                            "; was nicht gelesen werden konnte, zeigt der Editor mit den Standardwerten.", reason);
     PrintMessage(text);
   }
   return 1;

@@ -87,6 +87,11 @@ int Read_NAD_Record(FILE* file, NadRecord* record, int* damaged = nullptr, int* 
 // NAD_FILE_REASON_SIZE bytes) gets the file and why it is unreadable ("die
 // Datei PATH ist eine benannte Pipe (FIFO) und keine Datei"), else "".
 FILE* Open_NAD_File(const char* path, int* state = nullptr, char* reason = nullptr);
+// The path of the file of user annex n (n > 0) in the folder NADS of the
+// user data folder, or of the built-in annex of the given name (n = 0) in
+// the folder NAD of the host data folder, into path (size bytes): 1, or 0
+// without the folder's value or when it does not fit (then cut).
+int Compose_NAD_File_Path(int fileNumber, const char* builtinName, char* path, int size);
 // Loads user annex n (n > 0) or the built-in annex of the given name (n = 0);
 // 1 when the file was opened and read (what could be read of a damaged one
 // over the values the record held).  *state (when given) says what was found:

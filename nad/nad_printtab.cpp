@@ -23,7 +23,7 @@ void Print_NAD_Parameters_Title(OLIFile* file) {
   Print_NAD_Title_Table(file, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
 }
 
-void Print_NAD_Norm_Table(OLIFile* file, NormCode code, int withAnnex) {
+void Print_NAD_Norm_Table(OLIFile* file, NormCode code, int withAnnex, const char* note) {
   OLI_Print(file, "#SHOWTABLE\n0 0 1\n");
   OLI_Print(file, " %s", Get_Norm_Designation(code, 0, 0));
   if (withAnnex) OLI_Print(file, ", NA %s", Get_Active_NAD_Print_Name());
@@ -31,6 +31,7 @@ void Print_NAD_Norm_Table(OLIFile* file, NormCode code, int withAnnex) {
   OLI_Print(file, "0 0 -1 -1\n");
   const char* advice = withAnnex ? Get_NAD_File_Advice_Row() : "";
   if (*advice) OLI_Print(file, "%s\n", advice);
+  if (note && *note) OLI_Print(file, "%s\n", note);
   OLI_Print(file, "#END_OF_TEXT\n");
   OLI_setYPositionCM(file, 1, -0.5f);
 }

@@ -16,8 +16,9 @@ void Print_NAD_Title_Table(OLIFile* file, const char* title);
 void Print_NAD_Parameters_Title(OLIFile* file);
 // The heading table of a standard: its designation, with withAnnex
 // ", NA " and the annex in use followed by the row that says when its file
-// could not be read; then the writing position moves up by 0.5 cm.
-void Print_NAD_Norm_Table(OLIFile* file, NormCode code, int withAnnex);
+// could not be read, then note as a row of its own when it is not empty;
+// then the writing position moves up by 0.5 cm.
+void Print_NAD_Norm_Table(OLIFile* file, NormCode code, int withAnnex, const char* note = nullptr);
 // "#SHOWTABLE" with the column layout and the column titles; the rows and
 // "#END_OF_TEXT" follow.
 void Begin_NAD_Value_Table(OLIFile* file);

@@ -42,18 +42,88 @@ int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* v
   return 0;
 }
 
-int Read_NAD_Doubles_As(FILE* file, const char* format, std::initializer_list<double*> targets) {
-  for (double* target : targets)
-    if (!Read_Double_As_Written(file, format, target, -DBL_MAX, DBL_MAX)) return 0;
+/* ---- where the readers are ---- */
+
+static const char* Value_Field = nullptr;  // of the value noted last
+static int Value_Number = 0;               // since the last restart
+static int Value_At_End = 0;               // the file ended before it
+
+void Restart_NAD_Value_Place(void) {
+  Value_Field = nullptr;
+  Value_Number = 0;
+  Value_At_End = 0;
+}
+
+void Note_NAD_Value(FILE* file, const char* field) {
+  int c;
+  do c = std::getc(file);
+  while (c != EOF && std::isspace(c));
+  Value_At_End = c == EOF;
+  if (c != EOF) std::ungetc(c, file);
+  Value_Field = field;
+  ++Value_Number;
+}
+
+int Get_NAD_Value_Place(const char** field, int* at_end) {
+  if (field) *field = Value_Field;
+  if (at_end) *at_end = Value_At_End;
+  return Value_Number;
+}
+
+// Whether the file stands at white space or at its end: a number read
+// ends there, else it was read from the front of a word ("1,1x" as 1)
+// and would leave the rest to the next field, which the message of the
+// damage would then blame.
+static bool At_Word_End(FILE* file) {
+  const int c = std::getc(file);
+  if (c == EOF) return true;
+  std::ungetc(c, file);
+  return std::isspace(c) != 0;
+}
+
+// Each target in turn, its value noted with its name (names may be fewer,
+// or none) and taken when read takes it whole: 1 when every one is; a
+// target refused keeps its value.
+template <typename T, typename Read>
+static int Read_Noted(FILE* file, std::initializer_list<const char*> names, std::initializer_list<T*> targets,
+                      Read read) {
+  const char* const* name = names.begin();
+  for (T* target : targets) {
+    Note_NAD_Value(file, name != names.end() ? *name++ : nullptr);
+    T value = *target;
+    if (!read(&value) || !At_Word_End(file)) return 0;
+    *target = value;
+  }
   return 1;
+}
+
+int Read_NAD_Doubles_As(FILE* file, const char* format, std::initializer_list<double*> targets) {
+  return Read_Noted(file, {}, targets,
+                    [&](double* v) { return Read_Double_As_Written(file, format, v, -DBL_MAX, DBL_MAX); });
 }
 
 int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets) {
   return Read_NAD_Doubles_As(file, "%lf", targets);
 }
 
+int Read_NAD_Doubles(FILE* file, std::initializer_list<const char*> names, std::initializer_list<double*> targets) {
+  return Read_Noted(file, names, targets,
+                    [&](double* v) { return Read_Double_As_Written(file, "%lf", v, -DBL_MAX, DBL_MAX); });
+}
+
 int Read_NAD_Partial_Factors(FILE* file, std::initializer_list<double*> factors) {
-  return Read_Doubles_Within(file, factors, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT);
+  return Read_NAD_Partial_Factors(file, {}, factors);
+}
+
+int Read_NAD_Partial_Factors(FILE* file, std::initializer_list<const char*> names,
+                             std::initializer_list<double*> factors) {
+  return Read_Noted(file, names, factors, [&](double* v) {
+    return Read_Double_Within(file, v, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT);
+  });
+}
+
+int Read_NAD_Int_Within(FILE* file, const char* name, int* value, int low, int high) {
+  return Read_Noted(file, {name}, {value}, [&](int* v) { return Read_Int_Within(file, v, low, high); });
 }
 
 int NAD_Number_Follows(FILE* file) {
@@ -65,8 +135,10 @@ int NAD_Number_Follows(FILE* file) {
   return std::isdigit(c) || std::strchr("+-.nNiI", c) != nullptr;
 }
 
-int Read_NAD_Ints(FILE* file, std::initializer_list<int*> targets) {
-  return Read_Ints_Within(file, targets, INT_MIN, INT_MAX);
+int Read_NAD_Ints(FILE* file, std::initializer_list<int*> targets) { return Read_NAD_Ints(file, {}, targets); }
+
+int Read_NAD_Ints(FILE* file, std::initializer_list<const char*> names, std::initializer_list<int*> targets) {
+  return Read_Noted(file, names, targets, [&](int* v) { return Read_Int_Within(file, v, INT_MIN, INT_MAX); });
 }
 
 int NAD_Values_Differ(double a, double b) { return !(std::fabs(a - b) <= 0.0001); }

@@ -17,8 +17,10 @@ extern int NadTraceSwitch;
 int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* value);
 
 // Reads one "%lf" number into each target in turn, stopping at the first that
-// does not convert or is not finite (a NaN or an infinity is damage, never
-// a value; that target keeps its value); 1 when all were read.  Each is
+// does not convert, is not finite (a NaN or an infinity is damage, never
+// a value; that target keeps its value) or is not followed by white space
+// or the end of the file (a number is taken whole: "1,1x" is no 1); 1 when
+// all were read.  Each is
 // taken as the annex writer's "%lf" writes it back, to six decimals, so
 // that an annex read and written again keeps its values.
 int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets);
@@ -34,6 +36,28 @@ int Read_NAD_Partial_Factors(FILE* file, std::initializer_list<double*> factors)
 // The same for integers as "%d" reads them, but one beyond the range of
 // int does not convert (never wrapped into it).
 int Read_NAD_Ints(FILE* file, std::initializer_list<int*> targets);
+
+// The same with the names of the fields read, one a target in order
+// (Note_NAD_Value), and an integer within [low, high] with its name.
+int Read_NAD_Doubles(FILE* file, std::initializer_list<const char*> names, std::initializer_list<double*> targets);
+int Read_NAD_Partial_Factors(FILE* file, std::initializer_list<const char*> names,
+                             std::initializer_list<double*> factors);
+int Read_NAD_Ints(FILE* file, std::initializer_list<const char*> names, std::initializer_list<int*> targets);
+int Read_NAD_Int_Within(FILE* file, const char* name, int* value, int low, int high);
+
+// Which value the readers above are at, for the message of a damaged
+// annex: each notes the value it reads before it reads it
+// (Note_NAD_Value: the white space before it passed over, whether the file
+// ends there, the name of its field when given, else null, and its number
+// since the last restart), without asking where the file stands, which
+// would take a seek a value.  A reader that stops at a value stands at
+// its word, inside it or right after it (a number is taken whole), and
+// nothing of the file after it is read.  Get_NAD_Value_Place answers the
+// number of the value noted last (0: none since the restart) and gives
+// its field and whether the file ended before it.
+void Restart_NAD_Value_Place(void);
+void Note_NAD_Value(FILE* file, const char* field);
+int Get_NAD_Value_Place(const char** field, int* at_end);
 
 // 1 when the next item of the file, after white space, begins like a
 // number (a digit, a sign, a point, or the "nan" or "inf" that "%lf" reads):

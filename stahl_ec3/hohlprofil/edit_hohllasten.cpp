@@ -290,25 +290,31 @@ int Append_Load_Table_Row(const LoadTableRow* row) {
   return 1;
 }
 
-// The protocol keeps the notice after the box is gone.  It is written
-// first: a protocol that the end of the program kept from being written
-// (its old lines not read to the end) is said in the notice, which would
-// otherwise send the user to lines that are not there.
-void Report_Load_Rows_Left_Out(int count, const char* reason, const std::vector<std::string>* lines) {
+// The notice of count combinations and what befell them ("nicht
+// übernommen"), with the reason.  The protocol keeps it after the box is
+// gone.  It is written first: a protocol that the end of the program kept
+// from being written (its old lines not read to the end) is said in the
+// notice, which would otherwise send the user to lines that are not there.
+static void Report_Load_Rows(int count, const char* befell, const char* reason,
+                             const std::vector<std::string>* lines) {
   if (count < 1) return;
   const char* what = count == 1 ? "Lastkombination wurde" : "Lastkombinationen wurden";
   int written = 0;
   if (FILE* protocol = Open_Import_Protocol(0, 0)) {
-    std::fprintf(protocol, "%d %s nicht übernommen: %s\n"_cp, count, what, reason);
+    std::fprintf(protocol, "%d %s %s: %s\n", count, what, befell, reason);
     if (lines)
       for (const std::string& line : *lines) std::fprintf(protocol, "  %s\n", line.c_str());
     written = Close_Import_Protocol(protocol) == 0;
   }
   const bool ended = !written && Host_End_Requested();
-  char text[400];
-  std::snprintf(text, sizeof text, "%d %s nicht übernommen:\n%s%s"_cp, count, what, reason,
+  char text[500];
+  std::snprintf(text, sizeof text, "%d %s %s:\n%s%s", count, what, befell, reason,
                 ended ? "\nDas Importprotokoll wurde nicht geschrieben, da das Programm beendet wird." : "");
   PrintMessage(text);
+}
+
+void Report_Load_Rows_Left_Out(int count, const char* reason, const std::vector<std::string>* lines) {
+  Report_Load_Rows(count, "nicht übernommen"_cp, reason, lines);
 }
 
 /* ---- the text-file import ---- */
@@ -354,13 +360,25 @@ void Show_Text_Import_Text(int area, int x, int* y, void* data) {
   *y = top + 198;
 }
 
-// A row of the file that is not taken because a value of it is no whole
-// number, is not finite or lies outside the table's range: its line goes
-// to the import protocol.
-static void Keep_Refused_Row(void* context, long line, const char* text) {
+// The rows of the file that the reader noted, as "Zeile N: TEXT" for the
+// import protocol: those not taken because a value of them is no whole
+// number, is not finite or lies outside the table's range, those not
+// taken because the file or the block ended before their last number,
+// and those read whose name begins with a number, by their index among
+// the rows read.
+struct NotedRows {
+  std::vector<std::string> unreadable, cut;
+  std::vector<std::pair<int, std::string>> numberNamed;
+};
+
+static void Keep_Noted_Row(void* context, long line, const char* text, int kind, int row) {
   char entry[KEYWORD_LINE_MAX + 40];
   std::snprintf(entry, sizeof entry, "Zeile %ld: %s", line, text);
-  static_cast<std::vector<std::string>*>(context)->push_back(entry);
+  NotedRows* noted = static_cast<NotedRows*>(context);
+  if (kind == KEYWORD_ROW_NUMBER_TEXT)
+    noted->numberNamed.push_back({row, entry});
+  else
+    (kind == KEYWORD_ROW_CUT_SHORT ? noted->cut : noted->unreadable).push_back(entry);
 }
 
 static void Import_Text_File(void) {
@@ -375,21 +393,29 @@ static void Import_Text_File(void) {
   int data[3] = {1, n, LOAD_CASE_MAX_ROWS};
   if (Ask_Query_Sheet(1, 410, 230, nullptr, data, Show_Text_Import_Text)) {
     int count = 0, beyond = 0;  // the rows read, and the rows of the file beyond them
-    std::vector<std::string> refused;  // "Zeile N: TEXT" of each row refused
+    NotedRows noted;
     const int block = Read_Prompted_Keyword_Block(values, &count, n, n, LOAD_CASE_MAX_ROWS, names, NAME_FIELD, 'S',
-                                                  &beyond, Keep_Refused_Row, &refused, LOAD_TABLE_VALUE_MAX);
+                                                  &beyond, Keep_Noted_Row, &noted, LOAD_TABLE_VALUE_MAX);
     // Of a file that was not read whole nothing is taken: the rows refused
     // before its read failed (or the end of the program cut it short) are
     // neither said nor protocolled as refused for their values.
-    if (block == -1) refused.clear();
+    if (block == -1) noted = NotedRows{};
     // A file that could not be opened was said so; it has no format to blame.
-    if (count < 1 && refused.empty() && block != -1)
+    if (count < 1 && noted.unreadable.empty() && noted.cut.empty() && block != -1)
       PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
-    Report_Load_Rows_Left_Out(int(refused.size()),
+    Report_Load_Rows_Left_Out(int(noted.unreadable.size()),
                               "In ihren Zeilen steht ein Wert, der keine lesbare endliche Zahl ist oder dem Betrag "
                               "nach 10¹² übersteigt (siehe Importprotokoll)."_cp,
-                              &refused);
+                              &noted.unreadable);
+    char cut_reason[200];
+    std::snprintf(cut_reason, sizeof cut_reason,
+                  "In ihrer Zeile stehen weniger als die %d Zahlen einer Kombination, und keine Zeile setzt sie "
+                  "fort (siehe Importprotokoll).",
+                  n);
+    Report_Load_Rows_Left_Out(int(noted.cut.size()), cut_reason, &noted.cut);
     std::vector<std::string> beyond_bounds;  // "Kombination N: NAME" of each row refused
+    std::vector<std::string> number_named;   // "Zeile N: TEXT" of each row taken whose name begins with a number
+    size_t next_named = 0;
     int taken = 0, read = 0;
     for (; read < count; ++read) {
       const double* v = values + size_t(read) * size_t(n);
@@ -405,11 +431,18 @@ static void Import_Text_File(void) {
       }
       if (!Append_Load_Table_Row(&row)) break;
       ++taken;
+      while (next_named < noted.numberNamed.size() && noted.numberNamed[next_named].first < read) ++next_named;
+      if (next_named < noted.numberNamed.size() && noted.numberNamed[next_named].first == read)
+        number_named.push_back(noted.numberNamed[next_named].second);
     }
     Report_Load_Rows_Left_Out(int(beyond_bounds.size()),
                               "In ihren Zeilen steht ein Wert jenseits jeder möglichen Schnittgröße "
                               "(siehe Importprotokoll)."_cp,
                               &beyond_bounds);
+    Report_Load_Rows(int(number_named.size()), "mit einem Namen übernommen, der mit einer Zahl beginnt"_cp,
+                     "Fehlt in der Zeile einer Kombination eine Zahl, nimmt sie die erste Zahl der nächsten Zeile "
+                     "und deren Rest als Namen. Bitte prüfen Sie diese Kombinationen (siehe Importprotokoll)."_cp,
+                     &number_named);
     Report_Load_Rows_Left_Out(count - read + beyond, "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp);
   }
   Tracked_Free(__FILE__, __LINE__, "null", names);

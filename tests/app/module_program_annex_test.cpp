@@ -17,6 +17,7 @@
 #include "itools/strops.h"
 #include "module_program_fixture.h"
 #include "nad/nad_file.h"
+#include "nad/nadtext.h"
 #include "testutil.h"
 
 TEST_F(ModuleProgram, AnUnknownAnnexIsReplacedByTheGermanOneWithALine) {
@@ -83,17 +84,75 @@ TEST_F(ModuleProgram, AUserAnnexGivesTheEchoAndTheChecksItsFactors) {
   EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
 }
 
+// A user annex older than an EC 3 sub-block was read with that block's
+// recommended values without a word, under the user's name: a joint
+// failing with the annex's γM5 passed with 1.00.  It is still read so, and
+// said on standard error and in the annex print-out of the print list
+// (its heading row, then the values taken), with the file; the proof's
+// values are those said.  User annex 1 "Meine" (γM0 1.10, γM5 made 1.10)
+// lacking " EC3-8 Parameter", then " EC3-1 Parameter"; the example RHSK
+// names it and prints the annex values.  Chord RHS 200 × 150 × 8, braces
+// RHS 80 × 80 × 5, S355, b0 = 150, t0 = 8:
+//   brace failure: beff = 10/(150/8)·(355·8)/(355·5)·80 = 68.267 mm,
+//   N1,Rd = 355·5·(2·80 − 4·5 + 80 + 68.267)/γM5 = 511 673 N/γM5:
+//   511.67 kN with 1.00, 465.16 kN with the annex's 1.10;
+//   chord: N0,pl,Rd = 5344·355/γM0 = 1 897 120 N/γM0: 1724.65 kN with the
+//   annex's 1.10, 1897.12 kN with 1.00.
+TEST_F(ModuleProgram, AUserAnnexLackingASubBlockIsReadWithItsRecommendedValuesAndSaysSo) {
+  const std::string path = dram.File("NADS/1.NAD");
+  const struct {
+    std::string annex, block, values, gM0, gM5, chord, brace;
+  } cases[] = {
+      {Meine_Annex_With_Joint_Factor_1_10(NAD_EC3_8_DEFAULTED), "EC3-8 Parameter",
+       "gM3 = 1.25, gM3,ser = 1.10, gM4 = 1.00, gM5 = 1.00, gM6,ser = 1.00, gM7 = 1.10", "1.10", "1.00", "1724.65",
+       "511.67"},
+      {Meine_Annex_With_Joint_Factor_1_10(NAD_EC3_1_DEFAULTED), "EC3-1 Parameter", "gM0 = 1.00, gM1 = 1.00, gM2 = 1.25", "1.00",
+       "1.10", "1897.12", "465.16"},
+  };
+  std::filesystem::create_directories(dram.File("NADS"));
+  Name_Annex_In_Example(folder, "Meine");
+  std::string data = Read_File_Bytes(File("RHSK_01.INP"));
+  const std::string print = " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000\n";  // annex values not printed
+  ASSERT_NE(data.find(print), std::string::npos);
+  data.replace(data.find(print), print.size(), " 1 0 1 1 3 0.000000 1 1 1 1 1 1 0 1 0.000000\n");
+  Write_File_Bytes(File("RHSK_01.INP"), data);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.block);
+    Write_File_Bytes(path, c.annex);
+    const ProgramRun run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Im Anwendungsdokument «Meine» (Datei " + path + ") fehlt der Block «" + c.block +
+                           "»; es gelten seine empfohlenen Werte, unter ihnen " + c.values + ".\n");
+    const std::string list = "RHSK_01.OLI";
+    EXPECT_TRUE(Has_Line(list, " Block «"_cp + c.block + "» fehlt in der Datei "_cp + path +
+                                   ": es gelten seine empfohlenen Werte  ╬{C 1 165 75 165}╬H!!╬{C 768}"_cp));
+    EXPECT_TRUE(Has_Line(list, "              \xC0\xCE\\M5\xCEr     = " + c.gM5 +
+                                   "                Hohlprofile in Fachwerken               "));
+    EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Hohlprofilverbindungen \xC0\xCE\\M5\xCEr = " + c.gM5));
+    EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = " + c.gM0));
+    EXPECT_TRUE(Has_Line(list, " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp +
+                                   std::string("\xC0\xCE\\M0\xCEr = ") + c.chord + " kN"));
+    EXPECT_TRUE(Has_Line(list, " Tragfähigkeit: N╬\\1,Rd╬r = f╬\\y1╬r╬/.╬rt╬\\1╬r╬/.╬r(2╬/.╬rh╬\\1╬r-4╬/.╬rt╬\\1╬r+b╬\\1╬r"
+                                   "+b╬\\eff╬r) / "_cp +
+                                   std::string("\xC0\xCE\\M5\xCEr = ") + c.brace + " kN"));
+  }
+}
+
 // The annex cut short before its EC 3 section was named as the annex used
 // while the checks took the built-in defaults, with status 1.  Now it is an
 // input error: said on standard error, said in the print list where the
-// factors would stand and in the data check, nothing proved, status 0.
+// factors would stand and in the data check, with the file and where it
+// ends (the fixture's "#EC3" stands in line 196), nothing proved, status 0.
 TEST_F(ModuleProgram, AUserAnnexCutShortIsAnInputErrorAndProvesNothing) {
   Use_User_Annex(dram, folder, "#EC3");
   const ProgramRun run = Prove("RHSK", 200);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "Das Anwendungsdokument «Meine» ist beschädigt; mit ihm wird nichts nachgewiesen.\n");
+  const std::string why = "die Datei " + dram.File("NADS/1.NAD") +
+                          " endet in Zeile 195 ohne die Abschnitte #EC3, #EC5, #EC6 und #EC9";
+  EXPECT_EQ(run.err, "Das Anwendungsdokument «Meine» ist beschädigt: " + why + "; mit ihm wird nichts nachgewiesen.\n");
   const std::vector<std::string> lines = Lines("RHSK_01.OLI");
-  const std::string said = " Das Anwendungsdokument «Meine» ist beschädigt ╬{C 1 230 0 0}╬H!!╬{C 768}"_cp;
+  const std::string said = " Das Anwendungsdokument «Meine» ist beschädigt: "_cp + why +
+                           " ╬{C 1 230 0 0}╬H!!╬{C 768}"_cp;
   EXPECT_EQ(std::count(lines.begin(), lines.end(), said), 2);
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬{C 1 230 0 0}Fehler in den Eingabedaten╬{C 768} "_cp +
                                           std::string("╬{C 1 230 0 0}╬H!!╬{C 768}"_cp)));

@@ -124,15 +124,47 @@ TEST_F(InterruptedBatch, ACallOfTheOpenOrASeekThatFailsIsSaidWithTheFileAndTheRe
     run = Prove(Annex_File(), call, -1, EIO);  // at each open
     EXPECT_EQ(run.status, MODULE_STATUS_NOTHING_DONE);
     const std::string annex = "Das Anwendungsdokument \xAE" "Deutschland\xAF kann nicht gelesen werden: die Datei " +
-                              Annex_File() + " kann nicht gelesen werden (Ein-/Ausgabefehler); mit ihm wird nichts "
-                              "nachgewiesen.";
-    EXPECT_EQ(run.lines, std::vector<std::string>(2, annex));  // said at its activation and at the data file's
+                              Annex_File() + " kann nicht gelesen werden (Ein-/Ausgabefehler)";
+    // Said at its first activation, which the data file's reads anew, and
+    // at the data file's.
+    EXPECT_EQ(run.lines, (std::vector<std::string>{annex + "; bis es neu gelesen wird, wird mit ihm nichts nachgewiesen.",
+                                                   annex + "; mit ihm wird nichts nachgewiesen."}));
     EXPECT_EQ(run.print_list.find("Nachweis erbracht"), std::string::npos);
   }
   const BatchRun run = Prove(data, OpenCall::SEEK, 1, EIO);
   EXPECT_EQ(run.status, MODULE_STATUS_NOTHING_DONE);
   EXPECT_EQ(run.lines, std::vector<std::string>{"Die Eingabedatei " + data +
                                                 " kann nicht gelesen werden (Ein-/Ausgabefehler)" + nothing});
+}
+
+// The annex is read at the first look at it (the German fallback, before
+// the data file names its annex) and again where the data file names it.
+// Its open failing with an I/O error at the first read alone said "mit ihm
+// wird nichts nachgewiesen" on standard error, and then the proof proved
+// everything with it, as read the second time.  The first line says what
+// holds: nothing is proved with it until it is read anew; the second read
+// then says that it was read, and the proof is the one made without the
+// failure.  Failing at the second read alone, the first read was whole:
+// the data file's read says that nothing is proved with it, and nothing
+// is.
+TEST_F(InterruptedBatch, AnAnnexReadThatFailsOnceAndIsReadAnewSaysOnlyWhatHolds) {
+  const BatchRun plain = Prove(Annex_File(), OpenCall::OPEN, 0);
+  ASSERT_EQ(plain.status, MODULE_STATUS_DONE);
+  const std::string cannot = "Das Anwendungsdokument \xAE" "Deutschland\xAF kann nicht gelesen werden: die Datei " +
+                             Annex_File() + " kann nicht gelesen werden (Ein-/Ausgabefehler)";
+  const BatchRun retried = Prove(Annex_File(), OpenCall::OPEN, 1, EIO);
+  EXPECT_EQ(retried.status, MODULE_STATUS_DONE);
+  EXPECT_EQ(retried.lines,
+            (std::vector<std::string>{cannot + "; bis es neu gelesen wird, wird mit ihm nichts nachgewiesen.",
+                                      "Das Anwendungsdokument \xAE" "Deutschland\xAF wurde neu gelesen; mit ihm wird "
+                                      "nachgewiesen."}));
+  EXPECT_TRUE(retried.print_list == plain.print_list);
+  for (const std::string& line : retried.lines) EXPECT_EQ(line.find("mit ihm wird nichts"), std::string::npos);
+
+  const BatchRun second = Prove(Annex_File(), OpenCall::OPEN, 2, EIO);
+  EXPECT_EQ(second.status, MODULE_STATUS_NOTHING_DONE);
+  EXPECT_EQ(second.lines, std::vector<std::string>{cannot + "; mit ihm wird nichts nachgewiesen."});
+  EXPECT_EQ(second.print_list.find("Nachweis erbracht"), std::string::npos);
 }
 
 // A position text that begins with the byte order mark of UTF-8: a failed

@@ -69,24 +69,26 @@ TEST_F(ShellRun, TheWindowProvesWithTheFactorsOfTheAnnexTheDataFileNames) {
 
 // An annex cut short is said in a box when the data file activates it, and
 // the window proves nothing with the defaults in its place: the results
-// are not determinable and the print list says why.
+// are not determinable and the print list says why, with the file and
+// where it ends (the fixture's "#EC3" stands in line 196).
 TEST_F(ShellRun, AnAnnexCutShortIsSaidInABoxAndTheWindowProvesNothing) {
   Start_Component();
   Name_User_Annex(dram, File("BAUT_03.INP"), "#EC3");
+  const std::string fault = "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + dram.File("NADS/1.NAD") +
+                            " endet in Zeile 195 ohne die Abschnitte #EC3, #EC5, #EC6 und #EC9";
   Click_Bar(kPreview);
   At_Tick([&] {
     EXPECT_EQ(Joint_Data.maxUtilisation, RESULT_NOT_DETERMINABLE);
     const std::string list = Read_File_Bytes(File("BAUT_03_DV.OLI"));
-    EXPECT_NE(list.find("\n Das Anwendungsdokument «Meine» ist beschädigt ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp),
-              std::string::npos);
+    EXPECT_NE(list.find("\n " + fault + " ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp), std::string::npos);
     EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
   });
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
   EXPECT_TRUE(tick_actions.empty());
-  EXPECT_EQ(Said_Count("Das Anwendungsdokument «Meine» ist beschädigt; bis es neu gelesen wird, wird mit ihm nichts "
-                       "nachgewiesen.\n\"speichern und beenden\" liest es neu und weist mit ihm nach, wenn es dann "
-                       "gelesen werden kann."_cp),
+  EXPECT_EQ(Said_Count(fault + "; bis es neu gelesen wird, wird mit ihm nichts "
+                               "nachgewiesen.\n\"speichern und beenden\" liest es neu und weist mit ihm nach, wenn es "
+                               "dann gelesen werden kann."),
             1);
 }
 
@@ -127,7 +129,8 @@ TEST_F(ShellRun, SavingWithAnAnnexThatCannotBeUsedEndsAsNothingDone) {
     bool pipe;
     std::string fault;
   } cases[] = {
-      {false, "Das Anwendungsdokument «Meine» ist beschädigt"_cp},
+      {false, "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + dram.File("NADS/1.NAD") +
+                  " endet in Zeile 195 ohne die Abschnitte #EC3, #EC5, #EC6 und #EC9"},
       {true, "Das Anwendungsdokument «Meine» kann nicht gelesen werden: die Datei "_cp + dram.File("NADS/1.NAD") +
                  " ist eine benannte Pipe (FIFO) und keine Datei"},
   };

@@ -186,6 +186,71 @@ TEST_F(LoadsPage, ANumberIsReadWholeOrItsRowIsRefusedAndProtocolled) {
   EXPECT_EQ(joint.loads[1].N0r, 2500000250);
 }
 
+// A file whose last combination lacks a number ("600,5 1 0 200 0 0 -30",
+// seven of a K joint's eight) left that combination out without a word,
+// at the end of the file as before the next key line, with a line end or
+// without.  It is refused as a row with a word is: counted in the notice,
+// named with its line in the protocol.
+TEST_F(LoadsPage, ACombinationThatTheFileCutsShortIsRefusedWithItsLine) {
+  const std::string reason = "In ihrer Zeile stehen weniger als die 8 Zahlen einer Kombination, und keine Zeile "
+                             "setzt sie fort (siehe Importprotokoll).";
+  for (const char* end : {"", "\n", "\n#E\n1 2 3 4 5 6 7 8 anderer Block\n"}) {
+    SCOPED_TRACE(end);
+    Restart_Loads_Page();
+    Restart_Edit_Tables();
+    Joint_Type(JOINT_KN);
+    Build();
+    Open_Import_Protocol(1, 0);
+    Import_Text(std::string("#S\n1 0 0 1 0 0 -1 1 Lk 1\n600,5 1 0 200 0 0 -30") + end);
+    const std::vector<LoadTableRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);  // the empty row and Lk 1
+    EXPECT_EQ(std::string(rows[1].name), Name("Lk 1"));
+    const std::string head = "1 Lastkombination wurde nicht übernommen:"_cp;
+    EXPECT_EQ(Tool_Messages, std::vector<std::string>{head + "\n" + reason});
+    EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")), head + " " + reason + "\n  Zeile 3: 600,5 1 0 200 0 0 -30\n");
+  }
+}
+
+// A combination short of a number runs into the next line: it takes that
+// line's first number and the rest as its name, and the next combination
+// is lost in the name.  Such a name, and any other that begins with a
+// number, is said with the line in which its combination begins (for a
+// combination on two lines the short one); the combination is taken, as
+// the name may be meant so.  A name that only begins with a digit
+// ("1.OG") is no number; a combination refused for its values is said
+// for those alone.  K joint, 8 numbers:
+//   lines 2-3: 600.5 1 0 200 0 0 -30 and 100, named "2 0 0 0 0 0 -40 Lk 2";
+//   line 4: eight numbers, then "9 Lk 3";  line 5: named "1.OG Wind";
+//   line 6: 2e8 kN beyond any section force, named "5 Kraft".
+TEST_F(LoadsPage, ACombinationWhoseNameBeginsWithANumberIsSaidWithItsLine) {
+  Joint_Type(JOINT_KN);
+  Build();
+  Open_Import_Protocol(1, 0);
+  Import_Text("#S\n"
+              "600,5 1 0 200 0 0 -30\n"
+              "100 2 0 0 0 0 0 -40 Lk 2\n"
+              "1 2 3 4 5 6 7 8 9 Lk 3\n"
+              "1 0 0 1 0 0 -1 1 1.OG Wind\n"
+              "2e8 0 0 1 0 0 1 1 5 Kraft\n");
+  const std::vector<LoadTableRow> rows = Rows();
+  ASSERT_EQ(rows.size(), 4u);  // the empty row and three taken
+  EXPECT_EQ(K_Values(rows[1]), (std::vector<double>{600.5, 1, 0, 200, 0, 0, -30, 100}));
+  EXPECT_EQ(std::string(rows[1].name), Name("2 0 0 0 0 0 -40 Lk 2"));
+  EXPECT_EQ(std::string(rows[2].name), Name("9 Lk 3"));
+  EXPECT_EQ(std::string(rows[3].name), Name("1.OG Wind"));
+  const std::string beyond = "1 Lastkombination wurde nicht übernommen: In ihren Zeilen steht ein Wert jenseits jeder "
+                             "möglichen Schnittgröße (siehe Importprotokoll)."_cp;
+  const std::string named = "2 Lastkombinationen wurden mit einem Namen übernommen, der mit einer Zahl beginnt"_cp;
+  const std::string why = "Fehlt in der Zeile einer Kombination eine Zahl, nimmt sie die erste Zahl der nächsten "
+                          "Zeile und deren Rest als Namen. Bitte prüfen Sie diese Kombinationen (siehe "
+                          "Importprotokoll)."_cp;
+  ASSERT_EQ(Tool_Messages.size(), 2u);
+  EXPECT_EQ(Tool_Messages[1], named + ":\n" + why);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")),
+            beyond + "\n  Kombination 4: 5 Kraft\n" + named + ": " + why +
+                "\n  Zeile 2: 600,5 1 0 200 0 0 -30\n  Zeile 4: 1 2 3 4 5 6 7 8 9 Lk 3\n");
+}
+
 // The numbers were read as floats: 1e39 became an infinity in the table,
 // which the joint saved and its data file then refused to read.  They are
 // read in double precision; a row with a value that is not finite or

@@ -188,7 +188,9 @@ TEST(KeywordBlocks, ANumberIsTakenWholeOrNotAtAll) {
 TEST(KeywordBlocks, ARefusedRowIsNamedWithItsLineAndReadingGoesOn) {
   FileWith f("vorher\n#S\n1 2 3 A\n4 5\n6x B\n7;8;9;C\n1.000.5 2 3\n10 11 12\n#T\n13 14 15\n");
   std::vector<std::string> refused;
-  const KeywordRowRefused keep = [](void* context, long line, const char* text) {
+  const KeywordRowNoted keep = [](void* context, long line, const char* text, int kind, int row) {
+    EXPECT_EQ(kind, KEYWORD_ROW_MALFORMED);
+    EXPECT_EQ(row, -1);
     static_cast<std::vector<std::string>*>(context)->push_back(std::to_string(line) + ": " + text);
   };
   double values[30];
@@ -199,6 +201,48 @@ TEST(KeywordBlocks, ARefusedRowIsNamedWithItsLineAndReadingGoesOn) {
   EXPECT_EQ(std::vector<double>(values, values + 9), (std::vector<double>{1, 2, 3, 7, 8, 9, 10, 11, 12}));
   EXPECT_STREQ(texts[1], "C");
   EXPECT_EQ(refused, (std::vector<std::string>{"5: 6x B", "7: 1.000.5 2 3"}));
+}
+
+// A row that the end of the block cuts short (the end of the file or the
+// next key line, its line read whole or begun on an earlier line) was left
+// out without a word: it is refused, noted with the line in which it
+// begins.  A row whose text begins with a number, as a row short of a
+// number leaves when its line runs into the next one, is taken and noted
+// with the line in which it begins; a text that only begins with a digit
+// ("1.OG") is no number.  Three numbers a row, texts of 12 characters.
+TEST(KeywordBlocks, ARowCutShortIsRefusedAndATextBeginningWithANumberNoted) {
+  const struct {
+    const char* text;
+    int rows;
+    std::vector<std::string> noted;  // "KIND ROW LINE: TEXT"
+  } cases[] = {
+      {"#S\n1 2 3 A\n4 5\n", 1, {"1 -1 3: 4 5"}},
+      {"#S\n1 2 3 A\n4 5", 1, {"1 -1 3: 4 5"}},  // no line end
+      {"#S\n1 2 3 A\n4\n5\n#T\n6 7 8\n", 1, {"1 -1 3: 4"}},
+      {"#S\n1 2 3 A\n4 5\n#S\n6 7 8\n", 1, {"1 -1 3: 4 5"}},  // the next block of the key ends it too
+      {"#S\n1 2 3 A\n4 5 6\n", 2, {}},
+      {"#S\n1 2\n3 4 5 6 B\n7 8 9 C\n", 2, {"2 0 2: 1 2"}},  // 1 2 3, named "4 5 6 B"
+      {"#S\n1 2 3 -4,5 B\n", 1, {"2 0 2: 1 2 3 -4,5 B"}},
+      {"#S\n1 2 3 1.OG\n4 5 6 2x\n7 8 9 ;12 C\n", 3, {"2 2 4: 7 8 9 ;12 C"}},
+  };
+  const KeywordRowNoted keep = [](void* context, long line, const char* text, int kind, int row) {
+    static_cast<std::vector<std::string>*>(context)->push_back(std::to_string(kind) + " " + std::to_string(row) +
+                                                              " " + std::to_string(line) + ": " + text);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    FileWith f(c.text);
+    std::vector<std::string> noted;
+    double values[30];
+    char texts[10][13];
+    int count = 0;
+    Read_Keyword_Block_Rows(f.get(), values, 3, 3, 30, texts[0], 13, 'S', &count, nullptr, keep, &noted);
+    EXPECT_EQ(count, c.rows);
+    EXPECT_EQ(noted, c.noted);
+    // Without a callback the reader reads the rows as before.
+    FileWith again(c.text);
+    EXPECT_EQ(Read(again.get(), 3, 30, 13).count, c.rows);
+  }
 }
 
 // SIGTERM or SIGINT in the window asks the end of the program: the file is

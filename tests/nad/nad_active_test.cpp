@@ -296,28 +296,36 @@ TEST_F(ActiveAnnex, ABuiltInAnnexADataFileAsksForIsFaultyWithoutItsFile) {
 // writes it, cut short; user annex 2 is whole.  The cut annex's γM0 must
 // not stand in its record, nor its header's national variant 1: the
 // record holds the built-in defaults, and the annex is faulty until another
-// is activated.  Each activation says so.
+// is activated.  Each activation says so, with the file and the line in
+// which it ends and the sections it lacks (in the fixture "#EC3" stands
+// in line 196, " EC3-8 Parameter" in line 201, "#EC9" in line 241: each
+// cut ends in the line before).
 TEST_F(ActiveAnnex, AnAnnexCutShortIsFaultyWithTheDefaultsAndSaidAtEachActivation) {
   const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
   User_Annex(2, "Andere", 6, 1.05);
-  const std::string cuts[] = {
-      whole.substr(0, whole.find("#EC3")),
-      whole.substr(0, whole.find(" EC3-8 Parameter")),  // EC 3-1 read, the joint factors missing
-      whole.substr(0, whole.find("#EC9")),
+  const std::string path = dram.File("NADS/1.NAD");
+  const struct {
+    std::string cut, why;
+  } cases[] = {
+      {whole.substr(0, whole.find("#EC3")), "endet in Zeile 195 ohne die Abschnitte #EC3, #EC5, #EC6 und #EC9"},
+      // EC 3-1 read, the joint factors and the sections after them missing
+      {whole.substr(0, whole.find(" EC3-8 Parameter")), "endet in Zeile 200 ohne die Abschnitte #EC5, #EC6 und #EC9"},
+      {whole.substr(0, whole.find("#EC9")), "endet in Zeile 240 ohne den Abschnitt #EC9"},
   };
-  const std::string said = "Das Anwendungsdokument «Meine» ist beschädigt; mit ihm wird nichts nachgewiesen."_cp;
-  for (const std::string& cut : cuts) {
-    SCOPED_TRACE(cut.size());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
     Messages.clear();
-    Write_File(dram.File("NADS/1.NAD"), cut);
+    Write_File(path, c.cut);
     EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
     EXPECT_STREQ(Get_Active_NAD_Name(), "Meine");
     EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_DAMAGED);
-    EXPECT_STREQ(Get_Active_NAD_Fault_Text(), "Das Anwendungsdokument «Meine» ist beschädigt"_cp);
+    const std::string fault = "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + path + " " + c.why;
+    EXPECT_EQ(Get_Active_NAD_Fault_Text(), fault);
     EXPECT_EQ(Is_Active_NAD_File_Read(), 0);
     EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.0);
     EXPECT_EQ(Get_NAD_Variant(), 0);
     EXPECT_EQ(Select_NAD(), 0);  // activated again: said again
+    const std::string said = fault + "; mit ihm wird nichts nachgewiesen.";
     EXPECT_EQ(Messages, (std::vector<std::string>{said, said}));
 
     EXPECT_EQ(Activate_NAD_by_Name("Andere"), 0);
@@ -326,11 +334,120 @@ TEST_F(ActiveAnnex, AnAnnexCutShortIsFaultyWithTheDefaultsAndSaidAtEachActivatio
     EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.05);
     EXPECT_EQ(Messages.size(), 2u);
   }
-  Write_File(dram.File("NADS/1.NAD"), whole);
+  Write_File(path, whole);
   EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
   EXPECT_EQ(Get_Active_NAD_Fault(), 0);
   EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.1);
   EXPECT_EQ(Get_NAD_Variant(), 1);
+}
+
+// A damaged annex was refused with "Das Anwendungsdokument «Meine» ist
+// beschädigt" alone.  The refusal names the file and where: the line, the
+// section, the field (by its name where the section's reader names it,
+// else by its number among the section's values) and the text found
+// there, as the data file's refusals do.  The fixture "Meine", changed in
+// one place each (line numbers of the fixture):
+//   line 202, γM5 (the third value of the EC 3-8 factors) "1,1x": a number
+//   is taken whole, so "1" is not γM5 and the fault not the next field's;
+//   line 198, γM0 0 (below 0.01) and applyF 2 (switch 0 or 1);
+//   line 202 cut after γM4: γM5 meets the end of the file;
+//   line 214, the third value "x": the 11th of the timber section (its
+//   version, variant, na1, four values, na11, then the line's values);
+//   line 238, γM,seismic "nan"; a line "#ec3" appended as line 245.
+TEST_F(ActiveAnnex, ADamagedAnnexIsRefusedWithItsFileLineFieldAndValue) {
+  const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    std::string text = whole;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::string joints = " EC3-8 Parameter\n 4 1.250000 1.000000 1.000000 ";
+  const std::string steel = " EC3-1 Parameter\n 5 1.100000 1.100000 1.300000 1.000000 1.000000 1.150000 1 ";
+  const struct {
+    std::string annex, why;
+  } cases[] = {
+      {changed(joints, " EC3-8 Parameter\n 4 1.250000 1.000000 1,1x "),
+       "Zeile 202, Abschnitt #EC3, Feld gM5: «1,1x»"_cp},
+      {changed(steel, " EC3-1 Parameter\n 5 0.000000 1.100000 1.300000 1.000000 1.000000 1.150000 1 "),
+       "Zeile 198, Abschnitt #EC3, Feld gM0: «0.000000»"_cp},
+      {changed(steel, " EC3-1 Parameter\n 5 1.100000 1.100000 1.300000 1.000000 1.000000 1.150000 2 "),
+       "Zeile 198, Abschnitt #EC3, Feld applyF: «2»"_cp},
+      {whole.substr(0, whole.find(joints) + joints.size() - 10), "Zeile 202, Abschnitt #EC3, Feld gM5: Dateiende"},
+      {changed(" 1.300000 1.300000 1.200000 1.300000 1.300000 1.300000\n",
+               " 1.300000 1.300000 x 1.300000 1.300000 1.300000\n"),
+       "Zeile 214, Abschnitt #EC5, Wert 11: «x»"_cp},
+      {changed(" 1.500000 1.300000 1.200000 1.000000\n", " 1.500000 1.300000 nan 1.000000\n"),
+       "Zeile 238, Abschnitt #EC6, Feld gMseismic: «nan»"_cp},
+      {whole + "#ec3\n", "Zeile 245: «#ec3» ist kein Abschnitt, den das Programm liest"_cp},
+  };
+  const std::string path = dram.File("NADS/1.NAD");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Messages.clear();
+    Write_File(path, c.annex);
+    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_DAMAGED);
+    const std::string fault = "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + path + ", " + c.why;
+    EXPECT_EQ(Get_Active_NAD_Fault_Text(), fault);
+    EXPECT_EQ(Messages, std::vector<std::string>{fault + "; mit ihm wird nichts nachgewiesen."});
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_8.gM5, 1.0);
+  }
+}
+
+// A user annex older than an EC 3 sub-block was read with that block's
+// recommended values under the user's name without a word.  It is still
+// read so, and each activation says so with the file and the values
+// taken; the annex print-outs' heading row says so with the file.  User
+// annex 1 "Meine" (γM0 1.10, German rules) with γM5 1.10, lacking the
+// " EC3-8 Parameter" block, then the " EC3-1 Parameter" block: γM5 then
+// 1.00, γM0 then 1.00 and γM1 1.00 (not Germany's 1.10), the other block
+// the file's.
+TEST_F(ActiveAnnex, AnAnnexLackingASubBlockIsReadWithItsRecommendedValuesAndSaysSo) {
+  const std::string whole = Meine_Annex_With_Joint_Factor_1_10();
+  ASSERT_FALSE(whole.empty());
+  const std::string path = dram.File("NADS/1.NAD");
+  const struct {
+    std::string annex;
+    int bit;
+    std::string values;
+    double gM0, gM1, gM5;
+  } cases[] = {
+      {Meine_Annex_With_Joint_Factor_1_10(NAD_EC3_8_DEFAULTED), NAD_EC3_8_DEFAULTED,
+       "gM3 = 1.25, gM3,ser = 1.10, gM4 = 1.00, gM5 = 1.00, gM6,ser = 1.00, gM7 = 1.10", 1.1, 1.1, 1.0},
+      {Meine_Annex_With_Joint_Factor_1_10(NAD_EC3_1_DEFAULTED), NAD_EC3_1_DEFAULTED, "gM0 = 1.00, gM1 = 1.00, gM2 = 1.25", 1.0,
+       1.0, 1.1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bit);
+    Messages.clear();
+    Write_File(path, c.annex);
+    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), 0);
+    EXPECT_EQ(Is_Active_NAD_File_Read(), 1);
+    EXPECT_EQ(Get_NAD_Variant(), 1);
+    const NadEC3Block* ec3 = Get_NAD_EC3_Block();
+    EXPECT_EQ(ec3->ec3_1.gM0, c.gM0);
+    EXPECT_EQ(ec3->ec3_1.gM1, c.gM1);
+    EXPECT_EQ(ec3->ec3_8.gM5, c.gM5);
+    const std::string block = c.bit == NAD_EC3_1_DEFAULTED ? "EC3-1 Parameter" : "EC3-8 Parameter";
+    EXPECT_EQ(Messages, std::vector<std::string>{"Im Anwendungsdokument «Meine» (Datei "_cp + path +
+                                                 ") fehlt der Block «"_cp + block +
+                                                 "»; es gelten seine empfohlenen Werte, unter ihnen "_cp + c.values +
+                                                 "."});
+    EXPECT_EQ(std::string(Get_NAD_Defaulted_Block_Row(c.bit)),
+              " Block «"_cp + block + "» fehlt in der Datei "_cp + path +
+                  ": es gelten seine empfohlenen Werte  ╬{C 1 165 75 165}╬H!!╬{C 768}"_cp);
+    EXPECT_STREQ(Get_NAD_Defaulted_Block_Row(3 - c.bit), "");
+    EXPECT_EQ(Select_NAD(), 1);  // activated again: said again
+    EXPECT_EQ(Messages.size(), 2u);
+  }
+  Messages.clear();
+  Write_File(path, whole);
+  EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+  EXPECT_EQ(Get_NAD_EC3_Block()->ec3_8.gM5, 1.1);
+  EXPECT_EQ(Messages, std::vector<std::string>{});
+  EXPECT_STREQ(Get_NAD_Defaulted_Block_Row(NAD_EC3_8_DEFAULTED), "");
 }
 
 // A user annex file that is no regular file yields no name: the name a data

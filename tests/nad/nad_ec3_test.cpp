@@ -287,26 +287,64 @@ TEST_F(EC3Block, CopyTakesEveryValueButTheVersions) {
   Copy_NAD_EC3_1_Block(nullptr, &from.ec3_1);
 }
 
-TEST_F(EC3Block, AnnexSectionWithoutEC3_8HeadingKeepsItsDefaults) {
-  NadEC3Block b;
-  Init_NAD_EC3_Block(&b);
-  b.ec3_8.eta = 1.0;
-  FileWith f(std::string(" EC3-1 Parameter\n") + kEC3_1Defaults + "\n\n#EC5\n 10\n");
-  EXPECT_EQ(Read_NAD_EC3_Block(f.get(), &b, 1), 0);  // end of file: search result 0
-  EXPECT_EQ(b.ec3_1.version, 5);
-  EXPECT_EQ(b.ec3_8.version, 0);
-  EXPECT_EQ(b.ec3_8.eta, 1.2);
-
-  FileWith empty("\n");
-  EXPECT_EQ(Read_NAD_EC3_Block(empty.get(), &b, 1), 0);
-  EXPECT_EQ(b.ec3_1.version, 0);
-  EXPECT_EQ(b.ec3_1.gM2, 1.25);
+// A section of an annex file older than a sub-block lacks its heading: the
+// sub-block keeps its recommended values, as such files need, and is
+// marked, so that the annex can say so.  The other is read all the same:
+// a section without " EC3-1 Parameter" left the joint factors that follow
+// it at their recommended values too.  The search for a heading ends at
+// the next section's line.  EC3-1 with gM0 1.10, EC3-8 with gM5 1.10.
+TEST_F(EC3Block, AnAnnexSectionLackingASubBlockKeepsItsRecommendedValuesAndMarksIt) {
+  const std::string ec3_1 = " EC3-1 Parameter\n 5 1.1 1.0 1.25 1.0 1.0 1.25 0 1.0\n 0.4 0.75 0 1.0 1 1.0\n"
+                            " 350 300 250 200 150 300 250 200 150 100\n";
+  const std::string ec3_8 = " EC3-8 Parameter\n 4 1.25 1.0 1.1 1.0 1.1 1.1\n 3 1.2\n 1.0 1.15 1.15 1.35\n 1.0\n";
+  const std::string next = "\n\n#EC5\n 10\n EC3-8 Parameter\n 4 1.25 1.0 1.3 1.0 1.1 1.1\n";
+  const struct {
+    std::string section;
+    int defaulted;
+    double gM0, gM5;
+  } cases[] = {
+      {ec3_1 + ec3_8, 0, 1.1, 1.1},
+      {ec3_1, NAD_EC3_8_DEFAULTED, 1.1, 1.0},
+      {ec3_8, NAD_EC3_1_DEFAULTED, 1.0, 1.1},
+      {"", NAD_EC3_1_DEFAULTED | NAD_EC3_8_DEFAULTED, 1.0, 1.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    NadEC3Block b;
+    Init_NAD_EC3_Block_DE(&b);
+    b.defaulted = 3 - c.defaulted;  // the read sets it
+    FileWith f(c.section + next);
+    EXPECT_EQ(Read_NAD_EC3_Block(f.get(), &b, 1), 0);
+    EXPECT_EQ(b.defaulted, c.defaulted);
+    EXPECT_EQ(b.ec3_1.gM0, c.gM0);
+    EXPECT_EQ(b.ec3_1.gM1, 1.0);  // the recommended value, not Germany's 1.1
+    EXPECT_EQ(b.ec3_8.gM5, c.gM5);
+    EXPECT_EQ(b.ec3_8.version, c.defaulted & NAD_EC3_8_DEFAULTED ? 0 : 4);
+  }
 
   // A failed EC3_1 body leaves EC3_8 unread.
+  NadEC3Block b;
   FileWith broken(std::string(" EC3-1 Parameter\n 5 x\n EC3-8 Parameter\n") + kEC3_8Defaults);
   EXPECT_EQ(Read_NAD_EC3_Block(broken.get(), &b, 1), 1);
   EXPECT_EQ(b.ec3_8.version, 0);
   EXPECT_EQ(Read_NAD_EC3_Block(nullptr, &b, 7), 7);
+}
+
+// What the annex says of a sub-block it lacks: its name and its partial
+// factors as the block holds them.
+TEST_F(EC3Block, ASubBlockIsNamedWithItsPartialFactors) {
+  NadEC3Block b;
+  Init_NAD_EC3_Block(&b);
+  b.ec3_8.gM5 = 1.1;
+  EXPECT_STREQ(NAD_EC3_Sub_Block_Name(NAD_EC3_1_DEFAULTED), "EC3-1 Parameter");
+  EXPECT_STREQ(NAD_EC3_Sub_Block_Name(NAD_EC3_8_DEFAULTED), "EC3-8 Parameter");
+  char text[200];
+  Describe_NAD_EC3_Factors(&b, NAD_EC3_1_DEFAULTED, text, sizeof text);
+  EXPECT_STREQ(text, "gM0 = 1.00, gM1 = 1.00, gM2 = 1.25");
+  Describe_NAD_EC3_Factors(&b, NAD_EC3_8_DEFAULTED, text, sizeof text);
+  EXPECT_STREQ(text, "gM3 = 1.25, gM3,ser = 1.10, gM4 = 1.00, gM5 = 1.10, gM6,ser = 1.00, gM7 = 1.10");
+  Describe_NAD_EC3_Factors(&b, NAD_EC3_8_DEFAULTED, text, 12);
+  EXPECT_STREQ(text, "gM3 = 1.25,");
 }
 
 TEST_F(EC3Block, OldCollectionRecordWithTheEC3Heading) {

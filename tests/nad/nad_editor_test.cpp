@@ -282,15 +282,20 @@ TEST_F(AnnexEditor, AnAnnexWithASectionLineItCannotPlaceIsSaidToBeDamaged) {
   own.ec3.ec3_1.gM0 = 1.2;
   const std::string text = Text_Of(own);
   const size_t at = text.find("\n#EC3\n") + 6, end = text.find("\n\n#EC5\n");
-  const std::string bytes = Read_File_Bytes(path) + "\n\n#ec3\n" + text.substr(at, end - at);
+  const std::string annex = Read_File_Bytes(path);
+  const std::string bytes = annex + "\n\n#ec3\n" + text.substr(at, end - at);
   Write_File_Bytes(path, bytes);
   Host_Push_Click(kCancelX, kCancelY);
   EXPECT_EQ(Edit_NAD_File("Meine"), NAD_EDIT_CANCELLED);
   EXPECT_EQ(Host_Events_Pending(), 0);
   EXPECT_EQ(Read_File_Bytes(path), bytes);
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0], "Das Anwendungsdokument «Meine» ist beschädigt; was nicht gelesen werden konnte, "
-                         "zeigt der Editor mit den Standardwerten."_cp);
+  // The line appended after the whole annex: its lines, two empty ones,
+  // then "#ec3".
+  const long line = long(std::count(annex.begin(), annex.end(), '\n')) + 3;
+  EXPECT_EQ(Messages[0], "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + path + ", Zeile " +
+                             std::to_string(line) + ": «#ec3» ist kein Abschnitt, den das Programm liest; was "
+                             "nicht gelesen werden konnte, zeigt der Editor mit den Standardwerten."_cp);
 }
 
 // The German annex, opened in the editor, is saved as a new user annex
