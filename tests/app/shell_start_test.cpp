@@ -20,12 +20,17 @@ TEST(ShellStart, TheUsageLineNamesTheProgramItsFourArgumentsAndTheBatchSwitch) {
             "usage: /opt/jov/hohlprofil Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n");
 }
 
+// The I/O table and the wheel are the host's for the whole test program:
+// both go back to what they were, since a wheel left off would keep the
+// later window runs from scrolling.
 TEST(ShellStart, TheHostGetsTheModulesFormattedIOAndTheMouseWheelIsOn) {
+  const JOVStdioFctTable* const stdio_before = JOV_STDIO_FCT;
   JOVSetStdioFctPtr(nullptr);
-  Set_MouseWheel_Activity(0);
+  const int wheel_before = Set_MouseWheel_Activity(0);
   Register_Host_Stdio();
   EXPECT_EQ(JOV_STDIO_FCT, &Module_Stdio_Table);
-  EXPECT_EQ(Set_MouseWheel_Activity(0), 1);  // it was on
+  EXPECT_EQ(Set_MouseWheel_Activity(wheel_before), 1);  // it was on
+  JOVSetStdioFctPtr(stdio_before);
 }
 
 namespace {
