@@ -64,6 +64,7 @@ class ShellRun : public ShellTest {
     ShellTest::SetUp();
     Host_Set_Screen_Size(1280, 1024);
     Restart_All();
+    Set_MouseWheel_Activity(1);  // as the program's start leaves it
     tick_actions.clear();
     exit_status = -1;
     Host_Set_Exit_Function(Record_Exit);
