@@ -17,6 +17,25 @@ void Format_Formula_Number(FormulaNumber* number) {
 
 double Quotient(const double* printed, const void*) { return printed[0] / printed[1]; }
 
+double Sum_Of_Two(const double* x, const void*) { return x[0] + x[1]; }
+double Sum_Of_Three(const double* x, const void*) { return x[0] + x[1] + x[2]; }
+double Sum_Of_Numbers(const double* x, const void* count) {
+  double sum = 0.0;
+  for (int i = 0; i < *static_cast<const int*>(count); ++i) sum += x[i];
+  return sum;
+}
+
+double Larger_Of_Two(const double* x, const void*) { return std::fmax(x[0], x[1]); }
+
+// The factor multiplies first, as the formulas of its lines are written
+// (1.2·|N|·sin θ): the same number to the last bit.
+double Product_Of_Two(const double* x, const void* factor) {
+  return factor ? *static_cast<const double*>(factor) * x[0] * x[1] : x[0] * x[1];
+}
+double Product_Over_Third(const double* x, const void* factor) {
+  return factor ? *static_cast<const double*>(factor) * x[0] * x[1] / x[2] : x[0] * x[1] / x[2];
+}
+
 void Format_Verdict_Numbers(FormulaNumber* E, FormulaNumber* R, double shown_U) {
   FormulaNumber x[2] = {*E, *R}, U = {shown_U, 3, {}};
   Format_Formula_Numbers(x, 2, &U, Quotient, nullptr);

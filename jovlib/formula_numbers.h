@@ -105,6 +105,19 @@ double Linear_Formula_Value(const double* printed, const void* line);
 
 // The quotient x[0]/x[1] of two printed numbers, the formula of many lines.
 double Quotient(const double* printed, const void* data);
+// Other formulas of many lines, of printed numbers x; data unused unless
+// said.  x[0] + x[1], x[0] + x[1] + x[2], and the sum of the first count
+// numbers (data: the int count).
+double Sum_Of_Two(const double* printed, const void* data);
+double Sum_Of_Three(const double* printed, const void* data);
+double Sum_Of_Numbers(const double* printed, const void* count);
+// max(x[0], x[1]).
+double Larger_Of_Two(const double* printed, const void* data);
+// x[0]·x[1], and x[0]·x[1]/x[2]; each times the double factor points to
+// (a sign, a constant of the formula) where it is not null:
+// factor·x[0]·x[1], factor·x[0]·x[1]/x[2].
+double Product_Of_Two(const double* printed, const void* factor);
+double Product_Over_Third(const double* printed, const void* factor);
 // The numbers of a verdict "E = a  <  R = b  →  U = c", a utilisation
 // shown with three decimals: E and R with their decimals, or more, so
 // that a/b comes out at c.

@@ -273,7 +273,6 @@ static double Area_Share(const double* x, const void* terms) {
   const double A_red = n == 2 ? x[0] : x[n - 1], rho = n == 4 ? x[2] : 0.0;
   return (x[0] - x[1]) * (1 - rho) / A_red;
 }
-static double Product_Of_Two(const double* x, const void*) { return x[0] * x[1]; }
 
 // What a reduction factor f_N of one axis says in the print.
 struct AxisFactor {
@@ -483,8 +482,6 @@ static void Reduce_Bending_by_Normal_Force(PlasticCheck* c, double n) {
   }
 }
 
-static double Sum_Of_Terms(const double* x, const void*) { return x[0] + x[1]; }
-
 static double Term(double M, double M_Rd, double exponent) {
   if (!(M_Rd > 0.001)) return 1000.0;
   return std::pow(std::fabs(M) / M_Rd, exponent);
@@ -529,7 +526,7 @@ void Run_Plastic_Bending(PlasticCheck* c) {
                  c->index_My, c->index_Mz);
   if (c->printing) {  // the terms with the decimals that give their sum as shown
     FormulaNumber terms[2] = {{ty, 3, {}}, {tz, 3, {}}}, sum = {Judge_Utilisation(u).shown, 3, {}};
-    Format_Formula_Numbers(terms, 2, &sum, Sum_Of_Terms, nullptr);
+    Format_Formula_Numbers(terms, 2, &sum, Sum_Of_Two, nullptr);
     Write_OLI_Text(f, " = %s + %s", terms[0].text, terms[1].text);
   }
   Print_Plastic_Verdict(c, u);

@@ -32,26 +32,6 @@ KJointAllowance Get_K_Joint_Allowance(const JointGeometryRecord* g, const KJoint
   return side == LIMIT_BELOW || side == LIMIT_ON ? K_ALLOWANCE_WITHIN : K_ALLOWANCE_BEYOND;
 }
 
-// x[0]·x[1] and 1.2·x[0]·x[1] of printed numbers (kN).
-static double Product(const double* x, const void*) { return x[0] * x[1]; }
-static double Allowed_Product(const double* x, const void*) { return ALLOWED_RATIO * x[0] * x[1]; }
-
-// "|N_n,Ed|·sin(θn) = a·b" of brace position k into text, its product
-// printed with the decimals of shown, which the caller prints after it.
-static void Format_Component(char* text, size_t size, const KJointShares* s, int k, FormulaNumber* shown,
-                             bool allowed) {
-  FormulaNumber x[2] = {{std::fabs(s->N[k]) * 0.001, 2, {}}, {s->sine[k], 4, {}}};
-  Format_Formula_Numbers(x, 2, shown, allowed ? Allowed_Product : Product, nullptr);
-  const int n = k + 1;
-  const char* dot = OLI_Mult_Dot;
-  if (allowed)
-    std::snprintf(text, size, "1.2%s|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r) = 1.2%s%s%s%s"_cp, dot, n, dot, n, dot,
-                  x[0].text, dot, x[1].text);
-  else
-    std::snprintf(text, size, "|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r) = %s%s%s"_cp, n, dot, n, x[0].text, dot,
-                  x[1].text);
-}
-
 void Print_K_Joint_Allowance(OLIFile* file, const KJointShares* s, KJointAllowance allowance) {
   assert(file && s && allowance != K_ALLOWANCE_NONE);
   const int large = s->unbalanced, small = 1 - large;
@@ -63,8 +43,8 @@ void Print_K_Joint_Allowance(OLIFile* file, const KJointShares* s, KJointAllowan
   FormulaNumber left = {value.value, Count_Printed_Decimals(value.text), {}};
   FormulaNumber right = {bound.value, Count_Printed_Decimals(bound.text), {}};
   char a[128], b[128];
-  Format_Component(a, sizeof a, s, large, &left, false);
-  Format_Component(b, sizeof b, s, small, &right, true);
+  Format_Share_Component(a, sizeof a, s, large, 1.0, &left);
+  Format_Share_Component(b, sizeof b, s, small, ALLOWED_RATIO, &right);
   const bool within = allowance == K_ALLOWANCE_WITHIN;
   // Longer than a marked text may be: coloured here.
   Write_OLI_Text(file, "%s%sK-Knoten, Gurt aus U-Profil: %s = %s kN %s %s = %s kN%s\n", OLI_Indent_Prefix,

@@ -18,7 +18,7 @@
 // at which the data file keeps its numbers is on it); measured against
 // the larger one (|n_l - n_s| <= 0.2·n_l, n_l <= 1.25·n_s) it would take
 // more.  Only where the braces split (pull and push, not balanced within
-// 0.001 N): braces that balance are a K joint anyway.
+// JOINT_NO_FORCE): braces that balance are a K joint anyway.
 //
 // Braces less than 10° apart (180° − θ1 − θ2 < 10° as the numbers are)
 // or standing exactly parallel meet far off the chord or never: on other

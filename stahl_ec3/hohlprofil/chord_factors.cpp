@@ -337,15 +337,6 @@ static bool Chord_Compression(const ChordStress* s, double* sigma) {
 // of its line, which reads σ/(f_y0/γM5).
 static double Chord_Stress_Ratio(const double* x, const void*) { return x[2] * x[0] / x[1]; }
 
-// The sum of the printed stress terms: the one formula of a named
-// section's stress line.
-static double Sum_Of_Terms(const double* x, const void* data) {
-  const int count = *static_cast<const int*>(data);
-  double sum = 0.0;
-  for (int k = 0; k < count; ++k) sum += x[k];
-  return sum;
-}
-
 // The stress of a named section or one with a moment across, term by
 // term, then its forces: "σ0,Ed = -N/A0+|M|/W_el,0+|Mz|/W_el,z,0 =
 // 129.33+81.46+19.29 = 230.08 N/mm²  (Gurtende rechts: N = -724.26 kN, M =
@@ -359,7 +350,7 @@ static void Print_Section_Stress(OLIFile* file, const char* index, const ChordSt
   if (s->M != 0.0 || (across && s->round)) x[count++] = {Moment_Term(s->M, s->round ? s->Mz : 0.0, s->W, s->W, s->round), 2, {}};
   if (split) x[count++] = {std::fabs(s->Mz) / s->Wz, 2, {}};
   FormulaNumber result = *sigma;
-  Format_Formula_Numbers(x, count, &result, Sum_Of_Terms, &count);
+  Format_Formula_Numbers(x, count, &result, Sum_Of_Numbers, &count);
   Write_OLI_Text(file, CT_SIGMA "╬\\%s,Ed╬r = -N/A╬\\0╬r"_cp, index);
   if (across && s->round)
     Write_OLI_Text(file, "+(M²+M╬\\z╬r²)╬/1/2╬r/W╬\\el,0╬r"_cp);
@@ -404,7 +395,7 @@ static void Print_Prestress_With_Share(OLIFile* file, const ChordStress* s, cons
   const int term = count;
   x[count++] = {Moment_Term(s->M, s->Mz, s->W, s->W, true), 2, {}};
   FormulaNumber result = *sigma;
-  Format_Formula_Numbers(x, count, &result, Sum_Of_Terms, &count);
+  Format_Formula_Numbers(x, count, &result, Sum_Of_Numbers, &count);
   const MomentTermLine line = {s->W, across};
   FormulaNumber m[2] = {{s->M * 1e-6, 2, {}}, {s->Mz * 1e-6, 2, {}}};
   FormulaNumber shown = x[term];

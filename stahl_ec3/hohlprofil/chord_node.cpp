@@ -116,7 +116,7 @@ static void Frame_Eccentricity_Moment(const ChordNodeFrame* fr, const PrestressT
     unit[k].cosine = units[fr->termBrace[k]];
   }
   m->F = -Sum_Prestress_Terms(unit, fr->termCount);
-  if (!(std::fabs(m->F) > 0.001)) return;  // the braces' components cancel
+  if (!Has_Force(m->F)) return;  // the braces' components cancel
   m->count = fr->termCount;
   for (int k = 0; k < fr->termCount; ++k) m->terms[k] = unit[k];
   const double He = m->F * m->levers.lever;

@@ -121,9 +121,6 @@ bool Braces_Stand_On_Chord_Plate(const JointGeometryRecord* g) {
   return Meets_Plate_Minimum(p->l, f.length) && Meets_Plate_Minimum(p->b, f.width);
 }
 
-// {h1/sin θ1, g, h2/sin θ2}: their sum, mm.
-static double Sum_Of_Three(const double* x, const void*) { return x[0] + x[1] + x[2]; }
-
 // "l_p = 100.0 mm < h1/sin θ1 + g + h2/sin θ2 = 254.56 + 20.00 + 254.56 =
 // 529.12 mm" of the plate's length against the footprint, the braces named
 // by their printed numbers in their order.

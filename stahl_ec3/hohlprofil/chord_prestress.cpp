@@ -112,9 +112,9 @@ void Print_Chord_Prestress(OLIFile* file, const ChordNodeRecord* node, double Np
   assert(node && node->braceTerms >= 1 && node->braceTerms <= JOINT_CHORD_BRACE_TERMS);
   const int factor = Prestress_Repeats(node->terms, node->braceTerms);
   const int shown = node->braceTerms / factor;
-  // Components below a thousandth of a newton (a brace at 90°) count as
-  // none: the line then takes the governing end, as where they cancel.
-  const double D = std::fabs(node->D) < 0.001 ? 0.0 : node->D;
+  // Components within JOINT_NO_FORCE (a brace at 90°) count as none: the
+  // line then takes the governing end, as where they cancel.
+  const double D = std::fabs(node->D) < JOINT_NO_FORCE ? 0.0 : node->D;
   // Each end's line: the left end adds the components where they make the
   // right end the less compressed (D > 0), the right end takes them off
   // where they make the left end so.

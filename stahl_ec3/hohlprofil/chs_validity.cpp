@@ -17,7 +17,7 @@ static double Measure_Diameter_Ratio(const ValidityCase* c) {
 }
 // EN 1993-1-8 holds a brace's slenderness in tension only; CIDECT always.
 static bool Is_Slenderness_Tested(const ValidityCase* c) {
-  return c->joint->useCidect || c->N[c->k] > 0.001;
+  return c->joint->useCidect || Get_Force_Sign(c->N[c->k]) > 0;
 }
 // The overlapping brace's dimension in the plane over the overlapped one's.
 static double Measure_Overlap_Diameter_Ratio(const ValidityCase* c) {

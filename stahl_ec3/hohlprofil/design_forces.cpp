@@ -56,7 +56,6 @@ static double Eccentricity_Across(const double* x, const void* data) {
   return line->sign * x[0] * x[1] * Sin_Degrees(x[2] / 2.0) / 2.0;
 }
 
-static double Sum_Of_Two(const double* x, const void*) { return x[0] + x[1]; }
 
 // "-H·e·cos(φ/2)/2 = -200.00·0.0400·cos(60.00°/2)/2" of a share with the
 // numbers x {H, e, φ} (φ and its factor f, "cos" or "sin", of a spatial

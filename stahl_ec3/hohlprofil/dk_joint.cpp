@@ -20,9 +20,6 @@
 static const char* const SAME_SIGN_CHECK = "Nachweis mit X-Knoten-Tragfähigkeit"_cp;
 static const char* const GAP_CHECK = "Nachweis des Gurtstabs im Spalt";
 
-// A force of 0.001 N or less has no sign: such a brace loads nothing.
-static bool Is_Loaded(double N) { return std::fabs(N) > 0.001; }
-
 /* ---- the rule ---- */
 
 // Table 7.6 takes circular braces on circular chords, Table 7.15 circular
@@ -38,7 +35,7 @@ DkRule Get_DK_Rule(const JointRecord* joint, const JointResultRecord* row) {
   assert(joint && row);
   if (!Is_Tabled_DK_Joint(&joint->geometry)) return DK_OUTSIDE_TABLES;
   const double N1 = row->value[RESULT_N_ED], N2 = row->value[RESULT_N_ED + 1];
-  if (!Is_Loaded(N1) || !Is_Loaded(N2)) return DK_UNLOADED_BRACE;
+  if (!Has_Force(N1) || !Has_Force(N2)) return DK_UNLOADED_BRACE;
   return (N1 < 0.0) == (N2 < 0.0) ? DK_SAME_SIGN : DK_OPPOSITE_SIGNS;
 }
 
@@ -71,8 +68,8 @@ void Print_DK_Rule(const JointRecord* joint, const JointResultRecord* row, DkRul
                      Sign_Name(N1), Sign_Name(N2));
       break;
     default:
-      if (Is_Loaded(N1) || Is_Loaded(N2))
-        Write_OLI_Text(file, "Strebe %d ohne Normalkraft", Is_Loaded(N1) ? 2 : 1);
+      if (Has_Force(N1) || Has_Force(N2))
+        Write_OLI_Text(file, "Strebe %d ohne Normalkraft", Has_Force(N1) ? 2 : 1);
       else
         Write_OLI_Text(file, "Streben ohne Normalkraft");
       Write_OLI_Text(file, "  " OLI_ARROW "  Nachweis jeder Strebe als X-Knoten"_cp);

@@ -28,8 +28,8 @@ enum DkRule {
 
 // The rule for the design forces N1,Ed and N2,Ed of the row (fields 4 and
 // 5): hollow-section braces on a circular chord (circular braces) or on a
-// rectangular chord without reinforcing plates; a force of 0.001 N or
-// less has no sign.
+// rectangular chord without reinforcing plates; a force within
+// ±JOINT_NO_FORCE has no sign.
 DkRule Get_DK_Rule(const JointRecord* joint, const JointResultRecord* row);
 // The line saying which rule applies and why, with a print list in every
 // result mode (members outside the tables in red with the failure marker).

@@ -57,10 +57,10 @@ static double Right_Force(const ValidityCase* c) { return std::fabs(Side_Of(c, 1
 static double Force_Limit(const ValidityCase* c) { return 0.2 * Limits_Of(c)->Npl * 0.001; }
 static bool Unstiffened(const ValidityCase* c) { return !c->g->chordPlate; }
 static bool Left_Loaded(const ValidityCase* c) {
-  return Unstiffened(c) && std::fabs(Side_Of(c, 0)->N) > 0.001;
+  return Unstiffened(c) && Has_Force(Side_Of(c, 0)->N);
 }
 static bool Right_Loaded(const ValidityCase* c) {
-  return Unstiffened(c) && std::fabs(Side_Of(c, 1)->N) > 0.001;
+  return Unstiffened(c) && Has_Force(Side_Of(c, 1)->N);
 }
 static bool Stiffened(const ValidityCase* c) { return c->g->chordPlate != 0; }
 static double Plate_Thickness(const ValidityCase* c) { return c->g->chordPlateData.t; }

@@ -236,6 +236,22 @@ double Cos_Degrees(double angle);
 inline constexpr double JOINT_GAP_TOLERANCE = 0.001;
 inline bool Is_Overlap_Gap(double gap) { return gap <= -JOINT_GAP_TOLERANCE; }
 
+// A force of a brace or of the chord within ±JOINT_NO_FORCE (N) is no
+// force and has no sign: such a brace loads nothing, neither pulls nor
+// pushes, joins no sign group, and a share or rest within it splits
+// nothing.  Forces formed of others (the shares, the sums of components,
+// a balance that cancels) keep rounding residues of their arithmetic that
+// must not pass for a force of a sign; a thousandth of a newton lies far
+// below any force a joint is built for.  One boundary for every rule that
+// reads a force's sign, so that no rule counts a brace loaded that
+// another counts without force.
+inline constexpr double JOINT_NO_FORCE = 0.001;
+// The sign of a force N: 1 pulls, -1 pushes, 0 within ±JOINT_NO_FORCE
+// (and for no number).
+inline int Get_Force_Sign(double N) { return N > JOINT_NO_FORCE ? 1 : N < -JOINT_NO_FORCE ? -1 : 0; }
+// Whether a force N carries a sign: beyond ±JOINT_NO_FORCE.
+inline bool Has_Force(double N) { return std::fabs(N) > JOINT_NO_FORCE; }
+
 // A library RHS whose member's turned flag is set: turned by 90°, it keeps
 // its catalogue dimensions and bends in the joint plane about its z axis.
 inline bool Is_Turned_Library_RHS(const ProfileRecord* profile, int turned) {

@@ -127,6 +127,13 @@ void Derive_Joint_Kept_Fields(JointRecord* joint);
 // 1 when brace k (0-based) of the geometry stands at 90° because the joint
 // is spatial: every brace of a T, Y or X joint, brace 3 of a KT joint.
 int Is_Spatial_Right_Angle_Brace(const JointGeometryRecord* geometry, int k);
+// Whether a brace at angle (degrees) can stand on a chord: above 0° and
+// below 180° (at 0° or less, or at 180° or more, it lies on the chord or
+// points away from it; no number neither).
+inline bool Is_Possible_Brace_Angle(double angle) { return angle > 0.0 && angle < 180.0; }
+// Whether the axes of braces at a1 and a2 (degrees) meet: neither lies on
+// the chord, and they do not stand parallel (a1 + a2 = 180°).
+bool Do_Brace_Axes_Meet(double a1, double a2);
 // The angle of brace k (0-based) as the data check leaves it for the
 // proof: 90° where Is_Spatial_Right_Angle_Brace; else, in a plane joint,
 // at least 15°, and braces 1 and 2 (of any joint type) at most 90°.  An

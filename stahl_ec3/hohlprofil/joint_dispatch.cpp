@@ -64,9 +64,9 @@ static void Transform_K_Joint(JointRecord* joint, JointResultRecord* row, OLIFil
 // does so too: the load-case driver hands the K joint its balanced shares
 // alone and verifies the rest as a T joint (k_joint_shares.h).  A gap
 // joint whose forces are the wrong way round is exchanged.  Forces within
-// ±0.001 N count as none.
+// ±JOINT_NO_FORCE count as none.
 bool Are_K_Braces_Verified_As_T_Joints(double N1, double N2) {
-  const bool with1 = std::fabs(N1) > 0.001, with2 = std::fabs(N2) > 0.001;
+  const bool with1 = Has_Force(N1), with2 = Has_Force(N2);
   if (!with1 && !with2) return false;
   return N1 * N2 >= 0.001 || !with1 || !with2;
 }
@@ -78,7 +78,7 @@ static void Apply_K_Sign_Rules(JointRecord* joint, JointResultRecord* row, OLIFi
   // of their forces: that check stays the K joint's (overlap_whole_forces.h).
   if (g->overlapWhole) return;
   const double N1 = row->value[RESULT_N_ED], N2 = row->value[RESULT_N_ED + 1];
-  const bool with1 = std::fabs(N1) > 0.001, with2 = std::fabs(N2) > 0.001;
+  const bool with1 = Has_Force(N1), with2 = Has_Force(N2);
   if (!with1 && !with2) return;
   // A KT joint's braces are verified together by their sign groups,
   // whatever signs braces 1 and 2 have (kt_sign_groups.h).
@@ -93,7 +93,7 @@ static void Apply_K_Sign_Rules(JointRecord* joint, JointResultRecord* row, OLIFi
       std::snprintf(text, sizeof text, "K-Knoten: Normalkraft nur in Strebe %d", with1 ? 1 : 2);
     std::strncat(text, "  " OLI_ARROW "  Berechnung als T-Knoten"_cp, sizeof text - std::strlen(text) - 1);
     Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix, Mark_Text_Purple(text));
-  } else if (!Is_Overlap_Gap(g->gap) && N1 > -0.001 && N2 < 0.001) {
+  } else if (!Is_Overlap_Gap(g->gap) && N1 > -JOINT_NO_FORCE && N2 < JOINT_NO_FORCE) {
     Transform_K_Joint(joint, row, Is_Detail_Printing(joint, file) ? file : nullptr);
   }
 }

@@ -14,8 +14,8 @@
 
 // Whether the forces N1 and N2 (N) of braces 1 and 2 of a K, N or KT
 // joint have its braces verified one by one as T joints: they pull or
-// push together, or only one of them carries a force (within ±0.001 N
-// none; with neither the joint stays a K joint).
+// push together, or only one of them carries a force (within
+// ±JOINT_NO_FORCE none; with neither the joint stays a K joint).
 bool Are_K_Braces_Verified_As_T_Joints(double N1, double N2);
 
 // Verifies load combination load_case of the joint (the case copy of the

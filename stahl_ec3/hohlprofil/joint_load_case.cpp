@@ -53,10 +53,10 @@ void Print_Purple_Line(OLIFile* file, const char* text) {
 /* ---- reduction factor ---- */
 
 // N_small/N_large of the two braces of a spatial X joint, with their signs;
-// 1 for equal forces.
+// 1 for forces equal within JOINT_NO_FORCE.
 static double Brace_Force_Ratio(double N1, double N2) {
-  if (std::fabs(N1 - N2) < 0.001) return 1.0;
-  const bool first_larger = std::fabs(N1) > std::fabs(N2) + 0.001;
+  if (std::fabs(N1 - N2) < JOINT_NO_FORCE) return 1.0;
+  const bool first_larger = std::fabs(N1) > std::fabs(N2) + JOINT_NO_FORCE;
   const double large = first_larger ? N1 : N2, small = first_larger ? N2 : N1;
   return large != 0.0 ? small / large : 1.0;
 }
@@ -292,7 +292,7 @@ static bool Is_Split_K_Joint(JointProofRun* run, char* reason) {
 // families add its force to the compression brace's on the chord face and
 // check it in the K joint's other modes.  (A spatial KT joint's case copy
 // is the K joint of braces 1 and 2 alone from the start.)
-void Make_K_Joint(JointRecord* P) {
+void Make_K_Joint_Keeping_Brace_3(JointRecord* P) {
   assert(!(P->geometry.jointType == JOINT_KT && P->geometry.spatial) && "brace 3 stands on another face");
   if (P->geometry.jointType != JOINT_KT) return;
   P->geometry.jointType = JOINT_KN;
@@ -319,7 +319,7 @@ static int Check_K_Computation(JointProofRun* run, int i, OLIFile* file, bool dk
   Set_Case_Design_Forces(run, i, file);
   if (allowance == K_ALLOWANCE_WITHIN && file && W->print.resultMode >= 1)
     Print_K_Joint_Allowance(file, &shares, allowance);
-  Make_K_Joint(&run->caseCopy);
+  Make_K_Joint_Keeping_Brace_3(&run->caseCopy);
   const int result = Run_Case_Copy(run, i, file, -1);
   return result | Check_Overlap_Of_T_Joints(run, i, file);
 }
@@ -361,15 +361,15 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
   const JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
   const int mode = W->print.resultMode;
-  const bool told = file && mode >= 1;
+  const bool standard_lines = file && mode >= 1;
   if (Are_Channel_Braces_Close(&W->geometry)) {
-    if (told) Print_Channel_Close_Braces(file, &W->geometry);
+    if (standard_lines) Print_Channel_Close_Braces(file, &W->geometry);
     run->work.results[i].value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
     return 1;
   }
   char reason[TEXT_SIZE];
-  if (!Is_Split_K_Joint(run, told ? reason : nullptr)) return Check_K_Computation(run, i, file, false);
-  if (told) {
+  if (!Is_Split_K_Joint(run, standard_lines ? reason : nullptr)) return Check_K_Computation(run, i, file, false);
+  if (standard_lines) {
     char line[TEXT_SIZE + 40];
     std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als T-Knoten"_cp, reason);
     Print_Purple_Line(file, line);
@@ -387,7 +387,7 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
   const bool kt = Has_KT_Sign_Groups(&W->geometry);
   if (kt) Check_KT_Brace_3(run, i, file);
 
-  if (told) {
+  if (standard_lines) {
     if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
     Print_Purple_Line(file, kt ? "  " OLI_ARROW "  Berechnung als KT-Knoten"_cp
                                : "  " OLI_ARROW "  Berechnung als K-Knoten"_cp);
@@ -494,19 +494,19 @@ void Make_DK_K_Joint(JointRecord* P) {
 static int Check_DK_Opposite_Signs(JointProofRun* run, int i, OLIFile* file) {
   JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
-  const bool told = Start_Joint_Print(W, file).normal;
+  const bool standard_lines = file && W->print.resultMode >= 1;
   int result = 0;
   Start_Case_Copy(run, i);
   Make_DK_K_Joint(P);
   char reason[TEXT_SIZE];
   if (Wide_K_Joint(P, reason)) {
-    if (told) {
+    if (standard_lines) {
       char line[TEXT_SIZE + 40];
       std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als X-Knoten"_cp, reason);
       Print_Purple_Line(file, line);
     }
     result |= Check_DK_Braces_As_X(run, i, file, nullptr);
-    if (told) {
+    if (standard_lines) {
       if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
       Print_Purple_Line(file, "  " OLI_ARROW "  Berechnung als K-Knoten"_cp);
     }
@@ -537,119 +537,6 @@ static int Check_DK_Joint(JointProofRun* run, int i, OLIFile* file) {
   const int result = Check_DK_Braces_As_X(run, i, file, Rd);
   if (!result && rule == DK_SAME_SIGN && !W->validityOnly) Check_DK_Same_Sign(W, i, Rd, file);
   return result;
-}
-
-/* ---- chord in the gap of a spatial K joint ---- */
-
-// The larger magnitude of two printed numbers.
-static double Larger_Magnitude(const double* x, const void*) {
-  return std::fabs(Larger_In_Magnitude(x[0], x[1]));
-}
-
-// How the section I-I of a spatial K or KT joint is formed, in numbers
-// (kN), of the node's sections beside braces 1 and 2: N the larger in
-// magnitude, V the larger; "2·" where a K joint passes its brace in both
-// planes.  A KT joint's shear has a part in the plane and one across it:
-// both sections print them, the gap takes those of the section that uses
-// more of the chord.  The part across holds back what the brace it
-// passes pulls across: -N1·sin θ1·sin(φ/2) from the left, N2·sin θ2·
-// sin(φ/2) from the right (Calc_Spatial_Gap_Section).
-static void Print_Spatial_Gap_Forces(OLIFile* file, const ChordNodeRecord* node) {
-  const ChordSectionForces* s = &node->section[CHORD_INNER];
-  const char* dot = OLI_Mult_Dot;
-  char m[8] = "";
-  if (node->planes == 2) std::snprintf(m, sizeof m, "2%s", dot);
-  FormulaNumber n[2] = {{s[0].N * 0.001, 2, {}}, {s[1].N * 0.001, 2, {}}};
-  FormulaNumber N = {std::fabs(node->gapSection.N) * 0.001, 2, {}};
-  Format_Formula_Numbers(n, 2, &N, Larger_Magnitude, nullptr);
-  Write_OLI_Text(file,
-                 "%sN╬/I╬r╬\\0,Ed╬r = max(|N╬\\0l,Ed╬r+%sN╬\\1,Ed╬r%scos(" OLI_THETA "╬\\1╬r)|, |N╬\\0r,Ed╬r+%sN╬\\2,Ed╬r%scos("
-                 OLI_THETA "╬\\2╬r)|) = max(|%s|, |%s|) = %s kN\n"_cp,
-                 OLI_Indent_Prefix, m, dot, m, dot, n[0].text, n[1].text, N.text);
-  if (node->planes == 2) {
-    FormulaNumber v[2] = {{s[0].Vz * 0.001, 2, {}}, {s[1].Vz * 0.001, 2, {}}};
-    FormulaNumber V = {std::fabs(node->gapV) * 0.001, 2, {}};
-    Format_Formula_Numbers(v, 2, &V, Larger_Magnitude, nullptr);
-    Write_OLI_Text(file,
-                   "%sV╬/I╬r╬\\0,Ed╬r = max(|V╬\\0l,Ed╬r+2%sN╬\\1,Ed╬r%ssin(" OLI_THETA "╬\\1╬r)%scos(" OLI_PHI
-                   "/2)|, |V╬\\0r,Ed╬r-2%sN╬\\2,Ed╬r%ssin(" OLI_THETA "╬\\2╬r)%scos(" OLI_PHI
-                   "/2)|) = max(|%s|, |%s|) = %s kN\n"_cp,
-                   OLI_Indent_Prefix, dot, dot, dot, dot, dot, dot, v[0].text, v[1].text, V.text);
-    return;
-  }
-  for (int k = 0; k < 2; ++k)
-    Write_OLI_Text(file,
-                   "%sneben Strebe %d:  V╬/I╬r╬\\0,z,Ed╬r = V╬\\0%c,Ed╬r%cN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%scos("
-                   OLI_PHI "/2) = %.2lf kN,  V╬/I╬r╬\\0,y,Ed╬r = %sN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%ssin(" OLI_PHI
-                   "/2) = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, k + 1, k ? 'r' : 'l', k ? '-' : '+', k + 1, dot, k + 1, dot, s[k].Vz * 0.001,
-                   k ? "" : "-", k + 1, dot, k + 1, dot, s[k].Vy * 0.001);
-}
-
-double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
-  assert(joint);
-  const JointGeometryRecord* g = &joint->geometry;
-  if (!joint->results || i < 0 || i >= joint->resultCount) return 0.0;
-  if (!g->spatial || (g->jointType != JOINT_KN && g->jointType != JOINT_KT) || Is_Overlap_Gap(g->gap))
-    return 0.0;
-  JointResultRecord* row = &joint->results[i];
-  const ChordNodeRecord* node = Get_Row_Chord_Node(row);
-  assert(node->gap >= 0);
-  const double N = node->gapSection.N, V = node->gapV;
-  if (!(std::fabs(N) > 0.001 || std::fabs(V) > 0.001)) return 0.0;
-
-  // A KT joint's braces 1 and 2 lean out of the bisector: its shear has a
-  // part across the joint's plane, which the chord's walls across it
-  // carry.  Each part is checked on the shear area of its direction.
-  const bool across = g->jointType == JOINT_KT;
-  GapShearParts v{};
-  v.Vz = node->gapSection.Vz, v.Vy = node->gapSection.Vy;
-  const ProfileRecord* chord = &g->chord;
-  const GapShearAreas Av = Get_Gap_Shear_Areas(g);
-  const double fy0 = chord->material.fy, gM5 = joint->factors.gM5;
-  double Npl = gM5 > 0.0 ? chord->A * fy0 / gM5 : 0.0;
-  v.Vpl_z = gM5 > 0.0 ? Av.z * fy0 / (std::sqrt(3.0) * gM5) : 0.0;
-  v.Vpl_y = gM5 > 0.0 ? Av.y * fy0 / (std::sqrt(3.0) * gM5) : 0.0;
-  const bool normal = Start_Joint_Print(joint, file).normal;
-  if (file) {
-    if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
-    Write_OLI_Text(file, "%s╬_räumlicher %s-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix, across ? "KT" : "K");
-    if (normal) Print_Spatial_Gap_Forces(file, node);
-    if (normal && across)
-      Write_OLI_Text(file,
-                     "%sBemessungsgrößen im Schnitt I-I im Spalt:  N╬/I╬r╬\\0,Ed╬r = %.2lf kN,  "
-                     "V╬/I╬r╬\\0,z,Ed╬r = %.2lf kN,  V╬/I╬r╬\\0,y,Ed╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, N * 0.001, v.Vz * 0.001, v.Vy * 0.001);
-    else if (normal)
-      Write_OLI_Text(file,
-                     "%sBemessungsgrößen im Schnitt I-I im Spalt:  N╬/I╬r╬\\0,Ed╬r = %.2lf kN,  "
-                     "V╬/I╬r╬\\0,Ed╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, N * 0.001, V * 0.001);
-  }
-  // EN 1993-1-8 7.1.1(4): the chord's resistances of a joint with a member
-  // above 355 N/mm².
-  Reduce_Chord_Section_Resistances(normal ? file : nullptr, g, fy0, &Npl, &v.Vpl_z, across ? &v.Vpl_y : nullptr);
-  const double k = joint->useCidect ? 0.5 : 1.0;
-  const char* k_text = joint->useCidect ? "0.5╬/.╬r"_cp : "";
-  double U = across ? Calc_Gap_Section_Parts_Utilisation(N, Npl, &v, k)
-                    : Calc_Gap_Section_Utilisation(N, V, Npl, v.Vpl_z, k);
-  if (!std::isfinite(U)) U = RESULT_NOT_DETERMINABLE;
-
-  if (file) {
-    if (across)
-      Print_Gap_Section_Parts_Formula(file, "Ausnutzung: ", k_text);
-    else
-      Print_Gap_Section_Formula(file, "Ausnutzung: ", k_text);
-    if (Is_Result_Not_Determinable(U))
-      Write_OLI_Text(file, "  Traglast nicht ermittelbar  %s\n", Get_Not_OK_Marker());
-    else if (across)
-      Print_Gap_Section_Parts_Numbers(file, N, Npl, &v, k, k_text, U);
-    else
-      Print_Gap_Section_Numbers(file, N, Npl, V, v.Vpl_z, k, k_text, U);
-  }
-  Raise_Joint_Utilisation(&row->value[RESULT_U_JOINT], U);
-  Raise_Joint_Utilisation(&row->value[RESULT_U_TOTAL], row->value[RESULT_U_JOINT]);
-  return U;
 }
 
 /* ---- total and division by µ ---- */
@@ -782,14 +669,15 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   }
 
   const double mu = Calc_Joint_Reduction_Factor(W, rW);
-  const bool told = g->spatial || (g->userReduction && g->reductionFactor > 0.001);
-  if (told && file) Print_Reduction_Factor(W, mu, file);
+  // The line of µ, where a spatial joint or the user gives one.
+  const bool mu_line = g->spatial || (g->userReduction && g->reductionFactor > 0.001);
+  if (mu_line && file) Print_Reduction_Factor(W, mu, file);
   if (!(mu > 0.001)) {  // a factor of 0 leaves no resistance to divide by
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
     if (file) Print_Not_Determinable_Total(W, i, "Traglast-Abminderungsfaktor " OLI_MU " = 0"_cp, false, file);
     return Finish_Load_Case(run, JOINT_CASE_NOT_DETERMINABLE, file);
   }
-  if (told && Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
+  if (mu_line && Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
   // Any factor but 1 divides the utilisations, and the total line shows
   // the division exactly when it is made.
   const double inverse = 1.0 / mu;

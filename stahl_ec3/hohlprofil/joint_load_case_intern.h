@@ -18,7 +18,7 @@ void Start_Case_Copy(JointProofRun* run, int i);
 void Set_Case_Design_Forces(JointProofRun* run, int i, OLIFile* file);
 // A plane KT joint of the case copy as the K joint of braces 1 and 2 with
 // brace 3 kept in the record.
-void Make_K_Joint(JointRecord* P);
+void Make_K_Joint_Keeping_Brace_3(JointRecord* P);
 // The case copy of a DK joint as the K joint of each face, with the width
 // ratio of K joints.
 void Make_DK_K_Joint(JointRecord* P);

@@ -2,6 +2,8 @@
 // braces must fulfil before any joint formula can apply, and the values it
 // derives on the way (gap or eccentricity of K, N, KT and DK joints, the
 // transverse gaps of spatial joints on circular chords, plate sizes).
+// Where braces 1 and 2 stand against each other, which the proof's rules
+// read as well, is brace_axes.cpp's.
 #include <cassert>
 #include <cmath>
 #include <cstdarg>
@@ -116,10 +118,6 @@ static void Proportion_Plate(Pass* s, ProfileRecord* p) {
   Calc_Profile_Section_Values(p, nullptr, 0, "");  // its values follow the new size
 }
 
-// A brace at 0° or less, or at 180° or more, lies on the chord or points
-// away from it.
-static bool Is_Possible_Brace_Angle(double angle) { return angle > 0.0 && angle < 180.0; }
-
 static double Supplement(const double* x, const void*) { return 180.0 - x[0]; }
 
 // Brace 3 of a KT joint stands between braces 1 and 2: θ1 < θ3 < 180° − θ2,
@@ -167,22 +165,6 @@ static void Print_Angle_Change(const Pass* s, int k, double given, double used) 
   const int i = k + 1;
   Write_OLI_Text(s->file, "%sStrebe %d: Winkel " OLI_THETA "╬\\%d╬r = %s°  " OLI_ARROW "  %s°  %s\n"_cp,
                  OLI_Indent_Prefix, i, i, a, b, Get_Advice_Marker());
-}
-
-double Get_Checked_Brace_Angle(const JointGeometryRecord* g, int k) {
-  assert(g && k >= 0 && k < JOINT_BRACES);
-  const double angle = g->braces[k].angle;
-  if (Is_Spatial_Right_Angle_Brace(g, k)) return 90.0;
-  if (!Is_Possible_Brace_Angle(angle)) return angle;
-  // Braces 1 and 2 at most at 90°, those of a KT joint as well: no formula
-  // of the KT families bounds θ above (Table 7.8 asks θ ≥ 30° only), and
-  // brace 3, which must stand between them, is checked against the angles
-  // they keep (Check_Middle_Brace_Angle, Check_KT_Middle_Brace).  Those of
-  // a spatial K or KT joint alike: each plane is the plane joint's, and a
-  // brace beyond 90° would lean over its partner and run into it above the
-  // chord face, where no formula has a joint.
-  const double limit = k == 2 ? 180.0 : 90.0;  // brace 3: its own check
-  return angle < 15.0 ? 15.0 : angle > limit ? limit : angle;
 }
 
 static void Check_Brace_Angle(Pass* s, int k) {
@@ -305,45 +287,6 @@ static void Print_Eccentricity_Limits(Pass* s) {
                     Type_Name(g), x[0].text, x[1].text, ratio.text);
 }
 
-// Braces at a1 and a2 (degrees) whose axes meet: neither lies on the
-// chord, and they do not stand parallel (a1 + a2 = 180°).
-static bool Brace_Axes_Meet(double a1, double a2) {
-  return Sin_Degrees(a1) > 1e-9 && Sin_Degrees(a2) > 1e-9 && std::fabs(Sin_Degrees(a1 + a2)) > 1e-9;
-}
-
-int Are_Braces_Parallel(const JointGeometryRecord* g) {
-  if (!g || (g->jointType != JOINT_KN && g->jointType != JOINT_KT) || Get_Braces_In_Use(g) < 2) return 0;
-  const double a1 = Get_Checked_Brace_Angle(g, 0), a2 = Get_Checked_Brace_Angle(g, 1);
-  if (!Is_Possible_Brace_Angle(a1) || !Is_Possible_Brace_Angle(a2) || Brace_Axes_Meet(a1, a2)) return 0;
-  return 1;
-}
-
-int Are_Braces_Parallel_Overlapping(const JointGeometryRecord* g) {
-  return Are_Braces_Parallel(g) && Is_Overlap_Gap(g->gap) ? 1 : 0;
-}
-
-static double Sum_Of_Two(const double* x, const void*) { return x[0] + x[1]; }
-
-// The fewest decimals, one at least, that print an angle as the data file
-// keeps it (six decimals): 99.95° as "99.95", not "100.0".
-static int Angle_Decimals(double angle) {
-  char text[64];
-  for (int decimals = 1; decimals < 6; ++decimals) {
-    std::snprintf(text, sizeof text, "%.*lf", decimals, angle);
-    if (std::fabs(std::strtod(text, nullptr) - angle) < 5e-7) return decimals;
-  }
-  return 6;
-}
-
-void Format_Parallel_Braces(const JointGeometryRecord* g, char* text, size_t size) {
-  assert(g && text && size > 0);
-  const double a1 = Get_Checked_Brace_Angle(g, 0), a2 = Get_Checked_Brace_Angle(g, 1);
-  FormulaNumber x[2] = {{a1, Angle_Decimals(a1), {}}, {a2, Angle_Decimals(a2), {}}}, sum = {a1 + a2, 0, {}};
-  Format_Formula_Numbers(x, 2, &sum, Sum_Of_Two, nullptr);
-  std::snprintf(text, size, "Streben parallel (" OLI_THETA "╬\\1╬r + " OLI_THETA "╬\\2╬r = %s° + %s° = %s°)"_cp,
-                x[0].text, x[1].text, sum.text);
-}
-
 // Two braces standing parallel whose footprints overlap lie in each
 // other over their whole length: no overlap ratio describes them.  Where
 // the avoided eccentricity made the overlap, the line names the option.
@@ -357,39 +300,6 @@ static void Refuse_Parallel_Overlapping_Braces(Pass* s) {
                    OLI_Indent_Prefix, Type_Name(g), g->braces[0].angle, g->braces[1].angle, option, Get_Failed_Marker());
   Show_Box(s, "%s-Knoten: Fehler: Streben parallel und überlappen sich%s"_cp, Type_Name(g), option);
   s->result = 1;
-}
-
-// The angle between the axes of braces 1 and 2 of a K joint at a1 and a2
-// (degrees): 180° − θ1 − θ2, or θ1 + θ2 − 180° where they lean over each
-// other (which no pair does once Check_Brace_Angle has taken both to 90°
-// at most); 0 when parallel.
-static double Brace_Axes_Angle(const double* a, const void*) {
-  const double between = 180.0 - a[0] - a[1];
-  return between < 0.0 ? -between : between;
-}
-
-int Format_Close_Braces(const JointGeometryRecord* g, char* text, size_t size, char* angles, size_t angles_size) {
-  assert(g && text && size > 0);
-  text[0] = '\0';
-  const double a[2] = {g->braces[0].angle, g->braces[1].angle};
-  const double between = Brace_Axes_Angle(a, nullptr);
-  // An angle between them that is no number is not taken for 10° or more.
-  const LimitSide side = Compare_To_Limit(between, 10.0);
-  if (side == LIMIT_ABOVE || side == LIMIT_ON) return 0;
-  LimitNumber apart{between, 1, ""}, ten{10.0, -1, ""};
-  Format_Limit_Numbers(&apart, &ten, 1);
-  FormulaNumber x[2] = {{a[0], 1, {}}, {a[1], 1, {}}}, shown = {between, Count_Printed_Decimals(apart.text), {}};
-  Format_Formula_Numbers(x, 2, &shown, Brace_Axes_Angle, nullptr);
-  if (a[0] + a[1] > 180.0)
-    std::snprintf(text, size,
-                  "Streben fast parallel (" OLI_THETA "╬\\1╬r + " OLI_THETA "╬\\2╬r - 180° = %s° + %s° - 180° = %s° < 10°)"_cp,
-                  x[0].text, x[1].text, shown.text);
-  else
-    std::snprintf(text, size,
-                  "Streben fast parallel (180° - " OLI_THETA "╬\\1╬r - " OLI_THETA "╬\\2╬r = 180° - %s° - %s° = %s° < 10°)"_cp,
-                  x[0].text, x[1].text, shown.text);
-  if (angles) std::snprintf(angles, angles_size, "%s° und %s°"_cp, x[0].text, x[1].text);
-  return 1;
 }
 
 // Braces 1 and 2 less than 10° apart whose footprints overlap lie in each
@@ -407,35 +317,6 @@ static bool Refuse_Close_Overlapping_Braces(Pass* s) {
   Show_Box(s, "%s-Knoten: Fehler: Streben fast parallel (Winkel %s) und überlappen sich"_cp, Type_Name(g), angles);
   s->result = 1;
   return true;
-}
-
-// d = h1/(2 sin θ1) + h2/(2 sin θ2): the distance along the face from the
-// point below which the axes meet to the gap's middle, less half the gap.
-static double Toes_Half_Distance(const JointGeometryRecord* g) {
-  return Brace_Height(g, 0) / (2.0 * Sin_Degrees(g->braces[0].angle)) +
-         Brace_Height(g, 1) / (2.0 * Sin_Degrees(g->braces[1].angle));
-}
-
-double Get_Brace_Axes_Depth(const JointGeometryRecord* g) {
-  assert(g);
-  if (!Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)) return NAN;
-  const double s1 = Sin_Degrees(g->braces[0].angle), s2 = Sin_Degrees(g->braces[1].angle);
-  const double s12 = Sin_Degrees(g->braces[0].angle + g->braces[1].angle);
-  return (Toes_Half_Distance(g) + g->gap) * s1 * s2 / s12;
-}
-
-double Get_Centred_Brace_Gap(const JointGeometryRecord* g, double r, double* exact) {
-  assert(g);
-  double gap = NAN;
-  const double s1 = Sin_Degrees(g->braces[0].angle), s2 = Sin_Degrees(g->braces[1].angle);
-  if (s1 > 1e-9 && s2 > 1e-9) {  // parallel braces, sin(θ1 + θ2) = 0: -d
-    const double s12 = Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)
-                           ? Sin_Degrees(g->braces[0].angle + g->braces[1].angle)
-                           : 0.0;
-    gap = s12 * r / (s1 * s2) - Toes_Half_Distance(g);
-  }
-  if (exact) *exact = gap;
-  return std::fabs(gap) < 1.0 ? 0.0 : gap;
 }
 
 // The line of a chord plate that does not lie under the braces, which
@@ -470,7 +351,7 @@ static void Print_Parallel_Braces(Pass* s) {
 // nothing where a brace lies on the chord.
 static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
   JointGeometryRecord* g = s->g;
-  const bool meet = Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle);
+  const bool meet = Do_Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle);
   if (!meet && !Are_Braces_Parallel(g)) return;
   if (!meet && !g->avoidEccentricity) {
     Print_Parallel_Braces(s);

@@ -25,9 +25,6 @@ enum { SHARE_LINE_SIZE = 320 };
 
 /* ---- the rule ---- */
 
-// Forces within ±0.001 N carry no sign, as in the K joints' sign rules.
-static bool Carries_Force(double N) { return std::fabs(N) > 0.001; }
-
 KJointShares Split_K_Joint_Forces(double N1, double theta1, double N2, double theta2) {
   KJointShares s;
   s.split = false;
@@ -35,14 +32,14 @@ KJointShares Split_K_Joint_Forces(double N1, double theta1, double N2, double th
   s.N[0] = s.K[0] = N1, s.N[1] = s.K[1] = N2;
   s.T[0] = s.T[1] = 0.0;
   s.sine[0] = s.sine[1] = 0.0;
-  if (!Carries_Force(N1) || !Carries_Force(N2) || (N1 < 0.0) == (N2 < 0.0)) return s;
+  if (!Has_Force(N1) || !Has_Force(N2) || (N1 < 0.0) == (N2 < 0.0)) return s;
   s.sine[0] = Sin_Degrees(theta1), s.sine[1] = Sin_Degrees(theta2);
   if (!(s.sine[0] > 0.0 && s.sine[1] > 0.0)) return s;
   const double n0 = std::fabs(N1) * s.sine[0], n1 = std::fabs(N2) * s.sine[1];
   const int large = n0 >= n1 ? 0 : 1;
   // The rest |n_l - n_s|/sin θl of the brace that carries more: none
-  // within 0.001 N (NaN fails the comparison).
-  if (!(std::fabs(n0 - n1) > 0.001 * s.sine[large])) return s;
+  // within JOINT_NO_FORCE (NaN fails the comparison).
+  if (!(std::fabs(n0 - n1) > JOINT_NO_FORCE * s.sine[large])) return s;
   const double K = std::copysign((large ? n0 : n1) / s.sine[large], s.N[large]);
   s.split = true;
   s.unbalanced = large;
@@ -58,23 +55,23 @@ KJointShares Get_Row_K_Joint_Shares(const JointGeometryRecord* g, const JointRes
 
 /* ---- the lines of the shares ---- */
 
-// x[0]·x[1] of printed numbers, and x[0]·x[1]/x[2] with the sign of data.
-static double Product_Of_Two(const double* x, const void*) { return x[0] * x[1]; }
-static double Signed_Share(const double* x, const void* sign) {
-  return *static_cast<const double*>(sign) * x[0] * x[1] / x[2];
-}
 // x[0] + sign·x[1] of printed numbers.
 static double Signed_Sum(const double* x, const void* sign) {
   return x[0] + *static_cast<const double*>(sign) * x[1];
 }
 
-// "|N_n,Ed|·sin(θn) = a·b = c kN" of brace position k into text.
-static void Format_Component(char* text, size_t size, const KJointShares* s, int k) {
+void Format_Share_Component(char* text, size_t size, const KJointShares* s, int k, double factor,
+                            FormulaNumber* shown) {
+  assert(text && s && shown && k >= 0 && k < 2);
   FormulaNumber x[2] = {{std::fabs(s->N[k]) * 0.001, 2, {}}, {s->sine[k], 4, {}}};
-  FormulaNumber n = {x[0].value * x[1].value, 2, {}};
-  Format_Formula_Numbers(x, 2, &n, Product_Of_Two, nullptr);
-  std::snprintf(text, size, "|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r) = %s%s%s = %s kN"_cp, k + 1,
-                OLI_Mult_Dot, k + 1, x[0].text, OLI_Mult_Dot, x[1].text, n.text);
+  const bool factored = factor != 1.0;
+  Format_Formula_Numbers(x, 2, shown, Product_Of_Two, factored ? &factor : nullptr);
+  const int n = k + 1;
+  const char* dot = OLI_Mult_Dot;
+  char times[32] = "";
+  if (factored) std::snprintf(times, sizeof times, "%g%s", factor, dot);
+  std::snprintf(text, size, "%s|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r) = %s%s%s%s"_cp, times, n, dot, n, times,
+                x[0].text, dot, x[1].text);
 }
 
 // The components across the chord, the K share of the brace that carries
@@ -83,9 +80,15 @@ static void Print_K_Joint_Shares(OLIFile* file, const KJointShares* s, const cha
   const int large = s->unbalanced, small = 1 - large;
   const int nl = large + 1, ns = small + 1;
   char a[128], b[128], line[SHARE_LINE_SIZE];
-  Format_Component(a, sizeof a, s, large);
-  Format_Component(b, sizeof b, s, small);
-  std::snprintf(line, sizeof line, "K-Knoten: Komponenten senkrecht zum Gurt nicht ausgeglichen: %s > %s", a, b);
+  FormulaNumber n[2];
+  for (int m = 0; m < 2; ++m) {
+    const int k = m ? small : large;
+    n[m] = {std::fabs(s->N[k]) * 0.001 * s->sine[k], 2, {}};
+    Format_Share_Component(m ? b : a, sizeof a, s, k, 1.0, &n[m]);
+  }
+  std::snprintf(line, sizeof line,
+                "K-Knoten: Komponenten senkrecht zum Gurt nicht ausgeglichen: %s = %s kN > %s = %s kN", a, n[0].text,
+                b, n[1].text);
   Print_Purple_Line(file, line);
   std::snprintf(line, sizeof line,
                 "  " OLI_ARROW "  ausgeglichener Anteil als K-Knoten, der Rest als %s-Knoten, die Ausnutzungen "
@@ -97,7 +100,7 @@ static void Print_K_Joint_Shares(OLIFile* file, const KJointShares* s, const cha
   const double sign = s->N[large] < 0.0 ? -1.0 : 1.0;
   FormulaNumber x[3] = {{std::fabs(s->N[small]) * 0.001, 2, {}}, {s->sine[small], 4, {}}, {s->sine[large], 4, {}}};
   FormulaNumber K = {s->K[large] * 0.001, 2, {}};
-  Format_Formula_Numbers(x, 3, &K, Signed_Share, &sign);
+  Format_Formula_Numbers(x, 3, &K, Product_Over_Third, &sign);
   const char* dot = OLI_Mult_Dot;
   Write_OLI_Text(file,
                  "%sN╬\\%d,Ed,K╬r = %s|N╬\\%d,Ed╬r|%ssin(" OLI_THETA "╬\\%d╬r)/sin(" OLI_THETA
@@ -133,17 +136,26 @@ static const int SUMMED_MODES[] = {RESULT_U_CHORD_FACE, RESULT_U_PUNCHING, RESUL
 // whole.
 static const int SHARED_CHORD_FIELDS[] = {RESULT_U_JOINT, RESULT_U_CHORD_SHEAR, RESULT_U_CHORD};
 
-static double Sum_Of_Two_Ratios(const double* x, const void*) { return x[0] + x[1]; }
+// max(x[0] + x[1], x[2]) of printed numbers.
+static double Larger_Of_Sum_And_Third(const double* x, const void*) { return std::fmax(x[0] + x[1], x[2]); }
 
-// "Strebe n:  U_n = U_n,K + U_n,T = a + b = c  <  1  ok" (T the name of
-// the other computation's joint).
-static void Print_Share_Sum(OLIFile* file, int k, double UK, double UT, double U, const char* k_name,
-                            const char* t_name) {
-  FormulaNumber x[2] = {{UK, 3, {}}, {UT, 3, {}}};
-  FormulaNumber sum = {U, 3, {}};
-  Format_Formula_Numbers(x, 2, &sum, Sum_Of_Two_Ratios, nullptr);
-  Write_OLI_Text(file, "%sStrebe %d:  U╬\\%d╬r = U╬\\%d,%s╬r + U╬\\%d,%s╬r = %s + %s"_cp, OLI_Indent_Prefix, k + 1,
-                 k + 1, k + 1, k_name, k + 1, t_name, x[0].text, x[1].text);
+void Print_Brace_Utilisation_Parts(OLIFile* file, int n, const char* symbols, BraceUtilisationJoin join,
+                                   const double* parts, double U) {
+  assert(file && symbols && parts);
+  const int count = join == JOIN_LARGER_OF_SUM ? 3 : 2;
+  FormulaNumber x[3];
+  for (int m = 0; m < count; ++m) x[m] = {parts[m], 3, {}};
+  FormulaNumber result = {U, 3, {}};
+  Format_Formula_Numbers(x, count, &result,
+                         join == JOIN_SUM ? Sum_Of_Two : join == JOIN_LARGER ? Larger_Of_Two : Larger_Of_Sum_And_Third,
+                         nullptr);
+  Write_OLI_Text(file, "%sStrebe %d:  U╬\\%d╬r = %s = "_cp, OLI_Indent_Prefix, n, n, symbols);
+  if (join == JOIN_SUM)
+    Write_OLI_Text(file, "%s + %s", x[0].text, x[1].text);
+  else if (join == JOIN_LARGER)
+    Write_OLI_Text(file, "max(%s, %s)", x[0].text, x[1].text);
+  else
+    Write_OLI_Text(file, "max(%s + %s, %s)", x[0].text, x[1].text, x[2].text);
   Print_Utilisation_Verdict(file, U);
 }
 
@@ -158,13 +170,15 @@ static double Marked_Or(double a, double b, double value) {
 }
 
 void Add_K_Joint_Share_Utilisations(int brace_count, const JointResultRecord* k_row, const JointResultRecord* t_row,
-                                    JointResultRecord* sum, OLIFile* file, bool told, const char* t_name,
+                                    JointResultRecord* sum, OLIFile* file, bool standard_lines, const char* t_name,
                                     const char* k_name) {
   assert(k_row && t_row && sum);
+  // A case copy's count, which the data file's reader bounds.
+  assert(brace_count >= 0 && brace_count <= JOINT_BRACES);
   const double* K = k_row->value;
   const double* T = t_row->value;
   double* S = sum->value;
-  const int braces = brace_count < 0 ? 0 : brace_count > JOINT_BRACES ? int(JOINT_BRACES) : brace_count;
+  const int braces = brace_count;
   bool any = false;
   for (int k = 0; k < braces; ++k) {
     for (int field : SUMMED_MODES) S[field + k] = Marked_Or(K[field + k], T[field + k], K[field + k] + T[field + k]);
@@ -178,14 +192,18 @@ void Add_K_Joint_Share_Utilisations(int brace_count, const JointResultRecord* k_
     const double UK = K[RESULT_U_BRACE_TOTAL + k], UT = T[RESULT_U_BRACE_TOTAL + k];
     S[RESULT_U_BRACE_TOTAL + k] = Marked_Or(UK, UT, UK + UT);
     if (!file || !Are_Both_Parts(UK, UT)) continue;
-    if (!any && told) {
+    if (!any && standard_lines) {
       char line[96];
       std::snprintf(line, sizeof line, "  " OLI_ARROW "  Ausnutzung der Streben: %s-Knoten und %s-Knoten addiert"_cp,
                     k_name, t_name);
       Print_Purple_Line(file, line);
     }
     any = true;
-    Print_Share_Sum(file, k, UK, UT, S[RESULT_U_BRACE_TOTAL + k], k_name, t_name);
+    const int n = k + 1;
+    char symbols[64];
+    std::snprintf(symbols, sizeof symbols, "U╬\\%d,%s╬r + U╬\\%d,%s╬r"_cp, n, k_name, n, t_name);
+    const double parts[2] = {UK, UT};
+    Print_Brace_Utilisation_Parts(file, n, symbols, JOIN_SUM, parts, S[RESULT_U_BRACE_TOTAL + k]);
   }
   for (int field : SHARED_CHORD_FIELDS) S[field] = Raised_Joint_Utilisation(K[field], T[field]);
   S[RESULT_U_TOTAL] = Marked_Or(K[RESULT_U_TOTAL], T[RESULT_U_TOTAL], 0.0);
@@ -249,7 +267,7 @@ int Check_K_Joint_By_Shares(JointProofRun* run, int i, OLIFile* file, const KJoi
   assert(run && s && s->split && s->unbalanced >= 0 && s->unbalanced < 2);
   JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
-  const bool told = file && W->print.resultMode >= 1;
+  const bool standard_lines = file && W->print.resultMode >= 1;
   const char* t_name = dk ? "X" : "T";
   const int k = s->unbalanced;
   JointResultRecord t_row{}, k_row{}, sum{};
@@ -259,10 +277,10 @@ int Check_K_Joint_By_Shares(JointProofRun* run, int i, OLIFile* file, const KJoi
   Start_Share_Case_Copy(run, i, dk);
   Set_Case_Design_Forces(run, i, file);
   const KJointAllowance allowance = Get_K_Joint_Allowance(&W->geometry, s);
-  if (told && allowance != K_ALLOWANCE_NONE) Print_K_Joint_Allowance(file, s, allowance);
-  if (told) Print_K_Joint_Shares(file, s, t_name);
+  if (standard_lines && allowance != K_ALLOWANCE_NONE) Print_K_Joint_Allowance(file, s, allowance);
+  if (standard_lines) Print_K_Joint_Shares(file, s, t_name);
   Make_Single_Share_Joint(run, k, dk ? JOINT_X : JOINT_TY, s->T[k]);
-  if (told) {
+  if (standard_lines) {
     char what[64];
     std::snprintf(what, sizeof what, "%s-Knoten mit dem nicht ausgeglichenen Anteil", t_name);
     Print_Share_Computation(file, W, what, &k, &s->T[k], 1);
@@ -272,10 +290,10 @@ int Check_K_Joint_By_Shares(JointProofRun* run, int i, OLIFile* file, const KJoi
   // The balanced shares by the K joint's formulas.
   Start_Share_Case_Copy(run, i, dk);
   Set_Case_Design_Forces(run, i, nullptr);
-  Make_K_Joint(P);
+  Make_K_Joint_Keeping_Brace_3(P);
   double* v = P->results[0].value;
   v[RESULT_N_ED] = s->K[0], v[RESULT_N_ED + 1] = s->K[1];
-  if (told) {
+  if (standard_lines) {
     const int both[2] = {0, 1};
     Print_Share_Computation(file, W, "K-Knoten mit den ausgeglichenen Anteilen", both, s->K, 2);
   }
@@ -287,10 +305,12 @@ int Check_K_Joint_By_Shares(JointProofRun* run, int i, OLIFile* file, const KJoi
   const bool overlap = Has_Overlap_Brace_Checks(W);
   JointResultRecord whole{};
   if (overlap) Check_Overlap_Whole_Forces(run, i, file, &whole);
-  Add_K_Joint_Share_Utilisations(braces, &k_row, &t_row, &sum, overlap ? nullptr : file, told, t_name);
-  if (overlap)
-    Judge_Overlap_Braces(braces, &k_row.value[RESULT_U_BRACE_TOTAL], &t_row.value[RESULT_U_BRACE_TOTAL], &whole,
-                         &sum, file, told, t_name);
+  Add_K_Joint_Share_Utilisations(braces, &k_row, &t_row, &sum, overlap ? nullptr : file, standard_lines, t_name);
+  if (overlap) {
+    assert(braces >= OVERLAP_BRACES && "an overlap's K joint holds its pair");
+    Judge_Overlap_Braces(&k_row.value[RESULT_U_BRACE_TOTAL], &t_row.value[RESULT_U_BRACE_TOTAL], &whole, &sum, file,
+                         standard_lines, t_name);
+  }
   JointResultRecord* rW = &W->results[i];
   Merge_Joint_Results_Max(braces, &sum, rW);
   return Is_Result_Not_Determinable(rW->value[RESULT_U_TOTAL]) ? 1 : 0;

@@ -36,6 +36,7 @@
 // Forces in N, angles in degrees.
 #pragma once
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/joint_proof_run.h"
@@ -45,7 +46,7 @@
 // brace i's K share is N_i,K = sign(N_i)·n_b/sin θ_i, its T share
 // N_i,T = N_i - N_i,K, which is 0 for the brace whose component is the
 // smaller.  Where the braces do not split (same signs, a brace without
-// force, a rest of 0.001 N or less, an angle without a sine) K holds the
+// force, a rest within JOINT_NO_FORCE, an angle without a sine) K holds the
 // whole forces and T 0.
 struct KJointShares {
   bool split;       // a brace carries a share no other brace balances
@@ -89,11 +90,31 @@ void Print_Share_Computation(OLIFile* file, const JointRecord* W, const char* wh
 // folded of them.  A value that cannot be determined wins.  With a print
 // list one line per brace that has both parts, naming the other
 // computation's part by t_name ("T", "X") and the K computation's by
-// k_name ("K", "KT" of a KT joint's); told: with the purple line before
+// k_name ("K", "KT" of a KT joint's); with standard_lines (the print list
+// takes the lines of result mode 1 and more) with the purple line before
 // them.
 void Add_K_Joint_Share_Utilisations(int brace_count, const JointResultRecord* k_row, const JointResultRecord* t_row,
-                                    JointResultRecord* sum, OLIFile* file, bool told, const char* t_name,
+                                    JointResultRecord* sum, OLIFile* file, bool standard_lines, const char* t_name,
                                     const char* k_name = "K");
+
+// "|N_n,Ed|·sin(θn) = a·b", the component across the chord of brace
+// position k of the shares, into text, or with a factor other than 1
+// "1.2·|N_n,Ed|·sin(θn) = 1.2·a·b": a and b with the decimals that make
+// their product come out at shown (its value and decimals the caller's),
+// which the caller prints after the text.
+void Format_Share_Component(char* text, size_t size, const KJointShares* s, int k, double factor,
+                            FormulaNumber* shown);
+
+// How a brace's utilisation joins the parts of its computations: their
+// sum, the larger of two, or the larger of the sum of two and a third.
+enum BraceUtilisationJoin { JOIN_SUM, JOIN_LARGER, JOIN_LARGER_OF_SUM };
+// The one line of a brace's utilisation of parts: "Strebe n:  U_n =
+// <symbols> = a + b", "... = max(a, b)" or "... = max(a + b, c)" and the
+// verdict on U ("= d  <  1  ok"), the parts with three decimals or the
+// more that make the line recompute.  symbols names the parts as the
+// caller formats them ("U1,K + U1,T", "max(U1,T, U1,ov)").
+void Print_Brace_Utilisation_Parts(OLIFile* file, int n, const char* symbols, BraceUtilisationJoin join,
+                                   const double* parts, double U);
 
 // "Strebe n: N_n,Ed = N kN = K kN (ausgeglichen, <k>-Knoten) ± |T| kN
 // (nicht ausgeglichen, <t>-Knoten)": how brace n's force N splits into

@@ -21,9 +21,6 @@ enum { KT_LINE_SIZE = 400 };
 
 /* ---- the rule ---- */
 
-// Forces within ±0.001 N carry no sign, as in the K joints' sign rules.
-static int Sign_Of(double N) { return N > 0.001 ? 1 : N < -0.001 ? -1 : 0; }
-
 // The group of a sign: 0 for the braces that push, 1 for those that pull.
 static int Group_Of(int sign) { return sign < 0 ? 0 : 1; }
 
@@ -33,7 +30,7 @@ KTSignGroups Split_KT_Joint_Forces(const double N[KT_BRACES], const double theta
   bool sines = true;
   for (int k = 0; k < KT_BRACES; ++k) {
     s.N[k] = s.K[k] = N[k];
-    s.sign[k] = Sign_Of(N[k]);
+    s.sign[k] = Get_Force_Sign(N[k]);
     s.sine[k] = Sin_Degrees(theta[k]);
     if (!s.sign[k]) continue;
     if (!(s.sine[k] > 0.0)) sines = false;
@@ -54,7 +51,7 @@ KTSignGroups Split_KT_Joint_Forces(const double N[KT_BRACES], const double theta
     if (!s.sign[k] || Group_Of(s.sign[k]) != large) continue;
     K[k] = N[k] * part;
     T[k] = N[k] - K[k];
-    if (std::fabs(T[k]) > 0.001) rest = true;
+    if (Has_Force(T[k])) rest = true;
   }
   if (!rest) return s;
   s.split = true;
@@ -88,7 +85,7 @@ int Get_KT_Face_Groups(const JointGeometryRecord* g, const double N[KT_BRACES], 
   for (const int sign : {-1, 1}) {
     KTFaceGroup group{};
     for (int k = 0; k < KT_BRACES; ++k)
-      if (Sign_Of(N[k]) == sign) group.k[group.count++] = k;
+      if (Get_Force_Sign(N[k]) == sign) group.k[group.count++] = k;
     Sort_By_Printed_Number(g, group.k, group.count);
     if (group.count) groups[count++] = group;
   }
@@ -222,11 +219,6 @@ static void Print_Group_Sum(OLIFile* file, const JointGeometryRecord* geometry, 
   Write_OLI_Text(file, "%s = %s kN\n", text, sum.text);
 }
 
-// x[0]·x[1]/x[2] of printed numbers with the sign of data.
-static double Signed_Part(const double* x, const void* sign) {
-  return *static_cast<const double*>(sign) * x[0] * x[1] / x[2];
-}
-
 // The shares of brace k of the larger group: "Strebe n: N_n,Ed,KT =
 // N_n,Ed·n_Z/n_D = ... kN" and how its force splits.
 static void Print_Brace_Shares(OLIFile* file, const JointGeometryRecord* geometry, const KTSignGroups* s, int k) {
@@ -236,7 +228,7 @@ static void Print_Brace_Shares(OLIFile* file, const JointGeometryRecord* geometr
   FormulaNumber x[3] = {{std::fabs(s->N[k]) * 0.001, 2, {}}, {s->sum[small] * 0.001, 2, {}},
                         {s->sum[large] * 0.001, 2, {}}};
   FormulaNumber K = {s->K[k] * 0.001, 2, {}};
-  Format_Formula_Numbers(x, 3, &K, Signed_Part, &sign);
+  Format_Formula_Numbers(x, 3, &K, Product_Over_Third, &sign);
   const char* minus = sign < 0.0 ? "-" : "";
   Write_OLI_Text(file, "%sStrebe %d: N╬\\%d,Ed,KT╬r = N╬\\%d,Ed╬r%s%s/%s = %s%s%s%s/%s = %s kN\n"_cp,
                  OLI_Indent_Prefix, n, n, n, dot, GROUP_SUMS[small], GROUP_SUMS[large], minus, x[0].text, dot,
@@ -272,8 +264,6 @@ static void Print_KT_Sign_Groups(OLIFile* file, const JointGeometryRecord* geome
 
 /* ---- the computations ---- */
 
-static double Max_Of_Two(const double* x, const void*) { return std::fmax(x[0], x[1]); }
-
 // "Strebe n:  U_n = max(U_n (ganze Kräfte), U_n,KT + U_n,T) = max(a, b) =
 // c ..." of each brace with a value, after the purple line that says so.
 static void Print_Larger_Values(OLIFile* file, const JointGeometryRecord* geometry, const JointResultRecord* whole,
@@ -284,13 +274,10 @@ static void Print_Larger_Values(OLIFile* file, const JointGeometryRecord* geomet
     const double a = whole->value[RESULT_U_BRACE_TOTAL + k], b = sum->value[RESULT_U_BRACE_TOTAL + k];
     if (Is_Result_Not_Determinable(a) || Is_Result_Not_Determinable(b) || !(a > 0.0 || b > 0.0)) continue;
     const int n = Get_Printed_Brace_Number(geometry, k);
-    FormulaNumber x[2] = {{a, 3, {}}, {b, 3, {}}};
-    FormulaNumber U = {std::fmax(a, b), 3, {}};
-    Format_Formula_Numbers(x, 2, &U, Max_Of_Two, nullptr);
-    Write_OLI_Text(file,
-                   "%sStrebe %d:  U╬\\%d╬r = max(U╬\\%d╬r (ganze Kräfte), U╬\\%d,KT╬r + U╬\\%d,T╬r) = max(%s, %s)"_cp,
-                   OLI_Indent_Prefix, n, n, n, n, n, x[0].text, x[1].text);
-    Print_Utilisation_Verdict(file, std::fmax(a, b));
+    char symbols[96];
+    std::snprintf(symbols, sizeof symbols, "max(U╬\\%d╬r (ganze Kräfte), U╬\\%d,KT╬r + U╬\\%d,T╬r)"_cp, n, n, n);
+    const double parts[2] = {a, b};
+    Print_Brace_Utilisation_Parts(file, n, symbols, JOIN_LARGER, parts, std::fmax(a, b));
   }
 }
 
@@ -299,7 +286,7 @@ int Check_KT_Joint_By_Sign_Groups(JointProofRun* run, int i, OLIFile* file) {
   JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
   JointResultRecord* rW = &W->results[i];
-  const bool told = file && W->print.resultMode >= 1;
+  const bool standard_lines = file && W->print.resultMode >= 1;
   const KTSignGroups s = Get_Row_KT_Sign_Groups(&W->geometry, rW);
   JointResultRecord whole{}, t_row{}, k_row{}, sum{};
 
@@ -307,9 +294,9 @@ int Check_KT_Joint_By_Sign_Groups(JointProofRun* run, int i, OLIFile* file) {
   // forces printed before the lines that group them.
   Start_Case_Copy(run, i);
   Set_Case_Design_Forces(run, i, file);
-  if (told) Print_KT_Sign_Groups(file, &W->geometry, &s);
-  Make_K_Joint(P);
-  if (told && s.split) {
+  if (standard_lines) Print_KT_Sign_Groups(file, &W->geometry, &s);
+  Make_K_Joint_Keeping_Brace_3(P);
+  if (standard_lines && s.split) {
     const int all[KT_BRACES] = {0, 1, 2};
     Print_Share_Computation(file, W, "KT-Knoten mit den ganzen Kräften"_cp, all, s.N, KT_BRACES);
   }
@@ -321,11 +308,11 @@ int Check_KT_Joint_By_Sign_Groups(JointProofRun* run, int i, OLIFile* file) {
 
   // The rests of the larger group's braces, each as a T joint alone.
   for (int k = 0; k < KT_BRACES; ++k) {
-    if (!(std::fabs(s.T[k]) > 0.001)) continue;
+    if (!Has_Force(s.T[k])) continue;
     Start_Case_Copy(run, i);
     Set_Case_Design_Forces(run, i, nullptr);
     Make_Single_Share_Joint(run, k, JOINT_TY, s.T[k]);
-    if (told) Print_Share_Computation(file, W, "T-Knoten mit dem nicht ausgeglichenen Anteil", &k, &s.T[k], 1);
+    if (standard_lines) Print_Share_Computation(file, W, "T-Knoten mit dem nicht ausgeglichenen Anteil", &k, &s.T[k], 1);
     Run_Case_Copy_Into(run, i, file, k, &t_row);
   }
 
@@ -334,17 +321,17 @@ int Check_KT_Joint_By_Sign_Groups(JointProofRun* run, int i, OLIFile* file) {
   if (s.balanced > 0.0) {
     Start_Case_Copy(run, i);
     Set_Case_Design_Forces(run, i, nullptr);
-    Make_K_Joint(P);
+    Make_K_Joint_Keeping_Brace_3(P);
     double* v = P->results[0].value;
     for (int k = 0; k < KT_BRACES; ++k) v[RESULT_N_ED + k] = s.K[k];
-    if (told) {
+    if (standard_lines) {
       const int all[KT_BRACES] = {0, 1, 2};
       Print_Share_Computation(file, W, "KT-Knoten mit den ausgeglichenen Anteilen", all, s.K, KT_BRACES);
     }
     Run_Case_Copy_Into(run, i, file, -1, &k_row);
   }
-  Add_K_Joint_Share_Utilisations(KT_BRACES, &k_row, &t_row, &sum, file, told, "T", "KT");
-  if (told) Print_Larger_Values(file, &W->geometry, &whole, &sum);
+  Add_K_Joint_Share_Utilisations(KT_BRACES, &k_row, &t_row, &sum, file, standard_lines, "T", "KT");
+  if (standard_lines) Print_Larger_Values(file, &W->geometry, &whole, &sum);
   Merge_Joint_Results_Max(KT_BRACES, &whole, rW);
   Merge_Joint_Results_Max(KT_BRACES, &sum, rW);
   return Is_Result_Not_Determinable(rW->value[RESULT_U_TOTAL]) ? 1 : 0;

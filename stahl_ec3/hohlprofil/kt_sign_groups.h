@@ -36,11 +36,12 @@ enum { KT_BRACES = 3, KT_FORMULA_SIZE = 400 };
 
 /* ---- the rule ---- */
 
-// The groups of the braces' whole forces.  A force within ±0.001 N has no
-// sign and belongs to no group.  Where the groups' rest (the larger sum
-// less the smaller, shared out) leaves no brace more than 0.001 N, or a
-// brace with force stands at an angle without a sine, nothing splits: the
-// balanced shares K are the whole forces and the rests T are 0.
+// The groups of the braces' whole forces.  A force within ±JOINT_NO_FORCE
+// has no sign and belongs to no group.  Where the groups' rest (the larger
+// sum less the smaller, shared out) leaves no brace more than
+// JOINT_NO_FORCE, or a brace with force stands at an angle without a
+// sine, nothing splits: the balanced shares K are the whole forces and the
+// rests T are 0.
 struct KTSignGroups {
   int sign[KT_BRACES];      // -1 pushes, +1 pulls, 0 without force
   double N[KT_BRACES];      // the whole forces N_i,Ed

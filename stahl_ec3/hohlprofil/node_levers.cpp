@@ -52,8 +52,6 @@ double Get_Parallel_Braces_Distance(const JointGeometryRecord* g) {
   return Half_Footprint(g, 0) + g->gap + Half_Footprint(g, 1);
 }
 
-static double Sum_Of_Three(const double* x, const void*) { return x[0] + x[1] + x[2]; }
-
 void Print_Parallel_Braces_Distance(OLIFile* file, const JointGeometryRecord* g) {
   if (!file) return;
   assert(g);

@@ -48,46 +48,41 @@ int Check_Overlap_Whole_Forces(JointProofRun* run, int i, OLIFile* file, JointRe
 
 /* ---- the judgement ---- */
 
-// max(x[0] + x[1], x[2]) of printed numbers; without a K part
-// max(x[0], x[1]).
-static double Larger_Of_Sum_And_Whole(const double* x, const void*) { return std::fmax(x[0] + x[1], x[2]); }
-static double Larger_Of_Two(const double* x, const void*) { return std::fmax(x[0], x[1]); }
-
 // "Strebe n:  U_n = max(U_n,K + U_n,T, U_n,ov) = max(a + b, c) = d  <  1
 // ok", without a K part "U_n = max(U_n,T, U_n,ov) = max(b, c) = d ...".
 static void Print_Judged_Brace(OLIFile* file, int k, const double* UK, double UT, double Uov, double U,
                                const char* t_name) {
   const int n = k + 1;
-  FormulaNumber x[3] = {{UK ? *UK : 0.0, 3, {}}, {UT, 3, {}}, {Uov, 3, {}}};
-  FormulaNumber result = {U, 3, {}};
-  Write_OLI_Text(file, "%sStrebe %d:  U╬\\%d╬r = max("_cp, OLI_Indent_Prefix, n, n);
+  char symbols[96];
   if (UK) {
-    Format_Formula_Numbers(x, 3, &result, Larger_Of_Sum_And_Whole, nullptr);
-    Write_OLI_Text(file, "U╬\\%d,K╬r + U╬\\%d,%s╬r, U╬\\%d,ov╬r) = max(%s + %s, %s)"_cp, n, n, t_name, n, x[0].text,
-                   x[1].text, x[2].text);
+    std::snprintf(symbols, sizeof symbols, "max(U╬\\%d,K╬r + U╬\\%d,%s╬r, U╬\\%d,ov╬r)"_cp, n, n, t_name, n);
+    const double parts[3] = {*UK, UT, Uov};
+    Print_Brace_Utilisation_Parts(file, n, symbols, JOIN_LARGER_OF_SUM, parts, U);
   } else {
-    Format_Formula_Numbers(x + 1, 2, &result, Larger_Of_Two, nullptr);
-    Write_OLI_Text(file, "U╬\\%d,%s╬r, U╬\\%d,ov╬r) = max(%s, %s)"_cp, n, t_name, n, x[1].text, x[2].text);
+    std::snprintf(symbols, sizeof symbols, "max(U╬\\%d,%s╬r, U╬\\%d,ov╬r)"_cp, n, t_name, n);
+    const double parts[2] = {UT, Uov};
+    Print_Brace_Utilisation_Parts(file, n, symbols, JOIN_LARGER, parts, U);
   }
-  Print_Utilisation_Verdict(file, U);
 }
 
-// A part of a brace's utilisation that has a value.
-static bool Is_Part(double U) { return U >= 0.0 && !Is_Result_Not_Determinable(U); }
+// A utilisation computed to a value: 0 or more, and not the mark of one
+// that cannot be determined.
+static bool Is_Computed_Utilisation(double U) { return U >= 0.0 && !Is_Result_Not_Determinable(U); }
 
-void Judge_Overlap_Braces(int brace_count, const double* U_K, const double* U_T, const JointResultRecord* whole,
-                          JointResultRecord* row, OLIFile* file, bool told, const char* t_name) {
+void Judge_Overlap_Braces(const double* U_K, const double* U_T, const JointResultRecord* whole, JointResultRecord* row,
+                          OLIFile* file, bool standard_lines, const char* t_name) {
   assert(U_T && whole && row && t_name);
-  const int braces = brace_count < 0 ? 0 : brace_count > 2 ? 2 : brace_count;  // the overlap's pair
-  Merge_Joint_Results_Max(braces, whole, row);
+  Merge_Joint_Results_Max(OVERLAP_BRACES, whole, row);
   if (!file) return;
   bool any = false;
-  for (int k = 0; k < braces; ++k) {
+  for (int k = 0; k < OVERLAP_BRACES; ++k) {
     // A brace whose force the K joint took whole has no other part: its
     // utilisation with the whole force is that computation's.
     const double UT = U_T[k], Uov = whole->value[RESULT_U_BRACE_TOTAL + k], U = row->value[RESULT_U_BRACE_TOTAL + k];
-    if (!(UT > 0.0) || !Is_Part(UT) || !Is_Part(Uov) || !Is_Part(U) || (U_K && !Is_Part(U_K[k]))) continue;
-    if (!any && told) {
+    if (!(UT > 0.0) || !Is_Computed_Utilisation(UT) || !Is_Computed_Utilisation(Uov) ||
+        !Is_Computed_Utilisation(U) || (U_K && !Is_Computed_Utilisation(U_K[k])))
+      continue;
+    if (!any && standard_lines) {
       char line[160];
       std::snprintf(line, sizeof line,
                     "  " OLI_ARROW "  Ausnutzung der Streben: %s, mindestens die der Überlappung mit der ganzen "
@@ -109,6 +104,6 @@ int Check_Overlap_Of_T_Joints(JointProofRun* run, int i, OLIFile* file) {
   const double U_T[2] = {rW->value[RESULT_U_BRACE_TOTAL], rW->value[RESULT_U_BRACE_TOTAL + 1]};
   JointResultRecord whole{};
   Check_Overlap_Whole_Forces(run, i, file, &whole);
-  Judge_Overlap_Braces(2, nullptr, U_T, &whole, rW, file, file && W->print.resultMode >= 1, "T");
+  Judge_Overlap_Braces(nullptr, U_T, &whole, rW, file, file && W->print.resultMode >= 1, "T");
   return Is_Result_Not_Determinable(rW->value[RESULT_U_TOTAL]) ? 1 : 0;
 }

@@ -39,15 +39,20 @@ bool Has_Overlap_Brace_Checks(const JointRecord* joint);
 // afterwards.
 int Check_Overlap_Whole_Forces(JointProofRun* run, int i, OLIFile* file, JointResultRecord* whole);
 
+// The overlap's two braces: braces 1 and 2 of its K joint (the record of
+// a K joint may hold a third brace's place, which is no part of it).
+enum { OVERLAP_BRACES = 2 };
+
 // Each brace's utilisation of row the larger of its parts and its
 // utilisation with the whole force: whole merged into row, mode by mode
-// (Merge_Joint_Results_Max).  The parts are U_K[k] + U_T[k] (U_K null: U_T
-// alone), as row holds them; t_name names the other computation's joint.
-// With a print list one line per brace that has a part beyond the K
-// joint's ("Strebe 1:  U1 = max(U1,K + U1,T, U1,ov) = ..."), told: after a
-// purple line that says how they join.
-void Judge_Overlap_Braces(int brace_count, const double* U_K, const double* U_T, const JointResultRecord* whole,
-                          JointResultRecord* row, OLIFile* file, bool told, const char* t_name);
+// (Merge_Joint_Results_Max), of the overlap's two braces.  The parts are
+// U_K[k] + U_T[k] (U_K null: U_T alone), as row holds them; t_name names
+// the other computation's joint.  With a print list one line per brace
+// that has a part beyond the K joint's ("Strebe 1:  U1 = max(U1,K + U1,T,
+// U1,ov) = ..."), with standard_lines (the print list takes the lines of
+// result mode 1 and more) after a purple line that says how they join.
+void Judge_Overlap_Braces(const double* U_K, const double* U_T, const JointResultRecord* whole, JointResultRecord* row,
+                          OLIFile* file, bool standard_lines, const char* t_name);
 
 // After the braces of an overlap joint of combination i were verified as
 // T joints by the sign rules of K joints (of one sign, or one brace

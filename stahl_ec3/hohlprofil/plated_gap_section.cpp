@@ -209,11 +209,6 @@ static double Classify_Parts(const PlatedGapSection* s, const GapStresses* x, do
 /* ---- the lines ---- */
 
 // The operands of a line's formula as printed; data unused unless said.
-static double Sum(const double* x, const void* n) {
-  double s = 0.0;
-  for (int i = 0; i < *static_cast<const int*>(n); ++i) s += x[i];
-  return s;
-}
 // {A_pg, h0, t_pg, A}: A_pg·(h0 + t_pg)/(2·A), mm.
 static double Centroid_Shift(const double* x, const void*) { return x[0] * (x[1] + x[2]) / (2.0 * x[3]); }
 // {M kNm, N kN, Δz m}: M + N·Δz, kNm.
@@ -251,7 +246,7 @@ static void Print_Section_Values(OLIFile* file, const PlatedGapSection* s) {
   int n = 0;
   for (int k = 0; k < GAP_PARTS; ++k)
     if (s->has[k]) a[n++] = {s->A_part[k] * cm2, 2, {}};
-  Format_Formula_Numbers(a, n, &A, Sum, &n);
+  Format_Formula_Numbers(a, n, &A, Sum_Of_Numbers, &n);
   Write_OLI_Text(file, "%sA = ", OLI_Indent_Prefix);
   for (int k = 0, i = 0; k < GAP_PARTS; ++k)
     if (s->has[k]) Write_OLI_Text(file, "%s%s", i++ ? " + " : "", Part_Areas[k]);
@@ -275,7 +270,7 @@ static void Print_Section_Values(OLIFile* file, const PlatedGapSection* s) {
     terms[m++] = {s->I_own[k] * cm4, 2, {}};
     if (s->dz != 0.0) terms[m++] = {s->A_part[k] * a * a * cm4, 2, {}};
   }
-  Format_Formula_Numbers(terms, m, &I, Sum, &m);
+  Format_Formula_Numbers(terms, m, &I, Sum_Of_Numbers, &m);
   static const char* const own[GAP_PARTS] = {"I╬\\0╬r"_cp, "2╬/.╬rt╬\\ps╬r╬/.╬rh╬\\0╬r╬/3╬r/12"_cp,
                                              "b╬\\pg╬r╬/.╬rt╬\\pg╬r╬/3╬r/12"_cp};
   static const char* const lever[GAP_PARTS] = {OLI_DELTA "z"_cp, OLI_DELTA "z"_cp,

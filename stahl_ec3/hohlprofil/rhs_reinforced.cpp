@@ -249,7 +249,7 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
       // compression and in a K joint the plate takes the chord face's
       // place in the chord's formulas with their f_y0, so the weaker of
       // the two steels carries the brace.
-      const bool tension = joint->results[load_case].value[RESULT_N_ED + i] > -0.001;
+      const bool tension = joint->results[load_case].value[RESULT_N_ED + i] > -JOINT_NO_FORCE;
       const bool own = !k_joint && tension;
       r.faceThickness = p->t;
       r.faceStrength = own ? p->material.fy : std::fmin(g->chord.material.fy, p->material.fy);

@@ -36,7 +36,7 @@ static double Wall_Chi(double lambda, double phi) {
 // f_b of brace b's side wall; NaN when its slenderness cannot be formed.
 static WallStrength Form_Wall_Strength(const RhsCheck* c, const RhsBrace* b) {
   WallStrength w = {c->fy0w, false, 0.0, 0.0, 0.0, 1.0, c->fy0w, "c"};
-  if (c->N[b->k] > -0.001) return w;
+  if (c->N[b->k] > -JOINT_NO_FORCE) return w;  // no compression
   w.compressed = true;
   w.lambda = 1.1013522061959158 * (c->h0 / c->t0w - 2.0) * std::sqrt(c->fy0w / (c->E0 * b->s));
   if (!std::isfinite(w.lambda) || w.lambda < 0.0) {

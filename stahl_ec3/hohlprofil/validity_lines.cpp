@@ -110,8 +110,8 @@ static unsigned Case_Conditions(const ValidityCase* c) {
   else
     bits |= Is_Overlap_Gap(g->gap) ? ON_OVERLAP : ON_GAP;
   bits |= c->joint->useCidect ? ON_CIDECT : ON_EN;
-  const double N = c->k < 0 ? c->N0 : c->N[c->k];  // within ±0.001 N no force
-  bits |= N > 0.001 ? IN_TENSION : N < -0.001 ? IN_COMPRESSION : UNLOADED;
+  const int sign = Get_Force_Sign(c->k < 0 ? c->N0 : c->N[c->k]);
+  bits |= sign > 0 ? IN_TENSION : sign < 0 ? IN_COMPRESSION : UNLOADED;
   if (g->braceKind >= MEMBER_CHS && g->braceKind <= MEMBER_CHANNEL) bits |= OF_CHS << g->braceKind;
   return bits;
 }
@@ -356,11 +356,12 @@ static double Classified_Compression(const ValidityRow* row, const ValidityCase*
   return row->measure == Measure_Chord_Class ? Chord_Compression(c) : Brace_Compression(c);
 }
 
-// The forces as the rows read them besides the classes: by sign, with
-// ±0.001 N as none (as Case_Conditions takes them).
-static unsigned Force_Sign(double N) { return (N > 0.001 ? 1u : 0u) | (N < -0.001 ? 2u : 0u); }
+// The forces as the rows read them besides the classes: by sign, as
+// Case_Conditions takes them, in two bits.
+static unsigned Force_Sign_Code(double N) { return unsigned(Get_Force_Sign(N) + 1); }
 static unsigned Force_Signs(const ValidityCase* c) {
-  return Force_Sign(c->N0) << 6 | Force_Sign(c->N[0]) << 4 | Force_Sign(c->N[1]) << 2 | Force_Sign(c->N[2]);
+  return Force_Sign_Code(c->N0) << 6 | Force_Sign_Code(c->N[0]) << 4 | Force_Sign_Code(c->N[1]) << 2 |
+         Force_Sign_Code(c->N[2]);
 }
 
 // Whether the kept run stands on the case's geometry: so where it was

@@ -89,7 +89,7 @@ enum : unsigned {
   ON_CIDECT = 1u << 10,
   IN_TENSION = 1u << 11,  // the member's force: the chord's in a joint row
   IN_COMPRESSION = 1u << 12,
-  UNLOADED = 1u << 13,  // within ±0.001 N
+  UNLOADED = 1u << 13,  // within ±JOINT_NO_FORCE
   OF_CHS = 1u << 14,    // the kind of the braces
   OF_RHS = 1u << 15,
   OF_PLATE = 1u << 16,

@@ -179,9 +179,6 @@ double Times_Off(const double* x, const void* data) {
   return x[0] * d[0] * (1 + d[1]);
 }
 
-// a·b of {a, b}: an area b·t.
-double Product_Of_Two(const double* x, const void*) { return x[0] * x[1]; }
-
 }  // namespace
 
 // A reader works a line in decimals and rounds a result that lies halfway
@@ -258,4 +255,35 @@ TEST(FormulaNumbers, AResultOnARoundingTieDoesNotCountAsRecomputing) {
     EXPECT_STREQ(result.text, c.result_printed);
     EXPECT_EQ(decimals, Count_Printed_Decimals(c.result_printed));
   }
+}
+
+// The formulas many lines share, worked from their printed numbers.
+TEST(FormulaNumbers, TheSharedFormulasWorkFromThePrintedNumbers) {
+  const double x[4] = {254.56, 20.0, 254.56, 7.0};
+  const int three = 3;
+  const double factor = 1.2, minus = -1.0;
+  EXPECT_DOUBLE_EQ(Sum_Of_Two(x, nullptr), 274.56);                   // 254.56 + 20.00
+  EXPECT_DOUBLE_EQ(Sum_Of_Three(x, nullptr), 529.12);                 // + 254.56
+  EXPECT_DOUBLE_EQ(Sum_Of_Numbers(x, &three), 529.12);                // the first three alone
+  EXPECT_DOUBLE_EQ(Larger_Of_Two(x + 1, nullptr), 254.56);            // max(20.00, 254.56)
+  const double y[3] = {3.0, 4.0, 2.0};
+  EXPECT_DOUBLE_EQ(Product_Of_Two(y, nullptr), 12.0);                 // 3·4
+  EXPECT_DOUBLE_EQ(Product_Of_Two(y, &factor), 14.4);                 // 1.2·3·4
+  EXPECT_DOUBLE_EQ(Product_Over_Third(y, nullptr), 6.0);              // 3·4/2
+  EXPECT_DOUBLE_EQ(Product_Over_Third(y, &minus), -6.0);              // -3·4/2
+}
+
+// A factor's product recomputes with it: 1.2·|N|·sin θ of N = 120.004 kN
+// at 45° is 1.2·120.004·0.70710678 = 101.8268, printed 101.83, where
+// 1.2·120.00·0.7071 = 101.8224 and 1.2·120.00·0.70711 = 101.8238 print
+// 101.82: both operands take one decimal more, 1.2·120.004·0.70711 =
+// 101.8272.
+TEST(FormulaNumbers, AFactorOfAProductTakesPartInItsLine) {
+  const double factor = 1.2;
+  FormulaNumber x[2] = {{120.004, 2, {}}, {std::sqrt(0.5), 4, {}}};
+  FormulaNumber result = {1.2 * 120.004 * std::sqrt(0.5), 2, {}};
+  EXPECT_EQ(Format_Formula_Numbers(x, 2, &result, Product_Of_Two, &factor), 1);
+  EXPECT_STREQ(x[0].text, "120.004");
+  EXPECT_STREQ(x[1].text, "0.70711");
+  EXPECT_STREQ(result.text, "101.83");
 }
