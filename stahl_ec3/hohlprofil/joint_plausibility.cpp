@@ -185,28 +185,28 @@ static void Check_Brace_Angle(Pass* s, int k) {
 }
 
 // The brace must not be wider than the chord (the last brace of a spatial
-// KT joint, which stands across it, not higher).
+// KT joint, which stands across it, not higher): compared as the numbers
+// are, printed with the digits that show the side.
 static void Check_Brace_Size(Pass* s, int k) {
   const JointGeometryRecord* g = s->g;
   const int i = k + 1;
-  if (g->spatial && g->jointType == JOINT_KT && k == Get_Braces_In_Use(g) - 1) {
-    const double h0 = Chord_Height(g), hi = Brace_Height(g, k);
-    if (!(h0 < hi - 0.001)) return;
+  const bool across = g->spatial && g->jointType == JOINT_KT && k == Get_Braces_In_Use(g) - 1;
+  const double chord = across ? Chord_Height(g) : Chord_Width(g);
+  const double brace = across ? Brace_Height(g, k) : Brace_Width(g, k);
+  if (Compare_To_Limit(chord, brace) != LIMIT_BELOW) return;
+  LimitNumber c{chord, 1, ""}, b{brace, 1, ""};
+  Format_Limit_Numbers(&c, &b, 1);
+  if (across) {
     if (s->file)
-      Write_OLI_Text(s->file,
-                     "%sFehler: Gurthöhe h╬\\0╬r = %.1lf mm < Strebenhöhe h╬\\%d╬r = %.1lf mm  %s\n"_cp,
-                     OLI_Indent_Prefix, h0, i, hi, Get_Failed_Marker());
+      Write_OLI_Text(s->file, "%sFehler: Gurthöhe h╬\\0╬r = %s mm < Strebenhöhe h╬\\%d╬r = %s mm  %s\n"_cp,
+                     OLI_Indent_Prefix, c.text, i, b.text, Get_Failed_Marker());
     Show_Box(s, "Gurthöhe < Höhe der Strebe %d"_cp, i);
-    s->result = 1;
-    return;
+  } else {
+    if (s->file)
+      Write_OLI_Text(s->file, "%sFehler: Gurtbreite b╬\\0╬r = %s mm < Strebenbreite b╬\\%d╬r = %s mm  %s\n"_cp,
+                     OLI_Indent_Prefix, c.text, i, b.text, Get_Failed_Marker());
+    Show_Box(s, "Gurtbreite < Breite der Strebe %d", i);
   }
-  const double b0 = Chord_Width(g), bi = Brace_Width(g, k);
-  if (!(b0 < bi - 0.001)) return;
-  if (s->file)
-    Write_OLI_Text(s->file,
-                   "%sFehler: Gurtbreite b╬\\0╬r = %.1lf mm < Strebenbreite b╬\\%d╬r = %.1lf mm  %s\n"_cp,
-                   OLI_Indent_Prefix, b0, i, bi, Get_Failed_Marker());
-  Show_Box(s, "Gurtbreite < Breite der Strebe %d", i);
   s->result = 1;
 }
 
@@ -412,15 +412,16 @@ static void Check_KT_Middle_Brace(Pass* s) {
   }
   const double sn3 = Sin_Degrees(g->braces[2].angle), h3 = Brace_Height(g, 2);
   const double need = h3 / sn3 + 2.0 * Brace_Thickness(g, 2);
-  if (!(g->gap < need - 0.001)) return;
+  if (Compare_To_Limit(g->gap, need) != LIMIT_BELOW) return;  // as the numbers are
+  LimitNumber gap{g->gap, 2, ""}, room{need, 1, ""};
+  Format_Limit_Numbers(&gap, &room, 1);
   const char* letter = g->braceKind == MEMBER_CHS ? "d" : "h";
   if (s->file)
     Write_OLI_Text(s->file,
-                   "%sKT-Knoten: Fehler: Spaltbreite g = %.2lf mm %s %s╬\\3╬r/sin(" OLI_THETA
-                   "╬\\3╬r)+2%st╬\\3╬r = %.1lf mm  %s\n"_cp,
-                   OLI_Indent_Prefix, g->gap, Get_Greater_Sign_GE(g->gap, need), letter, OLI_Mult_Dot, need,
-                   Get_Failed_Marker());
-  Show_Box(s, "KT-Knoten: Fehler: Spaltbreite g = %.2lf mm zu klein für Strebe 3 (%.1lf mm)"_cp, g->gap, need);
+                   "%sKT-Knoten: Fehler: Spaltbreite g = %s mm < %s╬\\3╬r/sin(" OLI_THETA
+                   "╬\\3╬r)+2%st╬\\3╬r = %s mm  %s\n"_cp,
+                   OLI_Indent_Prefix, gap.text, letter, OLI_Mult_Dot, room.text, Get_Failed_Marker());
+  Show_Box(s, "KT-Knoten: Fehler: Spaltbreite g = %s mm zu klein für Strebe 3 (%s mm)"_cp, gap.text, room.text);
   s->result = 1;
 }
 
@@ -615,15 +616,25 @@ static void Derive_Transverse_Gaps(Pass* s) {
   }
 }
 
+// A yield strength above 460 N/mm² as the numbers are, printed with the
+// digits that show it (into text, which the line holds).
+static bool Is_Above_460(double fy, char text[LIMIT_TEXT_SIZE]) {
+  if (Compare_To_Limit(fy, 460.0) != LIMIT_ABOVE) return false;
+  LimitNumber value{fy, 1, ""}, limit{460.0, -1, ""};
+  Format_Limit_Numbers(&value, &limit, 1);
+  std::memcpy(text, value.text, LIMIT_TEXT_SIZE);
+  return true;
+}
+
 static void Print_Strength_Advice(Pass* s) {
   if (!s->print) return;
   const JointGeometryRecord* g = s->g;
-  if (g->chord.material.fy > 460.0 + 0.001)
-    Print_Condition(s, false, "Gurt: f╬\\y0╬r = %.1lf N/mm² > 460 N/mm²"_cp, g->chord.material.fy);
+  char fy[LIMIT_TEXT_SIZE];
+  if (Is_Above_460(g->chord.material.fy, fy))
+    Print_Condition(s, false, "Gurt: f╬\\y0╬r = %s N/mm² > 460 N/mm²"_cp, fy);
   for (int k = 0; k < Get_Braces_In_Use(g); ++k)
-    if (g->braces[k].profile.material.fy > 460.0 + 0.001)
-      Print_Condition(s, false, "Strebe %d: f╬\\y%d╬r = %.1lf N/mm² > 460 N/mm²"_cp, k + 1, k + 1,
-                      g->braces[k].profile.material.fy);
+    if (Is_Above_460(g->braces[k].profile.material.fy, fy))
+      Print_Condition(s, false, "Strebe %d: f╬\\y%d╬r = %s N/mm² > 460 N/mm²"_cp, k + 1, k + 1, fy);
 }
 
 static bool Is_Hollow_Kind(int kind) { return kind == MEMBER_CHS || kind == MEMBER_RHS; }

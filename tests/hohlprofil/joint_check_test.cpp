@@ -196,6 +196,11 @@ TEST_F(DataCheck, AMiddleBraceThatDoesNotFitTheGapIsAnInputError) {
       {"tubes a tenth short", MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), Tube(48.3, 4), 90, 56.2,
        "KT-Knoten: Fehler: Spaltbreite g = 56.20 mm < d" + Sub("3") + kRule + " = 56.3 mm  " + kFailed + "\n",
        "KT-Knoten: Fehler: Spaltbreite g = 56.20 mm zu klein f\x81r Strebe 3 (56.3 mm)"},
+      // Short by 0.0008 mm, beyond the file's precision (10^-6 of 56.3):
+      // refused, printed with the digits that show it.
+      {"tubes short by less than a thousandth", MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), Tube(48.3, 4), 90,
+       56.2992, "KT-Knoten: Fehler: Spaltbreite g = 56.299 mm < d" + Sub("3") + kRule + " = 56.3 mm  " + kFailed + "\n",
+       "KT-Knoten: Fehler: Spaltbreite g = 56.299 mm zu klein f\x81r Strebe 3 (56.3 mm)"},
       {"tubes that fit", MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), Tube(48.3, 4), 90, 56.3, "", ""},
       {"boxes that fit", MEMBER_RHS, Box(150, 150, 8), Box(80, 80, 5), Box(40, 40, 4), 90, 48, "", ""},
   };
@@ -494,6 +499,33 @@ TEST_F(DataCheck, ABraceWiderThanTheChordIsAnInputError) {
   EXPECT_EQ(Message_Lines, std::vector<std::string>{"Gurtbreite < Breite der Strebe 1"});
 }
 
+// Wider by less than a thousandth of a millimetre, beyond the file's
+// precision: a box brace 100.0009 wide on a box chord 100 wide is refused,
+// its width with the digits that show the side; as wide as the chord it
+// stands.
+TEST_F(DataCheck, ABraceWiderThanTheChordByAnyAmountIsRefused) {
+  for (const double b1 : {100.0, 100.0009}) {
+    SetUp_Joint();
+    JointGeometryRecord* g = &j.geometry;
+    g->chordKind = g->braceKind = MEMBER_RHS;
+    g->chord = Box(100, 100, 6);
+    g->braces[0].profile = Box(80, b1, 5);
+    Message_Lines.clear();
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 0, 1, &advice); });
+    SCOPED_TRACE(text);
+    if (b1 == 100.0) {
+      EXPECT_FALSE(Has(text, "Strebenbreite"));
+      EXPECT_TRUE(Message_Lines.empty());
+      continue;
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Has_Lines(text, "Fehler: Gurtbreite b" + Sub("0") + " = 100.0 mm < Strebenbreite b" + Sub("1") +
+                                    " = 100.001 mm  " + kFailed + "\n"));
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{"Gurtbreite < Breite der Strebe 1"});
+  }
+}
+
 TEST_F(DataCheck, AnEccentricityBelowOneMillimetreEitherWayIsTakenAsZero) {
   // The gap given, 45°/45° on d0 = 168.3 (r = 84.15): e = (d + g)·sin² 45°
   //   /sin 90° − r with d = 2·88.9/(2 sin 45°) = 125.7236, so g = 2(e + r) − d:
@@ -782,9 +814,17 @@ TEST_F(DataCheck, AnIChordsEccentricityIsMeasuredFromItsCentroidalAxis) {
   }
 }
 
+// Above 460 N/mm² by any amount beyond the file's precision, printed with
+// the digits that show it: 460.001 is above, 460.0004 (within 10^-6 of
+// 460) is 460.
 TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {
   j.uniformGrade = 0;
-  for (const double fy : {460.0, 460.5}) {
+  struct {
+    double fy;
+    const char* printed;  // none: not above
+  } cases[] = {{460.0, nullptr}, {460.0004, nullptr}, {460.001, "460.001"}, {460.5, "460.5"}};
+  for (const auto& c : cases) {
+    const double fy = c.fy;
     advice = EC3AdviceRecord{};
     MaterialRecord* m = &j.geometry.chord.material;  // a grade of the user's
     m->userDefined = 1;
@@ -794,11 +834,12 @@ TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {
     const std::string text =
         Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(&j.geometry, f, 1, 0, &advice); });
     EXPECT_EQ(result, 0) << fy;
-    EXPECT_EQ(Has(text, "Gurt: f\xCE\\y0\xCEr = 460.5 N/mm\xFD > 460 N/mm\xFD  " +
-                            std::string(Get_EC3_Condition_Marker())),
-              fy > 460.0)
+    EXPECT_EQ(Has(text, "Gurt: f\xCE\\y0\xCEr = " + std::string(c.printed ? c.printed : "") +
+                            " N/mm\xFD > 460 N/mm\xFD  " + std::string(Get_EC3_Condition_Marker())),
+              c.printed != nullptr)
         << text;
-    EXPECT_EQ(advice.pending, fy > 460.0 ? 1 : 0);
+    EXPECT_EQ(Has(text, "> 460 N/mm"), c.printed != nullptr) << text;
+    EXPECT_EQ(advice.pending, c.printed ? 1 : 0);
   }
 }
 
