@@ -21,7 +21,9 @@
 #include "stahl_ec3/hohlprofil/overlap_whole_forces.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
-enum { SHARE_LINE_SIZE = 320 };
+// A line of the shares: its words and two components of up to 127 bytes
+// with their two sums, so that no line is cut.
+enum { SHARE_LINE_SIZE = 448 };
 
 /* ---- the rule ---- */
 

@@ -269,9 +269,14 @@ TEST_F(BeyondTheTables, AMomentOnAPlateOrAnIBraceTheDataCheckTookAsStandingAt90H
       }
       EXPECT_FALSE(Has(p, unchecked)) << p;
       EXPECT_TRUE(Passed(p)) << p;
-      if (family == 0) EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 0.482960, 2e-6);
-      if (theta == 90.0) at_90_[family] = joint_.results[0].value[RESULT_U_TOTAL];
-      else EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], at_90_[family]);
+      if (family == 0) {
+        EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 0.482960, 2e-6);
+      }
+      if (theta == 90.0) {
+        at_90_[family] = joint_.results[0].value[RESULT_U_TOTAL];
+      } else {
+        EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], at_90_[family]);
+      }
     }
 }
 

@@ -251,10 +251,11 @@ TEST_F(FrameCorner, ACornerOfSteelAbove460IsOutsideItsRange) {
       std::string printed;
       EXPECT_EQ(Check(j, &printed), 1);
       EXPECT_EQ(j.validityViolated, c.shown ? 1 : 0);
-      if (c.shown)
+      if (c.shown) {
         EXPECT_TRUE(Has_Lines(printed, Failed_Line("Gurt: f" + Sub("y0") + " = " + c.shown +
                                                    " N/mm\xFD > 460 N/mm\xFD") + kRangeViolated))
             << printed;
+      }
       if (enforced && c.shown)
         EXPECT_EQ(U0(j), 0.0);
       else

@@ -512,7 +512,7 @@ TEST_F(DataCheck, ABraceWiderThanTheChordByAnyAmountIsRefused) {
     g->braces[0].profile = Box(80, b1, 5);
     Message_Lines.clear();
     int result = -1;
-    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 0, 1, &advice); });
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
     SCOPED_TRACE(text);
     if (b1 == 100.0) {
       EXPECT_FALSE(Has(text, "Strebenbreite"));
@@ -520,7 +520,7 @@ TEST_F(DataCheck, ABraceWiderThanTheChordByAnyAmountIsRefused) {
       continue;
     }
     EXPECT_EQ(result, 1);
-    EXPECT_TRUE(Has_Lines(text, "Fehler: Gurtbreite b" + Sub("0") + " = 100.0 mm < Strebenbreite b" + Sub("1") +
+    EXPECT_TRUE(Has_Lines(text, "Fehler: Gurtbreite b" + Sub("0") + " = 100.000 mm < Strebenbreite b" + Sub("1") +
                                     " = 100.001 mm  " + kFailed + "\n"));
     EXPECT_EQ(Message_Lines, std::vector<std::string>{"Gurtbreite < Breite der Strebe 1"});
   }
