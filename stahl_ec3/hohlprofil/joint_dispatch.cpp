@@ -68,7 +68,7 @@ static void Transform_K_Joint(JointRecord* joint, JointResultRecord* row, OLIFil
 bool Are_K_Braces_Verified_As_T_Joints(double N1, double N2) {
   const bool with1 = Has_Force(N1), with2 = Has_Force(N2);
   if (!with1 && !with2) return false;
-  return N1 * N2 >= 0.001 || !with1 || !with2;
+  return !with1 || !with2 || Get_Force_Sign(N1) == Get_Force_Sign(N2);
 }
 
 static void Apply_K_Sign_Rules(JointRecord* joint, JointResultRecord* row, OLIFile* file) {

@@ -61,10 +61,15 @@ static double Brace_Force_Ratio(double N1, double N2) {
   return large != 0.0 ? small / large : 1.0;
 }
 
+// Whether the user gives the joint's µ: switched on, with a factor above 0.
+static bool Has_User_Reduction(const JointGeometryRecord* g) {
+  return g->userReduction && g->reductionFactor > 0.001;
+}
+
 double Calc_Joint_Reduction_Factor(const JointRecord* joint, const JointResultRecord* row) {
   assert(joint && row);
   const JointGeometryRecord* g = &joint->geometry;
-  if (g->userReduction && g->reductionFactor > 0.001) return g->reductionFactor;
+  if (Has_User_Reduction(g)) return g->reductionFactor;
   if (!g->spatial) return 1.0;
   const bool cidect = joint->useCidect != 0;
   double mu;
@@ -99,8 +104,7 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
   else
     Write_OLI_Text(file, "einen %s-Knoten " OLI_MU " = "_cp, Get_Joint_Type_Print_Name(g->jointType));
   if (mu > 0.001) {
-    const bool user = g->userReduction && g->reductionFactor > 0.001;
-    Write_OLI_Text(file, "%.3lf%s\n", mu, g->spatial && user ? " (Vorgabewert)" : "");
+    Write_OLI_Text(file, "%.3lf%s\n", mu, g->spatial && Has_User_Reduction(g) ? " (Vorgabewert)" : "");
   } else {
     Write_OLI_Text(file, "0  %s\n", Get_Failed_Marker());
   }
@@ -670,7 +674,7 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
 
   const double mu = Calc_Joint_Reduction_Factor(W, rW);
   // The line of µ, where a spatial joint or the user gives one.
-  const bool mu_line = g->spatial || (g->userReduction && g->reductionFactor > 0.001);
+  const bool mu_line = g->spatial || Has_User_Reduction(g);
   if (mu_line && file) Print_Reduction_Factor(W, mu, file);
   if (!(mu > 0.001)) {  // a factor of 0 leaves no resistance to divide by
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;

@@ -502,27 +502,56 @@ TEST_F(DataCheck, ABraceWiderThanTheChordIsAnInputError) {
 // Wider by less than a thousandth of a millimetre, beyond the file's
 // precision: a box brace 100.0009 wide on a box chord 100 wide is refused,
 // its width with the digits that show the side; as wide as the chord it
-// stands.
+// stands.  Brace 3 of a spatial KT joint stands across the chord: its
+// height against the chord's, 100.0009 on 100 refused alike.
 TEST_F(DataCheck, ABraceWiderThanTheChordByAnyAmountIsRefused) {
-  for (const double b1 : {100.0, 100.0009}) {
+  const struct {
+    const char* what;
+    bool spatial_kt;  // else a T joint
+    double size;      // of the brace across the chord, mm
+    std::string line, message;  // none: it stands
+  } cases[] = {
+      {"T joint as wide", false, 100.0, "", ""},
+      {"T joint wider", false, 100.0009,
+       "Fehler: Gurtbreite b" + Sub("0") + " = 100.000 mm < Strebenbreite b" + Sub("1") + " = 100.001 mm  " +
+           kFailed + "\n",
+       "Gurtbreite < Breite der Strebe 1"},
+      {"spatial KT as high", true, 100.0, "", ""},
+      {"spatial KT higher", true, 100.0009,
+       "Fehler: Gurth\x94he h" + Sub("0") + " = 100.000 mm < Strebenh\x94he h" + Sub("3") + " = 100.001 mm  " +
+           kFailed + "\n",
+       "Gurth\x94he < H\x94he der Strebe 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     SetUp_Joint();
     JointGeometryRecord* g = &j.geometry;
     g->chordKind = g->braceKind = MEMBER_RHS;
     g->chord = Box(100, 100, 6);
-    g->braces[0].profile = Box(80, b1, 5);
+    if (c.spatial_kt) {
+      g->jointType = JOINT_KT;
+      g->braceCount = 3;
+      g->spatial = 1;
+      g->gap = 20;
+      g->braces[0].profile = g->braces[1].profile = Box(40, 40, 4);
+      g->braces[0].angle = g->braces[1].angle = 45;
+      g->braces[2].profile = Box(c.size, 60, 5);
+      g->braces[2].angle = 90;
+    } else {
+      g->braces[0].profile = Box(80, c.size, 5);
+    }
     Message_Lines.clear();
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
     SCOPED_TRACE(text);
-    if (b1 == 100.0) {
-      EXPECT_FALSE(Has(text, "Strebenbreite"));
+    if (c.line.empty()) {
+      EXPECT_FALSE(Has(text, "Strebenbreite") || Has(text, "Strebenh\x94he"));
       EXPECT_TRUE(Message_Lines.empty());
       continue;
     }
     EXPECT_EQ(result, 1);
-    EXPECT_TRUE(Has_Lines(text, "Fehler: Gurtbreite b" + Sub("0") + " = 100.000 mm < Strebenbreite b" + Sub("1") +
-                                    " = 100.001 mm  " + kFailed + "\n"));
-    EXPECT_EQ(Message_Lines, std::vector<std::string>{"Gurtbreite < Breite der Strebe 1"});
+    EXPECT_TRUE(Has_Lines(text, c.line));
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{c.message});
   }
 }
 
