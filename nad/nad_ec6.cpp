@@ -33,7 +33,10 @@ int Read_NAD_EC6_Block(FILE* file, NadEC6Block* b) {
   if (!file || !b) return 1;
   *b = NadEC6Block{0, 0, 0, 0, 0};
   int version, naVariant;
-  if (!Read_NAD_Ints(file, {"version", "naVariant"}, {&version, &naVariant}) || version <= 0) return 1;
+  // The version refused before the next field is read, so that the damage
+  // is said at the version's place.
+  if (!Read_NAD_Ints(file, {"version"}, {&version}) || version <= 0) return 1;
+  if (!Read_NAD_Ints(file, {"naVariant"}, {&naVariant})) return 1;
   b->naVariant = naVariant;
   return Read_NAD_Doubles(file, {"gMpersistent", "gMaccidental", "gMseismic", "gMserviceability"},
                           {&b->gMpersistent, &b->gMaccidental, &b->gMseismic, &b->gMserviceability})

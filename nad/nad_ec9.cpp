@@ -38,8 +38,9 @@ static int Read_EC9_Body(FILE* file, NadEC9Block* b) {
   int version, naVariant;
   if (!Read_NAD_Ints(file, {"version"}, {&version})) return 0;
   b->version = version;
+  // Nothing usable: the defaults stay, the damage said at the version.
+  if (version <= 0) return 0;
   if (!Read_NAD_Ints(file, {"naVariant"}, {&naVariant})) return 0;
-  if (version <= 0) return 0;  // nothing usable: the defaults stay
   b->naVariant = naVariant;
   if (!Read_NAD_Partial_Factors(file, {"gM0"}, {&b->gM0})) return 0;
   if (version == 4) {

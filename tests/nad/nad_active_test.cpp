@@ -353,7 +353,8 @@ TEST_F(ActiveAnnex, AnAnnexCutShortIsFaultyWithTheDefaultsAndSaidAtEachActivatio
 //   line 202 cut after γM4: γM5 meets the end of the file;
 //   line 214, the third value "x": the 11th of the timber section (its
 //   version, variant, na1, four values, na11, then the line's values);
-//   line 238, γM,seismic "nan"; a line "#ec3" appended as line 245.
+//   line 238, γM,seismic "nan"; a line "#ec3" appended as line 245;
+//   lines 236 and 242, the masonry and aluminium sections' version 0.
 TEST_F(ActiveAnnex, ADamagedAnnexIsRefusedWithItsFileLineFieldAndValue) {
   const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
   const auto changed = [&](const std::string& from, const std::string& to) {
@@ -380,6 +381,9 @@ TEST_F(ActiveAnnex, ADamagedAnnexIsRefusedWithItsFileLineFieldAndValue) {
       {changed(" 1.500000 1.300000 1.200000 1.000000\n", " 1.500000 1.300000 nan 1.000000\n"),
        "Zeile 238, Abschnitt #EC6, Feld gMseismic: «nan»"_cp},
       {whole + "#ec3\n", "Zeile 245: «#ec3» ist kein Abschnitt, den das Programm liest"_cp},
+      // A version of 0 is the version's fault, not the next field's.
+      {changed("#EC6\n 1\n 1\n", "#EC6\n 0\n 1\n"), "Zeile 236, Abschnitt #EC6, Feld version: «0»"_cp},
+      {changed("#EC9\n 5\n 1\n", "#EC9\n 0\n 1\n"), "Zeile 242, Abschnitt #EC9, Feld version: «0»"_cp},
   };
   const std::string path = dram.File("NADS/1.NAD");
   for (const auto& c : cases) {
