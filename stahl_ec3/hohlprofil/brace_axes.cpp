@@ -76,14 +76,20 @@ static double Brace_Axes_Angle(const double* a, const void*) {
   return between < 0.0 ? -between : between;
 }
 
+bool Are_Braces_Close(const JointGeometryRecord* g) {
+  assert(g);
+  const double a[2] = {g->braces[0].angle, g->braces[1].angle};
+  // An angle between them that is no number is not taken for 10° or more.
+  const LimitSide side = Compare_To_Limit(Brace_Axes_Angle(a, nullptr), 10.0);
+  return side != LIMIT_ABOVE && side != LIMIT_ON;
+}
+
 int Format_Close_Braces(const JointGeometryRecord* g, char* text, size_t size, char* angles, size_t angles_size) {
   assert(g && text && size > 0);
   text[0] = '\0';
+  if (!Are_Braces_Close(g)) return 0;
   const double a[2] = {g->braces[0].angle, g->braces[1].angle};
   const double between = Brace_Axes_Angle(a, nullptr);
-  // An angle between them that is no number is not taken for 10° or more.
-  const LimitSide side = Compare_To_Limit(between, 10.0);
-  if (side == LIMIT_ABOVE || side == LIMIT_ON) return 0;
   LimitNumber apart{between, 1, ""}, ten{10.0, -1, ""};
   Format_Limit_Numbers(&apart, &ten, 1);
   FormulaNumber x[2] = {{a[0], 1, {}}, {a[1], 1, {}}}, shown = {between, Count_Printed_Decimals(apart.text), {}};

@@ -59,8 +59,7 @@ void Print_K_Joint_Allowance(OLIFile* file, const KJointShares* s, KJointAllowan
 bool Are_Channel_Braces_Close(const JointGeometryRecord* g) {
   assert(g);
   if (g->chordKind != MEMBER_CHANNEL || g->jointType != JOINT_KN) return false;
-  char text[160];
-  return Are_Braces_Parallel(g) || Format_Close_Braces(g, text, sizeof text);
+  return Are_Braces_Parallel(g) || Are_Braces_Close(g);
 }
 
 void Print_Channel_Close_Braces(OLIFile* file, const JointGeometryRecord* g) {
@@ -74,4 +73,8 @@ void Print_Channel_Close_Braces(OLIFile* file, const JointGeometryRecord* g) {
   std::snprintf(line, sizeof line, "K-Knoten, Gurt aus U-Profil: %s", text);
   Print_Purple_Line(file, line);
   Print_Purple_Line(file, "  " OLI_ARROW "  Berechnung als T-Knoten, auf einem Gurt aus U-Profil nicht geregelt"_cp);
+  Write_OLI_Text(file,
+                 "%sAbhilfe: Streben, deren Achsen mindestens 10° einschließen, oder ein Gurt aus Hohl- oder "
+                 "I-Profil\n"_cp,
+                 OLI_Indent_Prefix);
 }

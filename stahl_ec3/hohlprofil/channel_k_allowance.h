@@ -62,5 +62,7 @@ bool Are_Channel_Braces_Close(const JointGeometryRecord* g);
 //   "  ⇒  Berechnung als T-Knoten, auf einem Gurt aus U-Profil nicht
 //    geregelt"
 // ("Streben fast parallel (180° - θ1 - θ2 = 180° - 85.0° - 90.0° = 5.0° <
-// 10°)" of braces less than 10° apart).
+// 10°)" of braces less than 10° apart), and what helps: "Abhilfe:
+// Streben, deren Achsen mindestens 10° einschließen, oder ein Gurt aus
+// Hohl- oder I-Profil".
 void Print_Channel_Close_Braces(OLIFile* file, const JointGeometryRecord* g);

@@ -167,6 +167,9 @@ void Format_Parallel_Braces(const JointGeometryRecord* geometry, char* text, siz
 // null; else 0.
 int Format_Close_Braces(const JointGeometryRecord* geometry, char* text, size_t size, char* angles = nullptr,
                         size_t angles_size = 0);
+// Whether braces 1 and 2 stand less than 10° apart as Format_Close_Braces
+// judges it, without its text.
+bool Are_Braces_Close(const JointGeometryRecord* geometry);
 // How far below the face braces 1 and 2 of a K, N or KT joint stand on
 // their axes meet, for the joint's gap g (negative: the overlap):
 // (d + g)·sin θ1·sin θ2/sin(θ1 + θ2), d = h1/(2·sin θ1) + h2/(2·sin θ2)

@@ -187,7 +187,7 @@ TEST_F(ChannelAllowance, TheAllowanceIsTheLargerComponentAtMost1Point2TimesTheSm
 // formulas however far off the chord they meet.  The joint above, the
 // braces balanced at -100 and +100 kN:
 //   90°/90°: parallel, not determinable (the K formulas alone gave U =
-//     100/408.98 = 0.245, "Nachweis erbracht");
+//     100/408.99 = 0.245, "Nachweis erbracht");
 //   90°/120°: brace 2 taken at 90°, parallel;
 //   85°/90°: 180 − 85 − 90 = 5° < 10°, not determinable;
 //   85.0001°/85°: 9.9999° < 10°, not determinable;
@@ -200,7 +200,9 @@ TEST_F(ChannelAllowance, TheAllowanceIsTheLargerComponentAtMost1Point2TimesTheSm
 //     1.638 > 0.25, and keep the K joint's formulas: U = 100/578.396 =
 //     0.172892.
 TEST_F(ChannelAllowance, BracesLessThan10DegreesApartOrParallelAreNotDeterminable) {
-  const std::string why = Purple_Line("  \x88  Berechnung als T-Knoten, auf einem Gurt aus U-Profil nicht geregelt");
+  const std::string why = Purple_Line("  \x88  Berechnung als T-Knoten, auf einem Gurt aus U-Profil nicht geregelt") +
+                          "Abhilfe: Streben, deren Achsen mindestens 10\xF8 einschlie\xE1" "en, oder ein Gurt aus "
+                          "Hohl- oder I-Profil\n";
   const struct {
     const char* what;
     double theta1, theta2;

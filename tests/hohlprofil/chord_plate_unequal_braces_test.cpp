@@ -128,7 +128,7 @@ TEST_F(ChordPlateUnequalBraces, ABraceComputedAloneKeepsItsPartnerForThePlate) {
 //   140/190 = 0.737 <= 0.85: it counts; in compression the plate takes
 //   the face's place (Table 7.11, t0 = 16 mm, b0 = 200 mm, β = η = 0.7,
 //   k_n = 1): 355·16²/(0.3·sin 45°)·(2·0.7/sin 45° + 4·0.3^½) =
-//   428 406.4·4.170790 = 1786.818 kN;
+//   428 412.4·4.170790 = 1786.818 kN;
 //   the balanced shares ±150 kN: Table 7.18 asks 599.12 mm, the bare K
 //   joint 606.624 kN as above.
 //   U = 150/606.624 + 250/1786.818 = 0.247270 + 0.139914 = 0.387184

@@ -233,7 +233,7 @@ TEST_F(FrameCorner, ACornerOfSteelAbove460IsOutsideItsRange) {
   // 460.5) and 506 break it, the corner still verified unless the ranges
   // are enforced: U = (300/(7600·f_y) + 60/(542000·f_y))·1000/0.9/κ90,
   // at 506 N/mm² 300/3845.6 + 60/274.252 = 0.078011 + 0.218777 =
-  // 0.296788, /0.9 = 0.329765, /0.606424 = 0.543791.
+  // 0.296788, /0.9 = 0.329765, /0.606418 = 0.543791.
   const struct {
     double fy;
     const char* shown;

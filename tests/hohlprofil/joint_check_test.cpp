@@ -718,7 +718,7 @@ TEST_F(DataCheck, TheTransverseGapOfPlatesAcrossTheChordIsHeldToTwiceTheirThickn
 // twice their throat between them, as the numbers are: tubes 60.3 × 5 at
 // 90° on a tube 168.3 × 10 with their planes at φ = 47.439349° (the data
 // file's six decimals) stand g' = 168.3·sin(φ/2 - arcsin(60.3/168.3)) =
-// 168.3·sin(23.719675° - 20.995535°) = 8.000000 mm apart.  Throats of 4
+// 168.3·sin(23.719675° - 20.995141°) = 8.000000 mm apart.  Throats of 4
 // mm (2·a = 8 mm, on it) and 3.9 mm keep it; 4.0003 mm (2·a = 8.0006 mm)
 // does not: the joint is refused, and the line shows the side.
 TEST_F(DataCheck, TheWeldsOfSpatialBracesNeedTwiceTheirThroatBetweenThemAsTheNumbersAre) {
@@ -735,10 +735,13 @@ TEST_F(DataCheck, TheWeldsOfSpatialBracesNeedTwiceTheirThroatBetweenThemAsTheNum
     const std::string text = Check(1, &result);
     const bool refused = a > 4.0001;
     EXPECT_EQ(result, refused ? 1 : 0) << text;
-    EXPECT_EQ(Has(text, " Fehler: Strebe 1: Spaltbreite quer zum Gurt g" + Sub("1") + "' = 8.00 mm < 2" + kDot + "a" +
-                            Sub("w") + " = 8.0006 mm  " + Get_Failed_Marker() + "\n"),
-              refused)
-        << text;
+    if (refused) {
+      EXPECT_TRUE(Has(text, " Fehler: Strebe 1: Spaltbreite quer zum Gurt g" + Sub("1") + "' = 8.00 mm < 2" + kDot +
+                                "a" + Sub("w") + " = 8.0006 mm  " + Get_Failed_Marker() + "\n"))
+          << text;
+    } else {
+      EXPECT_FALSE(Has(text, "Spaltbreite quer zum Gurt")) << text;  // kept: no line at all
+    }
   }
 }
 
@@ -963,7 +966,11 @@ TEST_F(DataCheck, AWebStiffenerThinnerThanTheChordsWebAsTheNumbersAreIsSaid) {
     const std::string text = Check(1, &result);
     const std::string line = " Strebe 1: Dicke der Stegsteifen t\xCE\\s\xCEr = 9.9995 mm < Stegdicke des Gurts "
                              "t\xCE\\w\xCEr = 10.0 mm  ";
-    EXPECT_EQ(Has(text, line + Get_EC3_Condition_Marker() + "\n"), ts < 10) << text;
+    if (ts < 10) {
+      EXPECT_TRUE(Has(text, line + Get_EC3_Condition_Marker() + "\n")) << text;
+    } else {
+      EXPECT_FALSE(Has(text, "Stegsteifen")) << text;  // as thick as the web: no line
+    }
     EXPECT_EQ(Has(std::string(advice.conditions), "Stegsteifen"), ts < 10) << advice.conditions;
   }
 }

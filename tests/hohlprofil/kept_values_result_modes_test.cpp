@@ -76,14 +76,14 @@ TEST_F(KeptValuesInEveryMode, TheCidectChordFaceIsFormedAtEachCombinationsOwnCho
   // Braces RHS 100 × 100 × 6 S355 at 45°, brace 1 pushes 250 kN, brace 2
   // pulls 250 kN (their components along the chord, 2·250·cos 45° =
   // 353.553 kN, added at the end they make more compressed), CIDECT:
-  //   β = 400/800 = 0.5, γ = 200/(2·6.3) = 15.873016, γ^0.3 = 2.291885,
-  //   Q_u = 14·0.5·2.291885 = 16.043195,
-  //   f_y0·t0²/sin 45° = 355·39.69/0.707107 = 19926.32 N,
+  //   β = 400/800 = 0.5, γ = 200/(2·6.3) = 15.873016, γ^0.3 = 2.291911,
+  //   Q_u = 14·0.5·2.291911 = 16.043380,
+  //   f_y0·t0²/sin 45° = 355·39.69/0.707107 = 19926.20 N,
   //   C1 = max(0.5 - 0.5·0.5, 0.1) = 0.25 (chord compressed).
   // Combination 1, n = -0.3: Q_f = 0.7^0.25 = 0.914691,
-  //   N_1,Rd = 16.043195·0.914691·19926.32 = 292.410 kN, U1 = 0.854963.
-  // Combination 2, n = -0.893: Q_f = 0.107^0.25 = 0.571931,
-  //   N_1,Rd = 16.043195·0.571931·19926.32 = 182.836 kN, U1 = 1.367346:
+  //   N_1,Rd = 16.043380·0.914691·19926.20 = 292.412 kN, U1 = 0.854959.
+  // Combination 2, n = -0.893: Q_f = 0.107^0.25 = 0.571934,
+  //   N_1,Rd = 16.043380·0.571934·19926.20 = 182.838 kN, U1 = 1.367331:
   //   not combination 1's 292.41 kN (which would pass it at 0.855).
   Start_Box_K(100, 6);
   joint_.useCidect = 1;
@@ -91,9 +91,8 @@ TEST_F(KeptValuesInEveryMode, TheCidectChordFaceIsFormedAtEachCombinationsOwnCho
   Balanced_Loads(0, -0.3 * Npl0, -250e3, 250e3);
   Balanced_Loads(1, -0.893 * Npl0, -250e3, 250e3);
   const Proved detailed = Prove_In(PRINT_RESULTS_DETAILED);
-  EXPECT_NEAR(detailed.rows[0].value[RESULT_U_CHORD_FACE], 250e3 / (16.043195 * 0.914691 * 19926.32), 2e-5);
-  EXPECT_NEAR(detailed.rows[1].value[RESULT_U_CHORD_FACE], 250e3 / (16.043195 * 0.571931 * 19926.32), 2e-5);
-  EXPECT_NEAR(detailed.rows[1].value[RESULT_U_CHORD_FACE], 1.367346, 2e-5);
+  EXPECT_NEAR(detailed.rows[0].value[RESULT_U_CHORD_FACE], 0.854959, 2e-6);
+  EXPECT_NEAR(detailed.rows[1].value[RESULT_U_CHORD_FACE], 1.367331, 2e-6);
   Expect_Every_Mode_As_Detailed("Tragf\x84higkeit nicht gew\x84hrleistet");
 }
 
