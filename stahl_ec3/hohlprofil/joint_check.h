@@ -135,8 +135,8 @@ inline bool Is_Possible_Brace_Angle(double angle) { return angle > 0.0 && angle 
 // the chord, and they do not stand parallel (a1 + a2 = 180°).
 bool Do_Brace_Axes_Meet(double a1, double a2);
 // The angle of brace k (0-based) as the data check leaves it for the
-// proof: 90° where Is_Spatial_Right_Angle_Brace; else, in a plane joint,
-// at least 15°, and braces 1 and 2 (of any joint type) at most 90°.  An
+// proof: 90° where Is_Spatial_Right_Angle_Brace; else at least 15°, and
+// braces 1 and 2 (of any joint type, plane or spatial) at most 90°.  An
 // angle that no joint can have (not strictly between 0° and 180°, or not a
 // number) comes back as it is: the check refuses it.
 double Get_Checked_Brace_Angle(const JointGeometryRecord* geometry, int k);
