@@ -429,9 +429,14 @@ const char* Host_Read_Failure_Text(int error) {
   return text;
 }
 
+void Host_Format_File_Not_Read(char* text, size_t size, const char* what, const char* path, int error,
+                               int read_failed, const char* tail) {
+  std::snprintf(text, size, "%s %s %s; %s", what, path,
+                read_failed ? Host_Read_Failure_Text(error) : Host_Read_Refusal_Text(path, error), tail);
+}
+
 void Host_Say_File_Not_Read(const char* what, const char* path, int error, int read_failed, const char* tail) {
   char text[2 * PATH_MAX + 400];
-  std::snprintf(text, sizeof text, "%s %s %s; %s", what, path,
-                read_failed ? Host_Read_Failure_Text(error) : Host_Read_Refusal_Text(path, error), tail);
+  Host_Format_File_Not_Read(text, sizeof text, what, path, error, read_failed, tail);
   PrintMessage(text);
 }

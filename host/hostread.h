@@ -186,8 +186,11 @@ const char* Host_Read_Refusal_Text(const char* path, int error);
 // happened: "wurde nicht zu Ende gelesen, da das Programm beendet wird".
 // Static text as above.
 const char* Host_Read_Failure_Text(int error);
-// Says in a notice (PrintMessage, host/hostmsg.h) that the file at path was
-// not read: "WHAT PATH REASON; TAIL".  error is that of a refused open as
-// the opens above gave it, named as Host_Read_Refusal_Text names it, or
-// with read_failed the errno value of a read that failed.
+// "WHAT PATH REASON; TAIL" into text: the file at path was not read.
+// error is that of a refused open as the opens above gave it, named as
+// Host_Read_Refusal_Text names it, or with read_failed the errno value of
+// a read that failed.
+void Host_Format_File_Not_Read(char* text, size_t size, const char* what, const char* path, int error,
+                               int read_failed, const char* tail);
+// Says it in a notice (PrintMessage, host/hostmsg.h).
 void Host_Say_File_Not_Read(const char* what, const char* path, int error, int read_failed, const char* tail);

@@ -222,10 +222,9 @@ FILE* Open_Section_Catalogue_File(const char* file_name) {
 // missed is not the file's, and a section missing for it would pass for
 // one the database does not have.  Said with the file and the reason.
 static void Say_Database_Not_Read(const char* path, const char* name, int error, int read_failed) {
-  char line[PATH_SIZE + PATH_SIZE + 300];  // a link's reason names its target
-  std::snprintf(line, sizeof line, "Die Querschnittsdatenbank %s %s; der Querschnitt %.40s wird nicht gefunden.",
-                path, read_failed ? Host_Read_Failure_Text(error) : Host_Read_Refusal_Text(path, error),
-                Trim_Blanks_Static(name));
+  char tail[80], line[PATH_SIZE + PATH_SIZE + 300];  // a link's reason names its target
+  std::snprintf(tail, sizeof tail, "der Querschnitt %.40s wird nicht gefunden.", Trim_Blanks_Static(name));
+  Host_Format_File_Not_Read(line, sizeof line, "Die Querschnittsdatenbank", path, error, read_failed, tail);
   Host_Message_Line(line);
 }
 

@@ -104,7 +104,7 @@ TEST(WidthThicknessPlate, APartInTensionCompressedOnlyPlasticallyTakesTheClass1A
       {"aluminium", 2, CT_KIND_INTERNAL, 0.8, 1, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    CTPartRequest rq = {c.code, 1, c.kind, 235, c.code == 2 ? 70000 : 210000, 235, 100, 50, 1};
+    CTPartRequest rq = {c.code, 1, c.kind, 235, c.code == 2 ? 70000.0 : 210000.0, 235, 100, 50, 1};
     rq.alpha_plastic = c.alpha_plastic;
     rq.plastic_start_more = c.start_more;
     CTPartLimits l;
