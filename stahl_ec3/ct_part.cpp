@@ -518,7 +518,8 @@ static void Print_Long(OLIFile* oli, const CtPart* p, unsigned* eps_decimals) {
   if (p->kind == CT_PART_ANGLE_1) {
     Write_OLI_Text(oli, " c/t = %s (knickstabähnl. Verhalten)"_cp, a.ratio.text);
   } else if (tube) {
-    Write_OLI_Text(oli, " d/t = %s (runder Hohlquerschnitt)", a.ratio.text);
+    Write_OLI_Text(oli, " d/t = %s (runder Hohlquerschnitt%s%s)", a.ratio.text, p->elastic_tension ? ", " : "",
+                   p->elastic_tension ? Elastic_Tension_Words : "");
   } else {
     Write_OLI_Text(oli, " ");
     if (alpha_shown) Write_OLI_Text(oli, OLI_ALPHA " = %s,  "_cp, alpha.text);
@@ -641,12 +642,12 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
   p.requested = requested_class;
   p.u = 0.0;
   p.cls = p.table_cls = 0;
-  // A plate compressed in the plastic distribution alone (a flange under
-  // tension with bending) takes the class 1 and 2 limits by it, and is of
-  // class 3 beyond them: its elastic distribution, which the class-3 limit
-  // of a plate takes, compresses nothing.
-  p.elastic_tension =
-      alpha < 0.01 && alpha_plastic >= 0.01 && !alu && (kind == CT_PART_INTERNAL || kind == CT_PART_OUTSTAND);
+  // A plate or a tube compressed in the plastic distribution alone (a
+  // flange, a tube under tension with bending) takes the class 1 and 2
+  // limits by it, and is of class 3 beyond them: its elastic distribution,
+  // which the class-3 limit takes, compresses nothing.
+  p.elastic_tension = alpha < 0.01 && alpha_plastic >= 0.01 && !alu &&
+                      (kind == CT_PART_INTERNAL || kind == CT_PART_OUTSTAND || kind == CT_PART_TUBE);
   if (alpha < 0.01 && !p.elastic_tension) {  // no compression: no class, and an account that says so
     if (oli && print_mode >= 1 && !eps_decimals) Print_Part_ct(&p, nullptr, oli, print_mode, label);
     return 0;

@@ -84,7 +84,8 @@ int Ct_Steel_Limits(CtPart* p) {
       }
       return 1;
     case CT_PART_TUBE:
-      p->L[0] = 50, p->L[1] = 70, p->L[2] = 90;
+      p->L[0] = 50, p->L[1] = 70;
+      if (!p->elastic_tension) p->L[2] = 90;
       return 1;
     case CT_PART_ANGLE_1:
       p->limits_12 = CT_NO_LIMITS_12;

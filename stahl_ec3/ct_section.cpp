@@ -266,17 +266,21 @@ static void Classify_Parts(SectionRun* run, const ProfileRecord* p, double N, do
       }
       break;
     case PROFILE_CHS: {
-      // A bent tube is classified by d/t against 50, 70 and 90 ε² whatever
-      // its axial force: Table 5.2 gives a tube's limits for bending and
-      // compression of no stress distribution, so a tube in tension with a
-      // moment keeps them all, its class-3 limit too (on the safe side),
-      // also where its least stressed fibre stays in tension or so near to
-      // it that its α says no compression (Calc_Part_Stress_Ratios gives
-      // such a tube an α of at most 0); pure tension has no class.
+      // Table 5.2 gives a tube's limits for bending and compression of no
+      // stress distribution: a bent tube is compressed in its plastic
+      // distribution whatever its axial force, and for the plastic
+      // resistance takes d/t against 50 and 70 ε², also where its elastic
+      // stresses leave every fibre in tension or so near to it that its α
+      // says no compression (Calc_Part_Stress_Ratios gives such a tube an
+      // α of at most 0).  Such a tube is of class 3 beyond them, as a
+      // plate in that state is: the class-3 limit of 90 ε² is that of an
+      // elastic distribution that compresses it, which it has not.  Pure
+      // tension has no class.  A tube's α below 0 is tension (not the
+      // tip of an outstand, which a part's α of that sign is): 0.
       const bool bent = std::fabs(My) >= PART_STRESS_LEAST_FORCE || std::fabs(Mz) >= PART_STRESS_LEAST_FORCE;
-      const double a = bent && !Elastically_Compressed(alpha[SLOT_WEB]) ? CT_ALPHA_UNIFORM : alpha[SLOT_WEB];
-      run->alpha_12[SLOT_WEB] = a;
-      Classify_Slot(run, SLOT_WEB, nullptr, CT_PART_TUBE, Ratio(p->h, p->t_w), a, sigma[SLOT_WEB]);
+      const double elastic = std::fmax(alpha[SLOT_WEB], 0.0);
+      run->alpha_12[SLOT_WEB] = bent && !Elastically_Compressed(elastic) ? CT_ALPHA_UNIFORM : elastic;
+      Classify_Slot(run, SLOT_WEB, nullptr, CT_PART_TUBE, Ratio(p->h, p->t_w), elastic, sigma[SLOT_WEB]);
       break;
     }
     case PROFILE_T: case PROFILE_HALF_I:

@@ -169,9 +169,10 @@ TEST_F(TensionBendingSections, TheChordsSectionsBetweenTheBracesAreClassifiedAsI
 //   CHS 219.1 × 3, Mip1 = 6.3 and Mop1 = 8.4 kNm, M = 10.5 kNm: A =
 //     2036.69 mm², W = 108 546.7 mm³, σ = 98.1983 ∓ 96.7325: no fibre
 //     compressed, so near it that its elastic α, -1.4658/193.465 =
-//     -0.0076, says none; the tube, bent, by d/t = 73.033 > 70, ≤ 90:
-//     class 3; σ = 194.9308 N/mm², U = 0.829493 (the library's polygon of
-//     the tube within 0.5 %), above its U_c/t = 73.033/90 = 0.811.
+//     -0.0076, says none; the tube, bent, by d/t = 73.033 > 70: class 3,
+//     with no class-3 limit, which its elastic stresses do not reach; σ =
+//     194.9308 N/mm², U = 0.829493 (the library's polygon of the tube
+//     within 0.5 %).
 TEST_F(TensionBendingSections, ABraceInTensionBentInBothPlanesIsClassifiedByTheCornerItsPlasticDistributionCompresses) {
   const std::string wall = "Q-Klasse 3 f\x81r \xBA = 0.8442,  c/t = 48.00 (beidseitig gest\x81tzt, " + kInTension +
                            ") > 45.72" + kDot + kEps + " = 45.72\n";
@@ -181,13 +182,13 @@ TEST_F(TensionBendingSections, ABraceInTensionBentInBothPlanesIsClassifiedByTheC
     ProfileRecord brace;
     double N, Mip, Mop, U, tolerance;
     std::string line;
-    int lines;
+    int lines;  // the class lines: the RHS's flange and web, the tube's one
   } cases[] = {
       {"RHS", MEMBER_RHS, Computed(Box(200, 200, 4)), 120e3, 3e6, 3e6, 0.289937, 1e-5, wall, 2},
       {"CHS", MEMBER_CHS, Computed(Tube(219.1, 3)), 200e3, 6.3e6, 8.4e6, 0.829493, 0.005 * 0.829493,
-       "Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt) > 70.00" + kDot + kEps + "\xFD = 70.00 und < 90.00" +
-           kDot + kEps + "\xFD = 90.00\n",
-       2},
+       "Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt, " + kInTension + ") > 70.00" + kDot + kEps +
+           "\xFD = 70.00\n",
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -719,47 +719,60 @@ TEST_F(CtClass, RolledFlangesAndHotFinishedWallsOnALimitKeepTheLowerClass) {
 
 
 // A tube in tension with bending is classified by d/t against 50, 70 and
-// 90 ε², for its plastic resistance and any other alike: Table 5.2 gives a
-// tube's limits for bending and compression of no stress distribution, so
-// the class-3 limit stands too, on the safe side, also where the elastic
-// stresses compress no fibre or all but none; pure tension has no class.
+// 90 ε²: Table 5.2 gives a tube's limits for bending and compression of no
+// stress distribution.  Bent, its plastic distribution compresses it
+// whatever its axial force: for its plastic resistance it takes 50 and
+// 70 ε², also where the elastic stresses compress no fibre or all but
+// none, and is of class 3 beyond them; the class-3 limit of 90 ε² belongs
+// to an elastic distribution that compresses it, which such a tube has
+// not (as a plate in that state), and the elastic classification gives
+// it no class at all.  Where its elastic stresses do compress it, both
+// classifications take all three limits.  Pure tension has no class.
 // S235 (ε² = 1, computed just below it) and S355 (ε² = 235/355 =
 // 0.661972: 50ε² = 33.098592, 70ε² = 46.338028, 90ε² = 59.577465), t = 3,
 // d = 3·d/t: A = π/4·(d² − (d − 6)²), W = π/32·(d⁴ − (d − 6)⁴)/d; N =
-// 0.6·A·f_y in tension and M = 0.5·σ_N·W, so that its least stressed fibre
-// stays at +0.5·σ_N and no stress raises the class-3 limit.  Each limit
-// 0.03 in d/t below it, on it and beyond it: classes 1, 1, 2; 2, 2, 3; 3,
-// 3, 4, against class 2 (d/t)/70ε², against class 3 (d/t)/90ε².
+// 0.6·A·f_y in tension and
+//   M = 0.5·σ_N·W: its least stressed fibre stays at +0.5·σ_N;
+//   M = 1.6·σ_N/0.6·W·0.6 = 1.6·f_y·W: σ_N − σ_M = 0.6·f_y − 1.6·f_y =
+//   −f_y, compressed at f_y, so that no stress raises the class-3 limit.
+// Each limit 0.03 in d/t below it, on it and beyond it: classes 1, 1, 2;
+// 2, 2, 3; 3, 3, 4 where compressed (3 where not), against class 2
+// (d/t)/70ε², against class 3 (d/t)/90ε² where compressed (0 where not).
 // CHS 219.1 × 3 S235, N 200 kN, My 10.5 kNm: A = 2036.69 mm², σ_N =
 // 98.198 N/mm², W = 108 546.7 mm³, σ_M = 96.733: its least stressed fibre
 // at +1.465 N/mm², α = -1.465/(2·96.733) = -0.0076, which by itself says
-// no compression; d/t = 73.03 > 70: class 3.
+// no compression; d/t = 73.03 > 70: class 3 for the plastic resistance,
+// none elastically.
 TEST_F(CtClass, ATubeInTensionWithBendingIsClassifiedByItsDiameterOverItsWall) {
   const struct {
     int grade;
     double fy, L[3];
   } steels[] = {{GRADE_S235, 235, {50, 70, 90}}, {GRADE_S355, 355, {33.098592, 46.338028, 59.577465}}};
   for (const auto& s : steels)
-    for (int limit = 0; limit < 3; ++limit)
-      for (int side = -1; side <= 1; ++side) {
-        const double d_t = s.L[limit] + 0.03 * side, d = 3 * d_t, di = d - 6;
-        ProfileRecord tube = Parametric(PROFILE_CHS, s.grade);
-        tube.h = d, tube.t_w = 3;
-        tube = Computed(tube);
-        const double A = M_PI / 4 * (d * d - di * di), W = M_PI / 32 * (std::pow(d, 4) - std::pow(di, 4)) / d;
-        const double N = 0.6 * A * s.fy, M = 0.5 * N / A * W;
-        const int cls = limit + 1 + (side > 0);
-        SCOPED_TRACE(testing::Message() << s.grade << ", d/t " << d_t);
-        for (bool plastic : {true, false}) {
-          const auto classify = plastic ? Classify_Section_ct_Plastic_Resistance : Classify_Section_ct;
-          double u = -1;
-          EXPECT_EQ(classify(&tube, -N, M, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, &u, nullptr, 0, nullptr), cls);
-          EXPECT_NEAR(u, d_t / s.L[1], 1e-6);
-          EXPECT_EQ(classify(&tube, -N, M, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, nullptr, 0, nullptr), cls);
-          EXPECT_NEAR(u, d_t / s.L[2], 1e-6);
-          EXPECT_EQ(classify(&tube, -N, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, nullptr, 0, nullptr), 0);
+    for (const bool compressed : {false, true})
+      for (int limit = 0; limit < 3; ++limit)
+        for (int side = -1; side <= 1; ++side) {
+          const double d_t = s.L[limit] + 0.03 * side, d = 3 * d_t, di = d - 6;
+          ProfileRecord tube = Parametric(PROFILE_CHS, s.grade);
+          tube.h = d, tube.t_w = 3;
+          tube = Computed(tube);
+          const double A = M_PI / 4 * (d * d - di * di), W = M_PI / 32 * (std::pow(d, 4) - std::pow(di, 4)) / d;
+          const double N = 0.6 * A * s.fy, M = compressed ? 1.6 * s.fy * W : 0.5 * N / A * W;
+          const int table = limit + 1 + (side > 0);
+          SCOPED_TRACE(testing::Message() << s.grade << ", d/t " << d_t << (compressed ? ", compressed" : ""));
+          for (bool plastic : {true, false}) {
+            SCOPED_TRACE(plastic ? "plastic" : "elastic");
+            const auto classify = plastic ? Classify_Section_ct_Plastic_Resistance : Classify_Section_ct;
+            const bool classified = plastic || compressed;
+            const int cls = !classified ? 0 : compressed ? table : std::min(table, 3);
+            double u = -1;
+            EXPECT_EQ(classify(&tube, -N, M, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, &u, nullptr, 0, nullptr), cls);
+            EXPECT_NEAR(u, classified ? d_t / s.L[1] : 0.0, 1e-6);
+            EXPECT_EQ(classify(&tube, -N, M, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, nullptr, 0, nullptr), cls);
+            EXPECT_NEAR(u, compressed ? d_t / s.L[2] : 0.0, 1e-6);
+            EXPECT_EQ(classify(&tube, -N, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, nullptr, 0, nullptr), 0);
+          }
         }
-      }
   // The tube of 219.1 × 3 itself: elastically no fibre compressed.
   ProfileRecord tube = Parametric(PROFILE_CHS);
   tube.h = 219.1, tube.t_w = 3;
@@ -768,9 +781,12 @@ TEST_F(CtClass, ATubeInTensionWithBendingIsClassifiedByItsDiameterOverItsWall) {
   Calc_Part_Stress_Ratios(&tube, nullptr, nullptr, -200e3, 10.5e6, 0, &a, nullptr, nullptr, &sigma, nullptr);
   EXPECT_NEAR(a, -0.0076, 1e-4);
   EXPECT_NEAR(sigma, -1.465, 1e-3);
+  EXPECT_EQ(Classify_Section_ct_Plastic_Resistance(&tube, -200e3, 10.5e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0,
+                                                   nullptr, nullptr, 0, nullptr),
+            3);
   EXPECT_EQ(Classify_Section_ct(&tube, -200e3, 10.5e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr,
                                 0, nullptr),
-            3);
+            0);
 }
 
 }  // namespace ct_class

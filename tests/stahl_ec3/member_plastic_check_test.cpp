@@ -502,8 +502,9 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
 //   M_N,Rd = 35.51 kNm gave 29.12/35.51 = 0.820);
 //   CHS 219.1 × 3, N 200 kN, M_y 6.3 and M_z 8.4 kNm, M = 10.5 kNm: A =
 //   2036.69 mm², W = 108 546.7 mm³, 98.198 − 96.733 > 0 N/mm² at its
-//   least stressed fibre; the tube, bent, by d/t = 73.033 > 70, ≤ 90:
-//   class 3, 73.033/70 = 1.043333;
+//   least stressed fibre; the tube, bent, by d/t = 73.033 > 70: class 3
+//   (no class-3 limit: its elastic stresses compress nothing), 73.033/70
+//   = 1.043333;
 //   the RHS under N alone: no class, N_pl,Rd = 3903.80·235 = 917.39 kN,
 //   U = 550.44/917.393 = 0.600005.
 TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWhereThePartItCompressesIsOfClass3) {
@@ -525,8 +526,8 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
        " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt, " + in_tension +
            ") > 38.00" + dot + "\xBE = 38.00\n"},
       {"CHS", tube, 6.3e6, 8.4e6, 1.043333,
-       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt) > 70.00" + dot + "\xBE\xFD = 70.00 und < 90.00" + dot +
-           "\xBE\xFD = 90.00\n"},
+       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt, " + in_tension + ") > 70.00" + dot +
+           "\xBE\xFD = 70.00\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
