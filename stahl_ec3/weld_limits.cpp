@@ -73,6 +73,11 @@ static ValueAgainstLimit Compare_Value(double value, int decimals, double limit,
 }
 // The side of a value that keeps a least limit.
 static bool Meets_Least(LimitSide side) { return side == LIMIT_ON || side == LIMIT_ABOVE; }
+// A thickness that reaches a rule's limit ("t ≥ 30 mm"), and one below it
+// ("t < 2.5 mm"), as the numbers are: 29.9995 mm is below 30 mm in every
+// rule alike.  A NaN does neither.
+static bool Reaches(double t, double limit) { return Meets_Least(Compare_To_Limit(t, limit)); }
+static bool Is_Below(double t, double limit) { return Compare_To_Limit(t, limit) == LIMIT_BELOW; }
 
 /* ---- minimum length ---- */
 
@@ -144,7 +149,7 @@ static int Check_Plate_Thicknesses(double t1, double t2, const char* const names
                                    int messageBoxes, const char* prefix, int verbose) {
   const double limit = hollow ? 2.5 : 4.0;
   const double t[2] = {t1, t2};
-  const bool thinHollow = (t1 > 2.499 && t1 < 3.999) || (t2 > 2.499 && t2 < 3.999);
+  const bool thinHollow = (Reaches(t1, 2.5) && Is_Below(t1, 4.0)) || (Reaches(t2, 2.5) && Is_Below(t2, 4.0));
   int result = 0;
   for (int i = 0; i < 2; ++i) {
     const ValueAgainstLimit v = Compare_Value(t[i], Get_Kept_Decimals(t[i], 1), limit, -1);
@@ -189,8 +194,8 @@ static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool 
   if (Get_NAD_EC3_Block()->naVariant) {
     const double tmax = std::max(t1, t2);
     double tmin = std::min(t1, t2);
-    if (tmin < limit - Tolerance) tmin = t1 > limit - Tolerance ? t1 : t2;
-    if (tmax > 30.0 - Tolerance) {
+    if (Is_Below(tmin, limit)) tmin = Reaches(t1, limit) ? t1 : t2;
+    if (Reaches(tmax, 30.0)) {
       const ValueAgainstLimit t = Compare_Throat(a, 5.0, -1);
       const char* sign = Get_Relation_Sign(t.side, false);
       thickFailed = Is_Too_Thin(&t);
@@ -204,7 +209,7 @@ static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool 
       if (thickFailed)
         Show_Box(messageBoxes, prefix, "NA-DE: Blechdicke tmax " OLI_GREATER_EQUAL " 30 mm: Nahtdicke a = %s mm %s amin = %.2lf mm"_cp,
                  t.value.text, sign, 5.0);
-    } else if (tmax > 3.0 - Tolerance) {
+    } else if (Reaches(tmax, 3.0)) {
       const ValueAgainstLimit t = Compare_Throat(a, std::sqrt(tmax) - 0.5, 2);
       const char* sign = Get_Relation_Sign(t.side, false);
       const bool low = Is_Too_Thin(&t);
@@ -261,15 +266,15 @@ static int Check_Partial_Butt(const WeldRecord* w, double t1, double t2, int sid
   const double sine = std::fabs(side == WELD_RIGHT ? std::cos(alpha) : std::sin(alpha));
   const bool unbounded = sine < 1e-9;  // plate 2 lies in the weld's direction
   const double t2s = unbounded ? 0.0 : std::fabs(t2 / sine);
-  if (!unbounded && std::max(t1, t2s) <= limit - Tolerance) return 0;  // plates below the minimum take no part
+  if (!unbounded && Is_Below(std::max(t1, t2s), limit)) return 0;  // plates below the minimum take no part
   bool governed = !unbounded;
   double c = std::max(t1, t2s), dt = 0.0;
-  if (w->openingAngle < 0.1 && t1 > limit - Tolerance && (!governed || t1 - Unwelded_Root(t1, twoSided) < c)) {
+  if (w->openingAngle < 0.1 && Reaches(t1, limit) && (!governed || t1 - Unwelded_Root(t1, twoSided) < c)) {
     dt = Unwelded_Root(t1, twoSided);
     c = t1 - dt;
     governed = true;
   }
-  if (!unbounded && t2s > limit - Tolerance && t2s - Unwelded_Root(t2s, twoSided) < c) {
+  if (!unbounded && Reaches(t2s, limit) && t2s - Unwelded_Root(t2s, twoSided) < c) {
     dt = Unwelded_Root(t2s, twoSided);
     c = t2s - dt;
   }

@@ -161,14 +161,15 @@ int Calc_Weld_Resistance_per_Length(WeldConnectionRecord* r, OLIFile* f, int lev
   if (f && level >= 1) {
     Write_OLI_Text(f, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa"_cp, OLI_Indent_Prefix,
                    OLI_Mult_Dot);
-    Write_OLI_Text(f, " = %.2lf kN/m", r->resistanceForce * Kilo);
-    if (level == 1) {
-      char throat[LIMIT_TEXT_SIZE];  // with the digits it has: F_w,Rd takes all of them
-      Format_Kept_Number(throat, sizeof throat, a, 1);
-      Write_OLI_Text(f, ",  f╬\\vw,d╬r = %.2lf N/mm²"_cp, r->fvwd);
-      Write_OLI_Text(f, ",  a = %s mm", throat);
-    }
-    Write_OLI_Text(f, "\n");
+    // f_vw,d and a with the digits that bring F_w,Rd back (251.468·6.443
+    // = 1620.21, where 251.47·6.443 = 1620.22), the throat with at least
+    // the digits it has; above level 1 too, where f_vw,d's own line prints
+    // it with two decimals and the throat stands on another line or none.
+    FormulaNumber operands[2] = {{r->fvwd, 2, ""}, {a, Get_Kept_Decimals(a, 1), ""}};
+    FormulaNumber result{r->resistanceForce * Kilo, 2, ""};
+    Format_Formula_Numbers(operands, 2, &result, Product_Of_Two, nullptr);
+    Write_OLI_Text(f, " = %s kN/m,  f╬\\vw,d╬r = %s N/mm²"_cp, result.text, operands[0].text);
+    Write_OLI_Text(f, ",  a = %s mm\n", operands[1].text);
   }
   return r->resistanceForce < -Tiny ? 1 : 0;
 }

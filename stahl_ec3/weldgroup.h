@@ -81,6 +81,10 @@ struct WeldGroupRecord {
   // The indices of the thicknesses of the plate and of the profile in the
   // lines of the constructive limits; empty: "1" and "2".
   char partIndex[2][12];
+  // The plate's thickness in the constructive limits where it differs from
+  // plate.t: the thickest part the member end's weld touches, where the
+  // plate is the weaker one the resistance takes.  0: plate.t.
+  double limitThickness;
 };
 
 // Profile and plate initialised, every other field 0, opening angle 90;

@@ -271,11 +271,13 @@ static WeldRecord Line_Weld(const GroupWork* w, double a, double length) {
   return weld;
 }
 
-// The constructive limits of a weld of the group between the plate and
-// the profile's element t2, the parts named by the group's indices.
+// The constructive limits of a weld of the group between the plate (or
+// the thicker part the group names for them) and the profile's element
+// t2, the parts named by the group's indices.
 static int Check_Group_Limits(GroupWork* w, WeldRecord* weld, double t2, const char* prefix) {
   const char* names[2] = {w->g->partIndex[0], w->g->partIndex[1]};
-  return Check_Named_Weld_Constructive_Limits(weld, w->g->plate.t, t2, names, WELD_BOTH_SIDES, w->hollow, w->f, 0,
+  const double t1 = w->g->limitThickness > 0.0 ? w->g->limitThickness : w->g->plate.t;
+  return Check_Named_Weld_Constructive_Limits(weld, t1, t2, names, WELD_BOTH_SIDES, w->hollow, w->f, 0,
                                               prefix, w->limits, w->advicePending);
 }
 

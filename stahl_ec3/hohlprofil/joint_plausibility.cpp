@@ -639,13 +639,15 @@ static void Print_Strength_Advice(Pass* s) {
 
 static bool Is_Hollow_Kind(int kind) { return kind == MEMBER_CHS || kind == MEMBER_RHS; }
 
-// The rules of each brace's weld between the brace's wall and the part it
-// is welded to, as the weld check takes it (Set_Geometry_Weld_Part): the
-// chord's wall, or the chord plate the braces stand on, whose thickness
-// the German least throat takes (a = 3.2 mm < √16 - 0.5 = 3.50 mm on a
-// plate of 16 mm where the chord's wall of 10 mm asked 2.66 mm).  The
-// lines name the brace's wall by its number and the other part by its
-// index ("0" the chord, "p" a plate).
+// The rules of each brace's weld between the brace's wall and the
+// thickest part the weld touches, as the weld check takes it
+// (Get_Geometry_Weld_Limit_Part): the chord's wall, or the chord plate the
+// braces stand on, whose thickness the German least throat takes (a = 3.2
+// mm < √16 - 0.5 = 3.50 mm on a plate of 16 mm where the chord's wall of
+// 10 mm asked 2.66 mm), and not the weaker part the resistance takes (an
+// overlapped brace of 6 mm on a chord wall of 16 mm).  The lines name the
+// brace's wall by its number and the other part by its index ("0" the
+// chord, "p" a plate, the overlapped brace's number).
 static void Check_Brace_Welds(Pass* s) {
   JointGeometryRecord* g = s->g;
   const bool hollow = Is_Hollow_Kind(g->braceKind) || Is_Hollow_Kind(g->chordKind);
@@ -655,12 +657,11 @@ static void Check_Brace_Welds(Pass* s) {
     b->weld.openingAngle = b->angle;
     char label[32];
     std::snprintf(label, sizeof label, "Strebe %d: ", i);
-    PlateRecord part;
     char index[2][WELD_PART_INDEX_SIZE];
-    Name_Joint_Weld_Part(g, k, Set_Geometry_Weld_Part(g, k, &part), index[0]);
+    const double t = Get_Geometry_Weld_Limit_Part(g, k, index[0]);
     std::snprintf(index[1], sizeof index[1], "%d", i);
     const char* names[2] = {index[0], index[1]};
-    if (Check_Named_Weld_Constructive_Limits(&b->weld, part.t, Get_Min_Element_Thickness(&b->profile), names,
+    if (Check_Named_Weld_Constructive_Limits(&b->weld, t, Get_Min_Element_Thickness(&b->profile), names,
                                              WELD_BOTH_SIDES, hollow, s->file, s->boxes, label, s->mode >= 2,
                                              s->advice))
       s->result = 1;

@@ -148,17 +148,48 @@ void Name_Joint_Weld_Part(const JointGeometryRecord* g, int k, int part, char in
     std::snprintf(index, WELD_PART_INDEX_SIZE, "%s", part == WELDED_TO_PLATE ? "p" : "0");
 }
 
+// A part brace k's weld touches, of thickness t and index name, taken
+// where it is thicker than the thickest so far; of equal thickness the
+// one already taken keeps its name.
+static void Take_Thicker_Part(double t, const char* name, double* thickest, char index[WELD_PART_INDEX_SIZE]) {
+  if (!(t > *thickest)) return;
+  *thickest = t;
+  std::snprintf(index, WELD_PART_INDEX_SIZE, "%s", name);
+}
+
+double Get_Geometry_Weld_Limit_Part(const JointGeometryRecord* g, int brace, char index[WELD_PART_INDEX_SIZE]) {
+  assert(brace >= 0 && brace < JOINT_BRACES);
+  PlateRecord chosen;
+  Name_Joint_Weld_Part(g, brace, Set_Geometry_Weld_Part(g, brace, &chosen), index);
+  double thickest = chosen.t;
+  // The face the brace stands on: the chord plate under the braces, which
+  // the brace's weld alone touches of the chord, or the chord's wall.
+  if (Stands_On_Flange_Plate(g))
+    Take_Thicker_Part(g->chordPlateData.t, "p", &thickest, index);
+  else
+    Take_Thicker_Part(g->chordKind == MEMBER_IH ? g->chord.t_fo : g->chord.t_w, "0", &thickest, index);
+  if (Meets_Side_Plates(g, brace)) Take_Thicker_Part(g->sidePlateData.t, "p", &thickest, index);
+  const int under = Get_Brace_Toe_Support(g, brace);
+  if (under >= 0) {
+    char name[WELD_PART_INDEX_SIZE];
+    std::snprintf(name, sizeof name, "%d", under + 1);
+    Take_Thicker_Part(Get_Member_Thickness(&g->braces[under].profile, g->plateOrientation), name, &thickest, index);
+  }
+  return thickest;
+}
+
 // The group of a member end: brace k's (-1 the frame corner's chord).
 static void Build_Group(const JointRecord* j, int k, const ProfileRecord* profile, const WeldRecord* weld,
                         WeldGroupRecord* g) {
   Init_Weld_Group_Record(g);
   g->gammaM2 = j->factors.gM2;
   g->gammaM0 = j->factors.gM0;
-  const int part = Set_Joint_Weld_Part(j, k, &g->plate);
-  // A brace's limits name its wall by its number and the part it is
-  // welded to by its own index, as the data check does.
+  Set_Joint_Weld_Part(j, k, &g->plate);
+  // A brace's limits take the thickest part its weld touches and name it
+  // by its own index and the brace's wall by its number, as the data check
+  // does; the plate stays the part whose steel the resistance takes.
   if (k >= 0) {
-    Name_Joint_Weld_Part(&j->geometry, k, part, g->partIndex[0]);
+    g->limitThickness = Get_Geometry_Weld_Limit_Part(&j->geometry, k, g->partIndex[0]);
     std::snprintf(g->partIndex[1], sizeof g->partIndex[1], "%d", k + 1);
   }
   Copy_Profile(profile, &g->profile);

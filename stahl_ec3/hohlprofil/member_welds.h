@@ -39,6 +39,17 @@ int Set_Geometry_Weld_Part(const JointGeometryRecord* g, int k, PlateRecord* pla
 // brace's number its wall.
 enum { WELD_PART_INDEX_SIZE = 12 };
 void Name_Joint_Weld_Part(const JointGeometryRecord* g, int k, int part, char index[WELD_PART_INDEX_SIZE]);
+// The thickness the constructive limits of brace k's weld take (the
+// least and largest throat of the German annex, the 5 mm rule from 30 mm
+// on), where the resistance takes the weaker part by f_u: the thickest
+// part the weld touches, the face it stands on (the chord plate under the
+// braces, else the chord wall), the side plates it meets, the overlapped
+// brace's wall its toe stands on.  An overlapping brace of 6 mm on an
+// overlapped one of S235 and a chord wall of 16 mm takes 16 mm, not the
+// overlapped brace's 6 mm that its resistance takes.  Into index that
+// part's: "0" the chord wall, "p" a plate, the overlapped brace's number;
+// of equal thicknesses that of Name_Joint_Weld_Part.  Brace k 0 to 2.
+double Get_Geometry_Weld_Limit_Part(const JointGeometryRecord* g, int k, char index[WELD_PART_INDEX_SIZE]);
 
 // A part of a weld of the steel m and thickness t, as a plate with the
 // strengths of m for that thickness.

@@ -10,6 +10,8 @@
 
 #include "host/cp850.h"
 #include "joint_lines.h"
+#include "nad/nad_active.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
 
 // Everything of this file in a namespace of its own: the test programs
@@ -534,6 +536,51 @@ TEST_F(MemberWelds, TheOverlappingBracesToeStandsOnTheOverlappedBrace) {
   j.results[0].value[RESULT_N_ED + 1] = 405e3;
   EXPECT_EQ(Run(j), 0);
   EXPECT_NEAR(Stored(RESULT_U_WELD + 1), 1.25299, 0.00005);
+}
+
+// The constructive limits of the overlapping brace's weld take the
+// thickest part it touches, where its resistance takes the weaker: K
+// joint on a chord RHS 200 × 200 × 16 of S355, braces RHS 100 × 100 × 6,
+// brace 1 at 90° overlapped by brace 2 at 60°, a = 3.2 mm, the German
+// annex, N2 = 100 kN.  The toe stands on brace 1's wall of 6 mm, the rest
+// on the chord's of 16 mm:
+//   t_max = max(16, 6) = 16 mm, a_min = √16 - 0.5 = 3.50 mm > 3.2 mm: the
+//   advice, in the data check and in the weld check alike, whichever of
+//   the two the resistance takes (brace 1 of S235, f_u 360 < 490: its
+//   wall; of S355: the chord wall, of equal f_u);
+// the overlapped brace's wall alone gave √6 - 0.5 = 1.95 mm and passed.
+TEST_F(MemberWelds, TheOverlappingBracesLeastThroatTakesTheThickestPartItsWeldTouches) {
+  NadEC3Block* annex = Get_NAD_EC3_Block();
+  const int german = annex->naVariant;
+  annex->naVariant = 1;
+  const std::string line = "NA-DE: Blechdicke t" + Sub("max") + " \xF2 3 mm: Nahtdicke a = 3.2 mm < a" + Sub("min") +
+                           " = t" + Sub("max") + "\xCE/1/2\xCEr - 0.5 = 3.50 mm  " + Get_EC3_Condition_Marker() + "\n";
+  for (const int overlapped : {GRADE_S235, GRADE_S355}) {
+    SCOPED_TRACE(overlapped);
+    JointRecord j = Box_Overlap(200, 16, -50, 1, 3.2);
+    for (MemberRecord& b : j.geometry.braces) b.profile = Computed(Box(100, 100, 6, GRADE_S355));
+    j.geometry.braces[0].profile.material = Steel(overlapped);
+    j.geometry.braces[0].angle = 90;
+    j.geometry.braces[1].angle = 60;
+    char index[WELD_PART_INDEX_SIZE] = "";
+    EXPECT_DOUBLE_EQ(Get_Geometry_Weld_Limit_Part(&j.geometry, 1, index), 16.0);
+    EXPECT_STREQ(index, "0");
+    EC3AdviceRecord advice{};
+    const std::string data = Printed([&](OLIFile* f) { Check_Joint_Plausibility(&j.geometry, f, 2, 0, &advice); });
+    EXPECT_TRUE(Has(data, " Strebe 2: " + line)) << data;
+    EXPECT_FALSE(Has(data, "1.95 mm")) << data;
+    results_[0] = JointResultRecord{};
+    j.results[0].value[RESULT_N_ED + 1] = 100e3;
+    j.print.resultMode = 2;
+    advice = EC3AdviceRecord{};
+    j.advicePending = &advice;
+    std::string out;
+    Run(j, &out);
+    EXPECT_TRUE(Has(out, line)) << out;
+    EXPECT_FALSE(Has(out, "1.95 mm")) << out;
+    EXPECT_EQ(advice.pending, 1);
+  }
+  annex->naVariant = german;
 }
 
 // A tube brace overlapping another is checked all round at the smallest

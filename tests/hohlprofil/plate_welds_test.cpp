@@ -203,6 +203,58 @@ TEST_F(PlateWelds, TheDataCheckTakesTheLeastThroatOfThePlateTheWeldJoins) {
   annex->naVariant = german;
 }
 
+// A brace as wide as the chord touches the side plates' edges too: the
+// constructive limits take the thickest part its weld touches, whichever
+// the resistance takes by f_u.  Side plates of 16 mm, a = 3.2 mm, the
+// German annex:
+//   side plates of S355 on the chord of S235: the resistance takes the
+//   chord wall (f_u 360 < 490), the limits t_max = max(6.3, 16, 5) = 16,
+//   a_min = √16 - 0.5 = 3.50 mm: the advice (the chord wall alone gave
+//   √6.3 - 0.5 = 2.51 - 0.5 = 2.01 mm and passed);
+//   side plates of S235 on the chord of S355: both take the side plates,
+//   3.50 mm;
+//   the narrower brace of 180 stays clear of them: t_max = 6.3, 2.01 mm.
+// The data check prints the line, the weld check (N1 = 520 kN) the line
+// of the advice.
+TEST_F(PlateWelds, TheLeastThroatTakesTheThickestPartTheWeldTouchesNotTheWeakest) {
+  NadEC3Block* annex = Get_NAD_EC3_Block();
+  const int german = annex->naVariant;
+  annex->naVariant = 1;
+  const std::string rule = "NA-DE: Blechdicke t" + Sub("max") + " \xF2 3 mm: Nahtdicke a = 3.2 mm ";
+  const std::string root = " = t" + Sub("max") + "\xCE/1/2\xCEr - 0.5 = ";
+  const std::string low = rule + "< a" + Sub("min") + root + "3.50 mm  " + Get_EC3_Condition_Marker() + "\n";
+  const struct {
+    const char* what;
+    int chord, side;
+    double b;
+    std::string line;
+  } cases[] = {
+      {"side plates of S355 on a chord of S235", GRADE_S235, GRADE_S355, 200, low},
+      {"side plates of S235 on a chord of S355", GRADE_S355, GRADE_S235, 200, low},
+      {"narrower brace", GRADE_S235, GRADE_S355, 180, rule + "> a" + Sub("min") + root + "2.01 mm  " + kOk + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shape(joint_, c.chord, {kNone, c.side}, c.b);
+    joint_.geometry.sidePlateData.t = 16;
+    joint_.weld.throat = 3.2;
+    int result = -1;
+    const std::string data = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&joint_, f, 2, 0); });
+    EXPECT_EQ(result, 0) << data;
+    EXPECT_TRUE(Has(data, " Strebe 1: " + c.line)) << data;
+    JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+    Shape(j, c.chord, {kNone, c.side}, c.b);
+    j.geometry.sidePlateData.t = 16;
+    j.geometry.braces[0].weld.throat = 3.2;
+    j.print.resultMode = 2;
+    j.results[0].value[RESULT_N_ED] = 520e3;
+    const std::string out = Printed([&](OLIFile* f) { Check_Joint_Member_Welds(&j, 0, f, 0); });
+    EXPECT_EQ(Has(out, low), c.line == low) << out;  // a rule met is not said here
+    EXPECT_FALSE(Has(out, "2.01 mm")) << out;
+  }
+  annex->naVariant = german;
+}
+
 // The throat the rotation capacity asks for takes f_u and β_w as the
 // weld's check does, and its formula names the plate's by "p" (the brace's
 // f_y, t = 5 mm):

@@ -20,11 +20,13 @@ class PlateWeld : public WeldEnvironment {
   }
 };
 
-// One 4 mm fillet weld of S235, γM2 1.25: F_w,Rd = 4·360/√3 = 831.384 kN/m.
+// One 4 mm fillet weld of S235, γM2 1.25: F_w,Rd = 4·360/√3 = 831.384 kN/m,
+// its line with f_vw,d = 207.846 N/mm², as 207.846·4.0 = 831.384 gives
+// 831.38 (207.85·4.0 = 831.40 does not).
 const double FwRd = 4 * 360.0 / std::sqrt(3.0) * 1000;
 
 const std::string kFourMillimetres = "Tragfähigkeit einer Schweißnaht:  F"_cp + Sub("w,Rd") + " = f" + Sub("vw,d") + kDot +
-                                     "a = 831.38 kN/m,  f" + Sub("vw,d") + " = 207.85 N/mm" + kSquared +
+                                     "a = 831.38 kN/m,  f" + Sub("vw,d") + " = 207.846 N/mm" + kSquared +
                                      ",  a = 4.0 mm\n";
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(WeldCheck, PackingPlateNeedsSeparateWeldsOrAThickerWeldAcrossIt) {
     EXPECT_NEAR(c.maxUtilisation, 0.5, 1e-9) << k.tp;
     const std::string packing =
         Paragraph_Of({{0.0, "Tragfähigkeit einer Schweißnaht:  F"_cp + Sub("w,Rd") + " = f" + Sub("vw,d") + kDot +
-                                "a = 831.38 kN/m,  f" + Sub("vw,d") + " = 207.85 N/mm" + kSquared + ",  a = 4.0 mm\n"},
+                                "a = 831.38 kN/m,  f" + Sub("vw,d") + " = 207.846 N/mm" + kSquared + ",  a = 4.0 mm\n"},
                       {0.0, "F" + Sub("w,Ed") + " = 415.69 kN/m  <  F" + Sub("w,Rd") + " = 831.38 kN/m" +
                                 U_Tail("0.500", "<", kOk)},
                       {0.0, kBold + "Schweißen mit Futterblechen\n"_cp},

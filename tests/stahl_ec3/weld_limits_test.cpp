@@ -223,6 +223,78 @@ TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
   EXPECT_EQ(flat.openingAngle, 90.0);
 }
 
+// Each rule that holds from a thickness on takes it as the numbers are,
+// exactly on the limit and 0.0005 mm either side (the rules met not shown
+// unless said):
+//   German, a = 4.99 mm, t = (t_max, 20): from t_max = 30 mm a ≥ 5 mm, red;
+//     29.9995 mm asks √29.9995 - 0.5 = 5.47718 - 0.5 = 4.98 mm: met, and
+//     a ≤ 0.7·20 = 14 mm, a ≥ 3 mm: nothing said.
+//   German, hollow, a = 1.2 mm, t1 = t2 = t_max: from 3 mm a ≥ √t_max - 0.5
+//     (√3 - 0.5 = 1.2321, √3.0005 - 0.5 = 1.2322: 1.23 mm), below it only
+//     a ≥ 3 mm.
+//   German, a = 3.5 mm, t = (10, t2): t_min below 4 mm is a plate too thin
+//     (refused), and a_max takes the other, 0.7·10 = 7 mm: met; from 4 mm
+//     on 0.7·t2 = 2.8 mm (0.7·4.0005 = 2.80035): above it, said.
+//   hollow, verbose, a = 3 mm, t = (t1, 10): a wall from 2.5 mm to below
+//     4 mm shows the walls that keep 2.5 mm; 2.4995 mm is too thin, and
+//     the chord's 10 mm alone is not shown; 4 mm shows nothing.
+//   a two-sided partial-penetration butt weld at 0°, a = 0.6 mm, t = (t1,
+//     10): from t1 = 4 mm the root Δt = 3 mm stays unwelded, (t1 - 3)/2 =
+//     0.5 mm (0.50025 mm of 4.0005): too thick; 3.9995 mm takes no part
+//     (and is a plate too thin).
+TEST_F(WeldLimits, ThicknessRulesTakeTheirLimitsAsTheNumbersAre) {
+  const std::string tmax = "NA-DE: Blechdicke t" + Sub("max") + " " + kGE;
+  const std::string thirty = tmax + " 30 mm: Nahtdicke a = 4.99 mm < a" + Sub("min") + " = 5 mm  " + kFailed + "\n";
+  const std::string three_mm = "Nahtdicke a = 1.2 mm < a" + Sub("min") + " = 3 mm  " + kEc3 + "\n";
+  const std::string root = tmax + " 3 mm: Nahtdicke a = 1.2 mm < a" + Sub("min") + " = t" + Sub("max") + kRoot +
+                           " - 0.5 = 1.23 mm  " + kEc3 + "\n" + three_mm;
+  const std::string most = "Nahtdicke a = 3.5 mm > a" + Sub("max") + " = 0.7" + kDot + "t" + Sub("min") +
+                           " = 2.8 mm (Schweißtechnik, s. DIN 18800)  "_cp + kAdvice + "\n";
+  const std::string wall = "Hohlprofil: Blechdicke t" + Sub("1") + " = ";
+  const std::string chord = "Hohlprofil: Blechdicke t" + Sub("2") + " = 10.0 mm > 2.5 mm  " + kOk + "\n";
+  const std::string least = "Nahtdicke a = 3.0 mm " + kGE + " a" + Sub("min") + " = 3 mm  " + kOk + "\n";
+  const std::string butt = "nicht durchgeschweißt: Nahtdicke a = 0.6 mm > (t-"_cp + kDelta + "t)/2 = 0.5 mm, t = 4.0 mm, " +
+                           kDelta + "t = 3.0 mm  " + kNotOk + "\n";
+  const struct {
+    int german;
+    WeldRecord weld;
+    double t1, t2;
+    int hollow, verbose, result;
+    std::string printed;
+  } cases[] = {
+      {1, Weld(WELD_FILLET, 4.99), 29.9995, 20, 0, 0, 0, ""},
+      {1, Weld(WELD_FILLET, 4.99), 30, 20, 0, 0, 0, thirty},
+      {1, Weld(WELD_FILLET, 4.99), 30.0005, 20, 0, 0, 0, thirty},
+      {1, Weld(WELD_FILLET, 1.2), 2.9995, 2.9995, 1, 0, 0, three_mm},
+      {1, Weld(WELD_FILLET, 1.2), 3, 3, 1, 0, 0, root},
+      {1, Weld(WELD_FILLET, 1.2), 3.0005, 3.0005, 1, 0, 0, root},
+      {1, Weld(WELD_FILLET, 3.5), 10, 3.9995, 0, 0, 1, "Blechdicke t" + Sub("2") + " = 3.9995 mm < 4 mm  " + kNotOk + "\n"},
+      {1, Weld(WELD_FILLET, 3.5), 10, 4, 0, 0, 0, most},
+      {1, Weld(WELD_FILLET, 3.5), 10, 4.0005, 0, 0, 0, most},
+      {0, Weld(WELD_FILLET, 3), 2.4995, 10, 1, 1, 1, wall + "2.4995 mm < 2.5 mm  " + kNotOk + "\n" + least},
+      {0, Weld(WELD_FILLET, 3), 2.5, 10, 1, 1, 0, wall + "2.5 mm " + kGE + " 2.5 mm  " + kOk + "\n" + chord + least},
+      {0, Weld(WELD_FILLET, 3), 2.5005, 10, 1, 1, 0, wall + "2.5005 mm > 2.5 mm  " + kOk + "\n" + chord + least},
+      {0, Weld(WELD_FILLET, 3), 3.9995, 10, 1, 1, 0, wall + "3.9995 mm > 2.5 mm  " + kOk + "\n" + chord + least},
+      {0, Weld(WELD_FILLET, 3), 4, 10, 1, 1, 0, least},
+      {0, Weld(WELD_FILLET, 3), 4.0005, 10, 1, 1, 0, least},
+      {0, Weld(WELD_BUTT, 0.6, 0, 0), 3.9995, 10, 0, 0, 1, "Blechdicke t" + Sub("1") + " = 3.9995 mm < 4 mm  " + kNotOk + "\n"},
+      {0, Weld(WELD_BUTT, 0.6, 0, 0), 4, 10, 0, 0, 1, butt},
+      {0, Weld(WELD_BUTT, 0.6, 0, 0), 4.0005, 10, 0, 0, 1, butt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.weld.throat << " mm on " << c.t1 << " and " << c.t2 << " mm");
+    Set_German_Rules(c.german);
+    WeldRecord weld = c.weld;
+    const std::string printed = Printed([&](OLIFile* f) {
+      EXPECT_EQ(Check_Weld_Constructive_Limits(&weld, c.t1, c.t2, WELD_BOTH_SIDES, c.hollow, f, 0, "", c.verbose,
+                                               &advice),
+                c.result);
+    });
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed));
+  }
+  Set_German_Rules(0);
+}
+
 // The caller's prefix stands before the text of every line and box; the
 // joint's data check passes no thicknesses and prints nothing.
 TEST_F(WeldLimits, PrefixLeadsLinesAndBoxes) {

@@ -23,7 +23,8 @@ const std::string kOkTail = "  " + kOk + "\n";
 // f_vw,d = f_u/(√3·β_w·γM2) of the weaker plate: S235 (f_u 360, β_w 0.8)
 // against S355 H (f_u 510, β_w 0.9), in either order, γM2 1.25:
 //   f_vw,d = 360/(1.7320508·0.8·1.25) = 207.846 N/mm²
-//   F_w,Rd = 207.846·5 = 1039.23 N/mm = 1039.23 kN/m
+//   F_w,Rd = 207.846·5 = 1039.23 N/mm = 1039.23 kN/m, printed with
+//   f_vw,d = 207.846 (207.846·5.0 = 1039.230; 207.85·5.0 = 1039.25)
 //   f_1w,d = 360/(0.8·1.25) = 360.00, f_2w,d = 0.9·360/1.25 = 259.20 N/mm²
 TEST_F(WeldResistance, WeldTakesTheStrengthAndCorrelationFactorOfTheWeakerPlate) {
   const PlateRecord s235 = Plate(GRADE_S235, 10), s355h = Plate(GRADE_S355_H, 10);
@@ -35,7 +36,7 @@ TEST_F(WeldResistance, WeldTakesTheStrengthAndCorrelationFactorOfTheWeakerPlate)
     EXPECT_NEAR(c.fvwd, 207.846, 0.001) << swapped;
     EXPECT_NEAR(c.resistanceForce, 1039230.5, 1.0) << swapped;
     EXPECT_EQ(printed, Lines_Of("Tragfähigkeit einer Schweißnaht:  F"_cp + Sub("w,Rd") + " = f" + Sub("vw,d") + kDot +
-                                "a = 1039.23 kN/m,  f" + Sub("vw,d") + " = 207.85 N/mm" + kSquared + ",  a = 5.0 mm\n"));
+                                "a = 1039.23 kN/m,  f" + Sub("vw,d") + " = 207.846 N/mm" + kSquared + ",  a = 5.0 mm\n"));
     // Without actions the directional method gives its two limits.
     c.checkFlags = WELD_CHECK_DIRECTIONAL;
     EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Fillet_Weld_Resistance(&c, f, 0, ""), 0); }),
@@ -46,16 +47,32 @@ TEST_F(WeldResistance, WeldTakesTheStrengthAndCorrelationFactorOfTheWeakerPlate)
   }
 }
 
-// The throat prints with the digits it has, as F_w,Rd takes it: S235
-// plates, a = 6.443 mm, F_w,Rd = 207.846·6.443 = 1339.15 kN/m (not "a =
-// 6.4 mm", which gives 1330.21).
+// The throat prints with the digits it has, as F_w,Rd takes it, and
+// f_vw,d with the digits that bring F_w,Rd back, a = 6.443 mm, γM2 1.25:
+//   S235 plates: f_vw,d = 360/(1.7320508·0.8·1.25) = 207.8461,
+//     F_w,Rd = 207.846·6.443 = 1339.152 → 1339.15 kN/m (207.85·6.443 =
+//     1339.178 would print 1339.18; "a = 6.4 mm" gives 1330.21)
+//   S355 plates: f_vw,d = 490/(1.7320508·0.9·1.25) = 251.4680,
+//     F_w,Rd = 251.468·6.443 = 1620.208 → 1620.21 kN/m (251.47·6.443 =
+//     1620.221 would print 1620.22)
 TEST_F(WeldResistance, TheResistanceLinePrintsTheThroatWithTheDigitsItHas) {
-  WeldConnectionRecord c = Connection(6.443, 0, Plate(GRADE_S235, 10), Plate(GRADE_S235, 10));
-  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Weld_Resistance_per_Length(&c, f, 1), 0); });
-  EXPECT_NEAR(c.resistanceForce, 1339152.4, 1.0);
-  EXPECT_EQ(printed, Lines_Of("Tragfähigkeit einer Schweißnaht:  F"_cp + Sub("w,Rd") + " = f" + Sub("vw,d") + kDot +
-                              "a = 1339.15 kN/m,  f" + Sub("vw,d") + " = 207.85 N/mm" + kSquared +
-                              ",  a = 6.443 mm\n"));
+  const struct {
+    int grade;
+    double F;
+    std::string FRd, fvwd;
+  } cases[] = {
+      {GRADE_S235, 1339152.4, "1339.15", "207.846"},
+      {GRADE_S355, 1620208.3, "1620.21", "251.468"},
+  };
+  for (const auto& k : cases) {
+    WeldConnectionRecord c = Connection(6.443, 0, Plate(k.grade, 10), Plate(k.grade, 10));
+    const std::string printed =
+        Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Weld_Resistance_per_Length(&c, f, 1), 0); });
+    EXPECT_NEAR(c.resistanceForce, k.F, 1.0) << k.FRd;
+    EXPECT_EQ(printed, Lines_Of("Tragfähigkeit einer Schweißnaht:  F"_cp + Sub("w,Rd") + " = f" + Sub("vw,d") + kDot +
+                                "a = " + k.FRd + " kN/m,  f" + Sub("vw,d") + " = " + k.fvwd + " N/mm" + kSquared +
+                                ",  a = 6.443 mm\n"));
+  }
 }
 
 // S355 of 50 mm has f_u 470 N/mm² (490 up to 40 mm), β_w 0.9; the other

@@ -91,7 +91,9 @@ TEST_F(WeldStrengthPrint, MissingPartialFactorLeavesTheStrengthNotDeterminable) 
 // F_w,Rd of a fillet weld, a = 5 mm between S235 plates, γM2 1.25:
 //   f_vw,d = 360/(1.7320508·0.80·1.25) = 207.846 N/mm²
 //   F_w,Rd = 207.846·5 = 1039.23 N/mm = 1039.23 kN/m
-// The results of an earlier check are cleared first.
+// Its line prints the numbers it takes, f_vw,d with the digits that bring
+// F_w,Rd back (207.846·5.0 = 1039.230; the 207.85 of the line above gives
+// 1039.25).  The results of an earlier check are cleared first.
 TEST_F(WeldStrengthPrint, FilletWeldResistanceIsShearStrengthTimesThroat) {
   WeldConnectionRecord c = Connection(5);
   c.status = 3;
@@ -102,7 +104,8 @@ TEST_F(WeldStrengthPrint, FilletWeldResistanceIsShearStrengthTimesThroat) {
   EXPECT_EQ(printed, Lines_Of("Scherfestigkeit:  f" + Sub("vw,d") + " = (f" + Sub("u") + "/3" + kRoot + ") / (" +
                               kBeta + Sub("w") + kDot + kGamma + Sub("M2") + ") = 207.85" + kMM2 +
                               Tail("360.0", "0.80") + "Tragfähigkeit einer Schweißnaht:  F"_cp + Sub("w,Rd") + " = f" +
-                              Sub("vw,d") + kDot + "a = 1039.23 kN/m\n"));
+                              Sub("vw,d") + kDot + "a = 1039.23 kN/m,  f" + Sub("vw,d") + " = 207.846" + kMM2 +
+                              ",  a = 5.0 mm\n"));
   EXPECT_NEAR(c.resistanceForce, 1039230.5, 0.1);
   EXPECT_EQ(c.status, 0);
   EXPECT_EQ(c.maxUtilisation, 0.0);
@@ -111,7 +114,8 @@ TEST_F(WeldStrengthPrint, FilletWeldResistanceIsShearStrengthTimesThroat) {
 }
 
 // A butt weld that is not through-welded takes f_vw,d·a with its own
-// throat, whatever its plates: a = 4 mm gives 207.846·4 = 831.38 kN/m.
+// throat, whatever its plates: a = 4 mm gives 207.846·4 = 831.38 kN/m
+// (printed so: 207.85·4.0 = 831.40).
 // A through-welded one is as strong as the weaker part over t_eff = t_2:
 // S460 of 10 and 12 mm, min(f_y/γM0 = 460, 0.9·540/1.25 = 388.8)·12 =
 // 4665.60 kN/m; its own throat and the record's switches stay.
@@ -121,7 +125,7 @@ TEST_F(WeldStrengthPrint, ButtWeldResistanceFollowsItsPenetration) {
   c.side = WELD_LEFT;
   EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Print_Butt_Weld_Resistance(&c, f, 1), 0); }),
             Lines_Of("Tragfähigkeit einer Schweißnaht:  F"_cp + Sub("w,Rd") + " = f" + Sub("vw,d") + kDot +
-                     "a = 831.38 kN/m,  f" + Sub("vw,d") + " = 207.85" + kMM2 + ",  a = 4.0 mm\n"));
+                     "a = 831.38 kN/m,  f" + Sub("vw,d") + " = 207.846" + kMM2 + ",  a = 4.0 mm\n"));
   c = Connection(0, 0, Plate(GRADE_S460, 10), Plate(GRADE_S460, 12));
   c.weld.kind = WELD_BUTT;
   c.weld.throughWelded = 1;
