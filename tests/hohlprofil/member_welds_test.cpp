@@ -20,6 +20,8 @@ namespace member_welds_test {
 
 namespace {
 
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 class MemberWelds : public JointTest {
  protected:
   // Braces of 88.9 × 5 on a chord 168.3 × 8, S235, fillet welds a = 4 all
@@ -82,6 +84,35 @@ class MemberWelds : public JointTest {
     return j;
   }
 
+  // The German least throat of an overlapping brace's weld a = 3.2 mm
+  // below a_min = 3.50 mm: the advice line in the data check, under the
+  // brace's label, and in the weld check with N = 100 kN on that brace,
+  // which leaves the advice pending; the least throat `passed` of a
+  // thinner part is printed by neither.
+  void Expect_Overlapping_Throat_Advice(JointRecord& j, int overlapping, const std::string& label,
+                                        const std::string& passed) {
+    NadEC3Block* annex = Get_NAD_EC3_Block();
+    const int german = annex->naVariant;
+    annex->naVariant = 1;
+    const std::string line = "NA-DE: Blechdicke t" + Sub("max") + " \xF2 3 mm: Nahtdicke a = 3.2 mm < a" + Sub("min") +
+                             " = t" + Sub("max") + "\xCE/1/2\xCEr - 0.5 = 3.50 mm  " + Get_EC3_Condition_Marker() + "\n";
+    EC3AdviceRecord advice{};
+    const std::string data = Printed([&](OLIFile* f) { Check_Joint_Plausibility(&j.geometry, f, 2, 0, &advice); });
+    EXPECT_TRUE(Has(data, label + line)) << data;
+    EXPECT_FALSE(Has(data, passed)) << data;
+    results_[0] = JointResultRecord{};
+    j.results[0].value[RESULT_N_ED + overlapping] = 100e3;
+    j.print.resultMode = 2;
+    advice = EC3AdviceRecord{};
+    j.advicePending = &advice;
+    std::string out;
+    Run(j, &out);
+    EXPECT_TRUE(Has(out, line)) << out;
+    EXPECT_FALSE(Has(out, passed)) << out;
+    EXPECT_EQ(advice.pending, 1);
+    annex->naVariant = german;
+  }
+
   // Frame corner of RHS 200 × 100 × 8 of the grade (welded, no corner
   // radius), a = 5 all round, N0,l = 200 kN and N0,r = 300 kN, γM2 = 1.25.
   JointRecord Frame_Corner(int grade) {
@@ -96,8 +127,6 @@ class MemberWelds : public JointTest {
     return j;
   }
 };
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Tube 88.9, a = 4 on its outer circle r = 44.45: ΣA_w = 2π·44.45·4 = 1117.2 mm²
 // N = 100 kN: σ_w = 89.51, σ⊥ = τ⊥ = 63.30, σ_1,w,Ed = 2·63.30 = 126.59 ≤ 360: U_w = 0.352
@@ -550,11 +579,6 @@ TEST_F(MemberWelds, TheOverlappingBracesToeStandsOnTheOverlappedBrace) {
 //   wall; of S355: the chord wall, of equal f_u);
 // the overlapped brace's wall alone gave √6 - 0.5 = 1.95 mm and passed.
 TEST_F(MemberWelds, TheOverlappingBracesLeastThroatTakesTheThickestPartItsWeldTouches) {
-  NadEC3Block* annex = Get_NAD_EC3_Block();
-  const int german = annex->naVariant;
-  annex->naVariant = 1;
-  const std::string line = "NA-DE: Blechdicke t" + Sub("max") + " \xF2 3 mm: Nahtdicke a = 3.2 mm < a" + Sub("min") +
-                           " = t" + Sub("max") + "\xCE/1/2\xCEr - 0.5 = 3.50 mm  " + Get_EC3_Condition_Marker() + "\n";
   for (const int overlapped : {GRADE_S235, GRADE_S355}) {
     SCOPED_TRACE(overlapped);
     JointRecord j = Box_Overlap(200, 16, -50, 1, 3.2);
@@ -565,22 +589,44 @@ TEST_F(MemberWelds, TheOverlappingBracesLeastThroatTakesTheThickestPartItsWeldTo
     char index[WELD_PART_INDEX_SIZE] = "";
     EXPECT_DOUBLE_EQ(Get_Geometry_Weld_Limit_Part(&j.geometry, 1, index), 16.0);
     EXPECT_STREQ(index, "0");
-    EC3AdviceRecord advice{};
-    const std::string data = Printed([&](OLIFile* f) { Check_Joint_Plausibility(&j.geometry, f, 2, 0, &advice); });
-    EXPECT_TRUE(Has(data, " Strebe 2: " + line)) << data;
-    EXPECT_FALSE(Has(data, "1.95 mm")) << data;
-    results_[0] = JointResultRecord{};
-    j.results[0].value[RESULT_N_ED + 1] = 100e3;
-    j.print.resultMode = 2;
-    advice = EC3AdviceRecord{};
-    j.advicePending = &advice;
-    std::string out;
-    Run(j, &out);
-    EXPECT_TRUE(Has(out, line)) << out;
-    EXPECT_FALSE(Has(out, "1.95 mm")) << out;
-    EXPECT_EQ(advice.pending, 1);
+    Expect_Overlapping_Throat_Advice(j, 1, " Strebe 2: ", "1.95 mm");
   }
-  annex->naVariant = german;
+}
+
+// Where the overlapped brace's wall is the thickest part the overlapping
+// brace's weld touches, that wall sets the least throat; the chord's
+// thinner wall does not.  K joint on a chord RHS 200 × 200 × 8 of S355,
+// the overlapped brace RHS 100 × 100 × 16, the overlapping one RHS 100 ×
+// 100 × 6, both of S355 at 45°, overlap 30 mm, a = 3.2 mm, the German
+// annex, 100 kN on the overlapping brace:
+//   t_max = max(8, 16, 6) = 16 mm, a_min = √16 - 0.5 = 3.50 mm > 3.2 mm:
+//   the advice, in the data check and in the weld check alike;
+// the chord's wall alone gave t_max = max(8, 6) = 8 mm, a_min = √8 - 0.5 =
+// 2.33 mm, which 3.2 mm passes.  (The resistance takes the chord's wall:
+// of equal f_u, the part the brace stands on.)  The joint entered with its
+// braces in the other order (brace 1 overlapping brace 2) gives the same
+// line for brace 1, the part named by the overlapped brace's number.  The
+// overlapped brace's own weld takes its own wall of 16 mm too, so its line
+// says nothing of the overlapping brace's.
+TEST_F(MemberWelds, TheOverlappingBracesLeastThroatTakesTheOverlappedBracesThickerWall) {
+  const struct {
+    int overlapped;     // 0: brace 1, 1: brace 2
+    const char* part;   // the overlapped brace's number, as the limit names it
+    const char* label;  // the overlapping brace's lines
+  } cases[] = {{0, "1", " Strebe 2: "}, {1, "2", " Strebe 1: "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.overlapped);
+    JointRecord j = Box_Overlap(200, 8, -30, 1, 3.2);
+    j.geometry.overlappedBrace = c.overlapped;
+    const int overlapping = 1 - c.overlapped;
+    j.geometry.braces[c.overlapped].profile = Computed(Box(100, 100, 16, GRADE_S355));
+    j.geometry.braces[overlapping].profile = Computed(Box(100, 100, 6, GRADE_S355));
+    for (MemberRecord& b : j.geometry.braces) b.angle = 45;
+    char index[WELD_PART_INDEX_SIZE] = "";
+    EXPECT_DOUBLE_EQ(Get_Geometry_Weld_Limit_Part(&j.geometry, overlapping, index), 16.0);
+    EXPECT_STREQ(index, c.part);
+    Expect_Overlapping_Throat_Advice(j, overlapping, c.label, "2.33 mm");
+  }
 }
 
 // A tube brace overlapping another is checked all round at the smallest
