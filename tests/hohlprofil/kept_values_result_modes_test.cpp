@@ -123,4 +123,66 @@ TEST_F(KeptValuesInEveryMode, ABracesClassLimitsTheRangeOnlyWhereItPushes) {
   Expect_Every_Mode_As_Detailed("G\x81ltigkeitsbereich");
 }
 
+// A combination whose pushing brace stands in the other position is
+// another geometry, whose range of validity is tested for itself: brace 1
+// RHS 100 × 100 × 6, brace 2 RHS 100 × 100 × 2.9, both S355 at 45°.
+// Combination 1: brace 1 pushes 200 kN, brace 2 pulls 200 kN; combination
+// 2 the other way round, which the check takes with the braces exchanged
+// (brace 2 in position 1); the chord at -300 kN at its governing end in
+// both, the other end at -300 + 2·200·cos 45° = -17.16 kN.
+//   Classes (S355: ε = √(235/355) = 0.813617, 33ε = 26.849, 38ε = 30.917),
+//   cold-formed walls c = b - 3t: brace 1 (100 - 18)/6 = 13.667 ≤ 33ε,
+//   class 1; brace 2 (100 - 8.7)/2.9 = 31.483 > 38ε, class 3, above the
+//   class 2 a pushing brace may have: combination 2 is outside the range.
+//   Brace 2 pulling keeps b2/t2 = 100/2.9 = 34.483 ≤ 35: combination 1 is
+//   inside.
+//   Chord face, both combinations (A0 = 200·150 - 187.4·137.4 = 4251.24
+//   mm², n = 300 000/(355·4251.24) = 0.198782, k_n = 1.3 - 0.4·0.198782/0.5
+//   = 1.141 → 1.0; γ = 200/12.6 = 15.873016, √γ = 3.984095, β = 400/800 =
+//   0.5):
+//     N_i,Rd = 8.9·1.0·355·6.3²·3.984095/sin 45°·0.5 = 353.276 kN,
+//     U = 200/353.276 = 0.566130, printed 0.566;
+//   the other modes use the joint less: brace 2's failure (b_eff =
+//   10/31.746·(355·6.3)/(355·2.9)·100 = 68.43 mm) 355·2.9·(200 - 11.6 +
+//   100 + 68.43) = 367.36 kN, U = 0.544; the chord's shear in the gap
+//   (α = (1 + 4·60²/(3·6.3²))^-½ = 0.09056, A_v = (300 + 18.11)·6.3 =
+//   2004.1 mm²) 355·2004.1/(√3·sin 45°) = 580.90 kN, U = 0.344; punching
+//   shear (b_e,p = 31.5 mm) 355·6.3/(√3·sin 45°)·(282.843 + 100 + 31.5) =
+//   756.63 kN, U = 0.264; the gap section (N = |-17.16 - 200·cos 45°| =
+//   158.58 kN, V = 200·sin 45° = 141.42 kN) far below.
+// A verdict kept for combination 1 must not answer for combination 2: the
+// table marks combination 2 "0.566G" and the proof ends outside the
+// range, never "Nachweis erbracht".  Entered with the braces in the other
+// order, combination 1 is the one outside, combination 2 the largest
+// inside (starred).
+TEST_F(KeptValuesInEveryMode, AKeptVerdictAnswersOnlyForTheGeometryItWasTestedOn) {
+  const double kU = 200e3 / (8.9 * 355 * 6.3 * 6.3 * std::sqrt(200 / 12.6) / std::sin(M_PI / 4) * 0.5);
+  EXPECT_NEAR(kU, 0.566130, 1e-6);
+  // The fixture's blue (a file compiled in the same batch has one of its own).
+  const std::string inside = ::kBlueOn + "  0.566\xCEH*\xCEr" + kColourOff + "\n";
+  const std::string outside = kRedOn + "  0.566\xCEHG\xCEr" + kColourOff + "\n";
+  const std::string forces1 = " 1     -300.00   -200.00    200.00   -158.58    141.42 ";
+  const std::string forces2 = " 2     -300.00    200.00   -200.00   -158.58    141.42 ";
+  for (const int thin : {1, 0}) {
+    SCOPED_TRACE("the thin brace is brace " + std::to_string(thin + 1));
+    Start_Box_K(100, 6);
+    joint_.geometry.braces[thin].profile = Computed(Box(100, 100, 2.9, GRADE_S355));
+    Balanced_Loads(0, -300e3, -200e3, 200e3);
+    Balanced_Loads(1, -300e3, 200e3, -200e3);
+    const Proved p = Prove_In(PRINT_RESULTS_TABULAR);
+    // The thin brace pushes in combination 2 when it is brace 2.
+    const int pushed = thin == 1 ? 1 : 0;
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE("combination " + std::to_string(i + 1));
+      EXPECT_EQ(p.rows[i].validityViolated, i == pushed ? 1 : 0);
+      EXPECT_NEAR(p.rows[i].value[RESULT_U_TOTAL], kU, 5e-7);
+    }
+    const std::string rows = pushed == 1 ? forces1 + inside + forces2 + outside : forces1 + outside + forces2 + inside;
+    EXPECT_NE(p.list.find(rows), std::string::npos) << p.list;
+    EXPECT_NE(p.list.find(kOutside), std::string::npos) << p.list;
+    EXPECT_EQ(p.list.find("Nachweis erbracht"), std::string::npos) << p.list;
+    Expect_Every_Mode_As_Detailed(kOutside);
+  }
+}
+
 }  // namespace kept_values_result_modes_test
