@@ -169,10 +169,18 @@ SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const L
     s.Vy[0] = -load->N1 * Sin_Degrees(t1) * sn;  // the face holds back what brace 1 pulls to +y
     s.Vy[1] = load->N2 * Sin_Degrees(t2) * sn;
   }
+  if (Has_Gap_Shear_By_Faces(g)) {
+    // Each plane's braces stand on a face of their own: the walls beside
+    // that face carry the plane's shear, its part of V0 and the shear of
+    // its brace, the other walls the other plane's, which is the same.
+    s.Vz[0] = load->V0l * c + load->N1 * Sin_Degrees(t1);
+    s.Vz[1] = load->V0r * c - load->N2 * Sin_Degrees(t2);
+    for (int k = 0; k < 2; ++k) s.Vy[k] = s.Vz[k];
+  }
   for (int k = 0; k < 2; ++k) s.V[k] = std::hypot(s.Vz[k], s.Vy[k]);
   s.N_gap = Larger_In_Magnitude(s.N[0], s.N[1]);
   // A K joint's shear lies in the bisector alone and keeps its sign.
-  if (s.planes == 2) {
+  if (s.planes == 2 && !Has_Gap_Shear_By_Faces(g)) {
     s.V_gap = s.Vz_gap = Larger_In_Magnitude(s.Vz[0], s.Vz[1]);
     s.Vy_gap = 0.0;
     return s;
@@ -181,6 +189,11 @@ SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const L
   s.Vz_gap = s.Vz[k], s.Vy_gap = s.Vy[k];
   s.V_gap = s.V[k];
   return s;
+}
+
+bool Has_Gap_Shear_By_Faces(const JointGeometryRecord* g) {
+  assert(g);
+  return g->spatial && g->jointType == JOINT_KN && Has_Other_Chord_Face(g);
 }
 
 GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g) {
@@ -444,7 +457,10 @@ void Form_Chord_Node_Frame(const JointRecord* joint, const JointGeometryRecord* 
       fr->sine[k] = Sin_Degrees(fr->angle[k]);
       fr->cosine[k] = Cos_Degrees(fr->angle[k]);
     }
-  fr->moduli = Chord_Moduli(&joint->geometry.chord);
+  // A plane on the chord's other face takes the chord's stresses as the
+  // face of its first plane does.
+  const ProfileRecord bent = Get_Bent_Chord(&joint->geometry);
+  fr->moduli = Chord_Moduli(&bent);
 }
 
 // The gap's axial force and shear as the K joint's checks of the gap take

@@ -127,6 +127,14 @@ bool Has_Gap_Section(const JointGeometryRecord* g);
 // Get_Gap_Shear_Areas): the section with the larger
 // (Vz/A_v,z)² + (Vy/A_v,y)² governs, of a chord whose two areas are equal
 // (a tube, a square box) the one with the larger V.
+//   A K joint on a rectangular chord (Has_Gap_Shear_By_Faces) has each
+// plane on a face of its own (φ = 90°): the walls beside a face carry the
+// shear of its plane, that plane's part of V0 and its brace's shear, so
+// that the two planes' shears stand each on its own walls, not their sum
+// in the bisector on one pair of them:
+//   [0]: Vz = Vy = V0l·cos(φ/2) + N1·sin θ1,  [1]: Vz = Vy = V0r·cos(φ/2) - N2·sin θ2
+// (a square chord's two pairs of walls are alike: its sum in the bisector
+// comes to the same use of the chord and stays).
 struct SpatialGapSection {
   int planes;  // m
   double N[2], Vz[2], Vy[2], V[2];
@@ -134,6 +142,9 @@ struct SpatialGapSection {
   double Vz_gap, Vy_gap;  // the parts of V_gap; of a K joint V_gap and 0
 };
 SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load);
+// Whether the gap section of the joint of g puts each plane's shear on its
+// own walls: a spatial K joint on a rectangular chord.
+bool Has_Gap_Shear_By_Faces(const JointGeometryRecord* g);
 // The chord's shear areas (mm²) for a shear in the joint's plane (z: the
 // walls of the depth h0, A·h0/(b0+h0) of a box) and across it (y, A·b0/
 // (b0+h0)), the section values A_vz and A_vy of the chord's profile, of a

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/profil_values.h"
@@ -100,6 +101,36 @@ void Rotate_RHS_Member_Profile(ProfileRecord* p, int turned, int recompute) {
   p->source = PROFILE_SOURCE_PARAMETRIC;  // its catalogue entry is the unturned section
   if (!recompute) return;
   Calc_Profile_Section_Values_Moduli(p, nullptr, 0, "", 1);
+}
+
+void Exchange_RHS_Chord_Faces(ProfileRecord* p) {
+  assert(p && p->type == PROFILE_RHS);
+  std::swap(p->h, p->b_fo);
+  std::swap(p->t_w, p->t_fo);
+  p->b_fu = p->b_fo, p->t_fu = p->t_fo;  // a hollow section's two flanges are alike
+  std::swap(p->d_w, p->c_f);
+  p->c_fu = p->c_f;
+  std::swap(p->A_vy, p->A_vz);
+  std::swap(p->I_y, p->I_z);
+  std::swap(p->W_pl_y, p->W_pl_z);
+  std::swap(p->y_M, p->z_M);
+  // z_s from the top, y_s the negative distance from the left edge.
+  const double z_s = p->z_s;
+  p->z_s = -p->y_s;
+  p->y_s = -z_s;
+}
+
+ProfileRecord Get_Bent_Chord(const JointGeometryRecord* g) {
+  assert(g);
+  ProfileRecord p = g->chord;  // read only: its arrays stay the geometry's
+  if (g->chordWall) Exchange_RHS_Chord_Faces(&p);
+  return p;
+}
+
+bool Has_Other_Chord_Face(const JointGeometryRecord* g) {
+  assert(g);
+  if (g->chordKind != MEMBER_RHS || g->chord.type != PROFILE_RHS) return false;
+  return Get_Member_Width(&g->chord, 0, g->chordTurned) != Get_Member_Height(&g->chord, 0, g->chordTurned);
 }
 
 void Assert_Joint_Member_Dimensions(const JointGeometryRecord* g, int count) {

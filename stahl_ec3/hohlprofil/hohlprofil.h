@@ -111,6 +111,11 @@ struct JointGeometryRecord {
                               // joint (spatial 0): the factor µ that takes the other plane
                               // holds for its angle φ only within a range, which the range
                               // of validity still tests
+  int chordWall;              // 1 while a plane of a spatial joint that stands on the other
+                              // face of a rectangular chord is computed: the chord's profile
+                              // is seen from that face (Exchange_RHS_Chord_Faces), its width
+                              // there b0, the other side h0, while its stresses stay those of
+                              // the axes the chord's moments bend it about (Get_Bent_Chord)
   int overlapWhole;           // 1 while an overlap joint's own checks take its braces' whole
                               // forces: the K joint stays one whatever the signs of the forces
                               // (the sign rules of K joints do not apply)
@@ -295,6 +300,24 @@ void Get_Frame_Corner_Plate_Size(const JointGeometryRecord* geometry, double* b,
 // Every other profile stays as it is.  For the scratch copies of sketches,
 // the 3D scene and the proof.
 void Rotate_RHS_Member_Profile(ProfileRecord* profile, int turned, int recompute);
+// An RHS seen from its other face: height and width, the wall thicknesses,
+// the clear widths, the shear areas, the second moments, the plastic
+// moduli and the centroid's distances exchanged, so that a check reads the
+// side walls as its face; nothing is computed anew, and exchanging again
+// gives the profile back bit for bit.  Its source stays (the catalogue
+// values of a library section are those of the section as entered, so
+// its values are computed again only when exchanged back).
+void Exchange_RHS_Chord_Faces(ProfileRecord* profile);
+// The chord's profile as its moments bend it: the geometry's chord,
+// exchanged back where a plane stands on its other face (chordWall).  The
+// chord's stresses take its section values about these axes whatever
+// face a plane stands on: a moment puts its largest stress into the
+// corners, which both faces share.
+ProfileRecord Get_Bent_Chord(const JointGeometryRecord* g);
+// Whether the chord of g has two faces of different widths (a rectangular
+// chord, not a square one): a spatial joint's second plane stands on the
+// other face.
+bool Has_Other_Chord_Face(const JointGeometryRecord* g);
 
 // --- Record operations ------------------------------------------------------------
 //

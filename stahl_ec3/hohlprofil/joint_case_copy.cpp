@@ -56,7 +56,7 @@ static void Copy_Case_Geometry(JointProofRun* run) {
   }
   Own_Profile_Copy(&w->chord, &p->chord);
   run->caseGeometry = true;
-  run->caseBraceTaken = run->casePartnerTaken = false;
+  run->caseBraceTaken = run->casePartnerTaken = run->caseChordTurned = false;
 }
 
 // Puts back what the partial computations of a combination change in the
@@ -70,7 +70,8 @@ static void Copy_Case_Geometry(JointProofRun* run) {
 //    (Take_Case_Brace), and position 2, into which it copies brace 1 beside
 //    brace 2 (Take_Case_Brace_Of_Pair);
 //  - the chord, whose plastic section values some families compute in
-//    place (Case_Chord_Recomputed).
+//    place (Case_Chord_Recomputed), and which a plane on its other face
+//    sees from there (Turn_Case_Chord).
 // Braces exchanged for reversed forces, and the overlapped brace with
 // them, the dispatcher exchanges back before it returns.
 static void Restore_Case_Geometry(JointProofRun* run) {
@@ -85,6 +86,7 @@ static void Restore_Case_Geometry(JointProofRun* run) {
   p->substituteBrace = w->substituteBrace;
   p->pairedBrace = w->pairedBrace;
   p->overlapWhole = w->overlapWhole;
+  p->chordWall = w->chordWall;
   if (run->caseBraceTaken) {
     Restore_Case_Member(&w->braces[0], &p->braces[0]);
     p->braces[0].position = 0;
@@ -95,11 +97,24 @@ static void Restore_Case_Geometry(JointProofRun* run) {
     p->braces[1].position = 1;
     run->casePartnerTaken = false;
   }
-  if (Case_Chord_Recomputed(&run->work)) {
+  if (Case_Chord_Recomputed(&run->work) || run->caseChordTurned) {
     Release_Profile(&p->chord);
     p->chord = w->chord;
     Own_Profile_Copy(&w->chord, &p->chord);
+    run->caseChordTurned = false;
   }
+}
+
+// The case copy's chord seen from its other face, for a plane of a
+// spatial joint that stands there: that face's width is b0, the other
+// side h0, the walls beside it carry the plane's shear.
+static void Turn_Case_Chord(JointProofRun* run) {
+  JointGeometryRecord* g = &run->caseCopy.geometry;
+  assert(!g->chordWall && run->work.geometry.chordWall == 0);
+  if (!Has_Other_Chord_Face(g)) return;  // a square chord's faces are alike
+  Exchange_RHS_Chord_Faces(&g->chord);
+  g->chordWall = 1;
+  run->caseChordTurned = true;
 }
 
 #ifdef HP_DEBUG_CHECKS
@@ -193,6 +208,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   assert(Is_Working_Geometry(&W->geometry, &P->geometry));
   assert(Are_Working_Settings(W, P));
 #endif
+  if (run->otherFace) Turn_Case_Chord(run);
   P->maxUtilisation = 0.0;
   P->governingCase = -1;
   P->failed = 0;

@@ -188,6 +188,37 @@ void Start_Case_Copy(JointProofRun* run, int i) {
   Make_Plane_Joint(&run->caseCopy);
   g->jointType = JOINT_KN;
   g->braceCount = 2;  // the proof's β is that of braces 1 and 2 (joint_beta.h)
+  // On the chord's other face they stand on its width there.
+  if (g->chordWall) g->beta = Calc_Width_Ratio(g, Get_Member_Width(&g->chord, 0, g->chordTurned));
+}
+
+// Whether the working joint is a spatial joint whose second plane stands
+// on the other face of a rectangular chord: each plane is then verified
+// on its own face.
+static bool Has_Plane_On_Other_Face(const JointRecord* W) {
+  return W->geometry.spatial && Has_Other_Chord_Face(&W->geometry);
+}
+
+// The partial computations in its extent stand on the chord's other face
+// (JointProofRun::otherFace).
+struct Other_Face_Scope {
+  JointProofRun* run;
+  explicit Other_Face_Scope(JointProofRun* r) : run(r) { run->otherFace = true; }
+  ~Other_Face_Scope() { run->otherFace = false; }
+  Other_Face_Scope(const Other_Face_Scope&) = delete;
+  Other_Face_Scope& operator=(const Other_Face_Scope&) = delete;
+};
+
+// The line that names the face of a rectangular chord the next partial
+// computation of a spatial joint stands on ("Ebene 2", "Strebe 3", ...),
+// with the width b0 and the depth h0 it takes there.
+static void Print_Plane_Face(const JointProofRun* run, OLIFile* file, const char* what, bool other) {
+  const JointRecord* W = &run->work;
+  if (!file || W->print.resultMode < 1) return;
+  const JointGeometryRecord* g = &W->geometry;
+  const double b = Get_Member_Width(&g->chord, 0, g->chordTurned), h = Get_Member_Height(&g->chord, 0, g->chordTurned);
+  Write_OLI_Text(file, "%sräumlicher %s-Knoten  " OLI_ARROW "  %s auf der Gurtseite b╬\\0╬r = %.1lf mm, h╬\\0╬r = %.1lf mm\n"_cp,
+                 OLI_Indent_Prefix, Get_Joint_Type_Print_Name(g->jointType), what, other ? h : b, other ? b : h);
 }
 
 // The KT sign groups take the three braces of one chord face: those of a
@@ -339,7 +370,12 @@ static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
     std::snprintf(line, sizeof line, "Strebe %d: Berechnung als T-Knoten", 3);
     Print_Purple_Line(file, line);
   }
+  // A spatial KT joint's brace 3 stands on the chord's side wall.
+  const bool other = W->geometry.jointType == JOINT_KT && Has_Plane_On_Other_Face(W);
+  if (other) Print_Plane_Face(run, file, "Strebe 3", true);
+  run->otherFace = other;
   Fill_Joint_Case_Copy(run, i);
+  run->otherFace = false;
   Make_Plane_Joint(P);
   Set_Case_Design_Forces(run, i, nullptr);
   double* v = P->results[0].value;
@@ -372,7 +408,16 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
     return 1;
   }
   char reason[TEXT_SIZE];
-  if (!Is_Split_K_Joint(run, standard_lines ? reason : nullptr)) return Check_K_Computation(run, i, file, false);
+  bool split;
+  if (run->otherFace) {
+    // A plane on the chord's other face is judged on its own width, depth
+    // and β there (the working joint holds those of its first face).
+    Start_Case_Copy(run, i);
+    split = Wide_K_Joint_Of(&P->geometry, P->geometry.beta, reason);
+  } else {
+    split = Is_Split_K_Joint(run, standard_lines ? reason : nullptr);
+  }
+  if (!split) return Check_K_Computation(run, i, file, false);
   if (standard_lines) {
     char line[TEXT_SIZE + 40];
     std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als T-Knoten"_cp, reason);
@@ -407,7 +452,12 @@ static int Check_Second_Plane(JointProofRun* run, int i, OLIFile* file) {
   const JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
   if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
+  // A spatial X joint's brace 2 stands on the chord's side wall.
+  const bool other = W->geometry.jointType == JOINT_X && Has_Plane_On_Other_Face(W);
+  if (other) Print_Plane_Face(run, file, "Strebe 2", true);
+  run->otherFace = other;
   Fill_Joint_Case_Copy(run, i);
+  run->otherFace = false;
   Set_Case_Design_Forces(run, i, nullptr);
   Make_Plane_Joint(P);
   P->geometry.jointType = JOINT_X;
@@ -423,6 +473,24 @@ static int Check_Second_Plane(JointProofRun* run, int i, OLIFile* file) {
   return Run_Case_Copy(run, i, file, 1);
 }
 
+// The second plane of a spatial T, Y or K joint on a rectangular chord:
+// its braces repeated on the chord's other face, verified there as a
+// plane joint of their own (of a K joint every K rule with that face's
+// width and depth), their results folded into their positions.
+static int Check_Plane_On_Other_Face(JointProofRun* run, int i, OLIFile* file) {
+  const JointRecord* W = &run->work;
+  JointRecord* P = &run->caseCopy;
+  if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
+  Print_Plane_Face(run, file, "Ebene 2", true);
+  Other_Face_Scope other(run);
+  if (W->geometry.jointType == JOINT_KN) return Check_K_Joint(run, i, file);
+  Start_Case_Copy(run, i);
+  Make_Plane_Joint(P);
+  Set_Single_Brace_Beta(P);
+  Set_Case_Design_Forces(run, i, nullptr);
+  return Run_Case_Copy(run, i, file, -1);
+}
+
 // The first computation: the case copy as the joint type asks for it.
 static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
   const JointRecord* W = &run->work;
@@ -431,9 +499,25 @@ static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
   const int type = W->geometry.jointType;
   Start_Case_Copy(run, i);
   if (W->geometry.spatial) {
-    if ((type == JOINT_TY || type == JOINT_KN) && file && W->print.resultMode >= 2)
+    // A square chord's faces are alike: one plane stands for both.  Of a
+    // rectangular chord each plane is verified on its own face.
+    const bool faces = Has_Plane_On_Other_Face(W);
+    if (faces) {
+      const char* what = type == JOINT_X ? "Strebe 1" : type == JOINT_KT ? "Streben 1 und 2" : "Ebene 1";
+      Print_Plane_Face(run, file, what, false);
+    } else if ((type == JOINT_TY || type == JOINT_KN) && file && W->print.resultMode >= 2) {
       Write_OLI_Text(file, "%sräumlicher %s-Knoten  " OLI_ARROW "  nur eine Ebene wird berechnet\n"_cp,
                      OLI_Indent_Prefix, Get_Joint_Type_Print_Name(type));
+    }
+    if (faces && (type == JOINT_TY || type == JOINT_KN)) {
+      int result = type == JOINT_KN ? Check_K_Joint(run, i, file) : 0;
+      if (type == JOINT_TY) {
+        Make_Plane_Joint(P);
+        Set_Case_Design_Forces(run, i, file);
+        result = Run_Case_Copy(run, i, file, -1);
+      }
+      return result | Check_Plane_On_Other_Face(run, i, file);
+    }
     switch (type) {
       case JOINT_X:
         Make_Plane_Joint(P);

@@ -184,30 +184,62 @@ static void Check_Brace_Angle(Pass* s, int k) {
   if (std::fabs(angle - given) > 1e-9) Print_Angle_Change(s, k, given, angle);
 }
 
-// The brace must not be wider than the chord (the last brace of a spatial
-// KT joint, which stands across it, not higher): compared as the numbers
-// are, printed with the digits that show the side.
+// The faces of the chord brace k of a spatial joint stands on: bit 1 the
+// face of braces 1 and 2 (width b0), bit 2 the side wall (width h0).  A
+// spatial T, Y or K joint repeats its braces on both, a spatial X joint has
+// brace 2 on the wall, a spatial KT joint brace 3; a plane joint's braces
+// stand on the face alone.
+static int Brace_Faces(const JointGeometryRecord* g, int k) {
+  if (!g->spatial) return 1;
+  switch (g->jointType) {
+    case JOINT_TY: case JOINT_KN: return 3;
+    case JOINT_X: return k == 1 ? 2 : 1;
+    case JOINT_KT: return k == Get_Braces_In_Use(g) - 1 ? 2 : 1;
+    default: return 1;
+  }
+}
+
+// The brace must not be wider than the face it stands on (a brace on the
+// side wall of a spatial joint not wider than the chord's height there;
+// the last brace of a spatial KT joint, which stands across the chord, not
+// higher either): compared as the numbers are, printed with the digits
+// that show the side.
 static void Check_Brace_Size(Pass* s, int k) {
   const JointGeometryRecord* g = s->g;
   const int i = k + 1;
+  const int faces = Brace_Faces(g, k);
   const bool across = g->spatial && g->jointType == JOINT_KT && k == Get_Braces_In_Use(g) - 1;
-  const double chord = across ? Chord_Height(g) : Chord_Width(g);
-  const double brace = across ? Brace_Height(g, k) : Brace_Width(g, k);
-  if (Compare_To_Limit(chord, brace) != LIMIT_BELOW) return;
-  LimitNumber c{chord, 1, ""}, b{brace, 1, ""};
-  Format_Limit_Numbers(&c, &b, 1);
-  if (across) {
+  if (across && Compare_To_Limit(Chord_Height(g), Brace_Height(g, k)) == LIMIT_BELOW) {
+    LimitNumber c{Chord_Height(g), 1, ""}, b{Brace_Height(g, k), 1, ""};
+    Format_Limit_Numbers(&c, &b, 1);
     if (s->file)
       Write_OLI_Text(s->file, "%sFehler: Gurthöhe h╬\\0╬r = %s mm < Strebenhöhe h╬\\%d╬r = %s mm  %s\n"_cp,
                      OLI_Indent_Prefix, c.text, i, b.text, Get_Failed_Marker());
     Show_Box(s, "Gurthöhe < Höhe der Strebe %d"_cp, i);
-  } else {
-    if (s->file)
-      Write_OLI_Text(s->file, "%sFehler: Gurtbreite b╬\\0╬r = %s mm < Strebenbreite b╬\\%d╬r = %s mm  %s\n"_cp,
-                     OLI_Indent_Prefix, c.text, i, b.text, Get_Failed_Marker());
-    Show_Box(s, "Gurtbreite < Breite der Strebe %d", i);
+    s->result = 1;
+    return;
   }
-  s->result = 1;
+  const double brace = Brace_Width(g, k);
+  for (const bool wall : {false, true}) {
+    if (!(faces & (wall ? 2 : 1))) continue;
+    const double chord = wall ? Chord_Height(g) : Chord_Width(g);
+    if (Compare_To_Limit(chord, brace) != LIMIT_BELOW) continue;
+    LimitNumber c{chord, 1, ""}, b{brace, 1, ""};
+    Format_Limit_Numbers(&c, &b, 1);
+    if (wall) {
+      if (s->file)
+        Write_OLI_Text(s->file, "%sFehler: Gurthöhe h╬\\0╬r = %s mm < Strebenbreite b╬\\%d╬r = %s mm  %s\n"_cp,
+                       OLI_Indent_Prefix, c.text, i, b.text, Get_Failed_Marker());
+      Show_Box(s, "Gurthöhe < Breite der Strebe %d"_cp, i);
+    } else {
+      if (s->file)
+        Write_OLI_Text(s->file, "%sFehler: Gurtbreite b╬\\0╬r = %s mm < Strebenbreite b╬\\%d╬r = %s mm  %s\n"_cp,
+                       OLI_Indent_Prefix, c.text, i, b.text, Get_Failed_Marker());
+      Show_Box(s, "Gurtbreite < Breite der Strebe %d", i);
+    }
+    s->result = 1;
+    return;
+  }
 }
 
 /* ---- gap, eccentricity and overlap ---- */

@@ -25,6 +25,10 @@ struct JointProofRun {
   bool caseGeometry;          // the case copy holds the working joint's geometry and settings
   bool caseBraceTaken;        // a partial computation put another brace into position 1
   bool casePartnerTaken;      // and the other brace of a K joint's pair into position 2
+  bool otherFace;             // the partial computations stand on the other face of a
+                              // rectangular chord (a plane of a spatial joint): each fill of
+                              // the case copy sees the chord from there (chordWall)
+  bool caseChordTurned;       // the case copy's chord is seen from its other face
   bool nodeFrameFormed;       // over a fixed geometry, the working joint's frame of its node's
   ChordNodeFrame nodeFrame;   // statics, which every combination's design forces take
   signed char wideKJoint;     // over a fixed geometry, whether its K joint is also verified as

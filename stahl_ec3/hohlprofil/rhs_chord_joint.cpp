@@ -626,7 +626,13 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   const bool moments = tx && (std::fabs(v[RESULT_MIP1_ED]) >= 0.001 ||
                               std::fabs(v[RESULT_MOP1_ED]) >= 0.001);
   const bool checkable = g->braceKind == MEMBER_RHS && !g->spatial;
-  if (joint->useCidect) Compute_Plastic_Moduli(&g->chord, joint->sectionStore);
+  if (joint->useCidect) {
+    // A chord seen from its other face is computed as entered: its
+    // catalogue values are those of that section.
+    if (g->chordWall) Exchange_RHS_Chord_Faces(&g->chord);
+    Compute_Plastic_Moduli(&g->chord, joint->sectionStore);
+    if (g->chordWall) Exchange_RHS_Chord_Faces(&g->chord);
+  }
 
   RhsCheck c;  // its members start at 0, its scratch geometry with the start
   if (!Start_RHS_Check(&c, joint, load_case, file, reinforcement)) return 0;

@@ -47,17 +47,21 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
   c->fy0 = chord->material.fy;
   c->E0 = chord->material.E;
   c->A0 = chord->A;
+  // The moduli of the chord's stress are those of the axes its moments
+  // bend it about, on whichever face the plane stands (Get_Bent_Chord).
+  const ProfileRecord bent = Get_Bent_Chord(g);
+  const double bent_h = Get_Member_Height(&bent, 0, g->chordTurned), bent_b = Get_Member_Width(&bent, 0, g->chordTurned);
   if (turned) {
-    c->Wel0 = c->h0 > 0.0 ? chord->I_z / (0.5 * c->h0) : 0.0;
-    c->Wpl0 = chord->W_pl_z;
-    c->Wel0z = c->b0 > 0.0 ? chord->I_y / (0.5 * c->b0) : 0.0;
-    c->Wpl0z = chord->W_pl_y;
+    c->Wel0 = bent_h > 0.0 ? bent.I_z / (0.5 * bent_h) : 0.0;
+    c->Wpl0 = bent.W_pl_z;
+    c->Wel0z = bent_b > 0.0 ? bent.I_y / (0.5 * bent_b) : 0.0;
+    c->Wpl0z = bent.W_pl_y;
   } else {
-    const double z = chord->z_s > 0.0 ? chord->z_s : 0.5 * c->h0;
-    c->Wel0 = z > 0.0 ? chord->I_y / z : 0.0;
-    c->Wpl0 = chord->W_pl_y;
-    c->Wel0z = c->b0 > 0.0 ? chord->I_z / (0.5 * c->b0) : 0.0;
-    c->Wpl0z = chord->W_pl_z;
+    const double z = bent.z_s > 0.0 ? bent.z_s : 0.5 * bent_h;
+    c->Wel0 = z > 0.0 ? bent.I_y / z : 0.0;
+    c->Wpl0 = bent.W_pl_y;
+    c->Wel0z = bent_b > 0.0 ? bent.I_z / (0.5 * bent_b) : 0.0;
+    c->Wpl0z = bent.W_pl_z;
   }
 
   c->b0f = c->b0, c->t0f = c->t0, c->fy0f = c->fy0, c->t0w = c->t0, c->fy0w = c->fy0, c->tpw = 0.0;

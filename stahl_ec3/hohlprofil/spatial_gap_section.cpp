@@ -30,7 +30,7 @@ static double Larger_Magnitude(const double* x, const void*) {
 // more of the chord.  The part across holds back what the brace it
 // passes pulls across: -N1·sin θ1·sin(φ/2) from the left, N2·sin θ2·
 // sin(φ/2) from the right (Calc_Spatial_Gap_Section).
-static void Print_Spatial_Gap_Forces(OLIFile* file, const ChordNodeRecord* node) {
+static void Print_Spatial_Gap_Forces(OLIFile* file, const ChordNodeRecord* node, bool faces) {
   const ChordSectionForces* s = &node->section[CHORD_INNER];
   const char* dot = OLI_Mult_Dot;
   char m[8] = "";
@@ -42,6 +42,15 @@ static void Print_Spatial_Gap_Forces(OLIFile* file, const ChordNodeRecord* node)
                  "%sN╬/I╬r╬\\0,Ed╬r = max(|N╬\\0l,Ed╬r+%sN╬\\1,Ed╬r%scos(" OLI_THETA "╬\\1╬r)|, |N╬\\0r,Ed╬r+%sN╬\\2,Ed╬r%scos("
                  OLI_THETA "╬\\2╬r)|) = max(|%s|, |%s|) = %s kN\n"_cp,
                  OLI_Indent_Prefix, m, dot, m, dot, n[0].text, n[1].text, N.text);
+  if (node->planes == 2 && faces) {
+    // Each plane's shear on the walls beside its face (Calc_Spatial_Gap_Section).
+    for (int k = 0; k < 2; ++k)
+      Write_OLI_Text(file,
+                     "%sneben Strebe %d:  V╬/I╬r╬\\0,z,Ed╬r = V╬/I╬r╬\\0,y,Ed╬r = V╬\\0%c,Ed╬r%scos(" OLI_PHI
+                     "/2)%cN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r) = %.2lf kN\n"_cp,
+                     OLI_Indent_Prefix, k + 1, k ? 'r' : 'l', dot, k ? '-' : '+', k + 1, dot, k + 1, s[k].Vz * 0.001);
+    return;
+  }
   if (node->planes == 2) {
     FormulaNumber v[2] = {{s[0].Vz * 0.001, 2, {}}, {s[1].Vz * 0.001, 2, {}}};
     FormulaNumber V = {std::fabs(node->gapV) * 0.001, 2, {}};
@@ -76,8 +85,11 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
 
   // A KT joint's braces 1 and 2 lean out of the bisector: its shear has a
   // part across the joint's plane, which the chord's walls across it
-  // carry.  Each part is checked on the shear area of its direction.
-  const bool across = g->jointType == JOINT_KT;
+  // carry; a K joint on a rectangular chord puts each plane's shear on the
+  // walls beside its face.  Each part is checked on the shear area of its
+  // direction.
+  const bool kt = g->jointType == JOINT_KT, faces = Has_Gap_Shear_By_Faces(g);
+  const bool across = kt || faces;
   GapShearParts v{};
   v.Vz = node->gapSection.Vz, v.Vy = node->gapSection.Vy;
   const ProfileRecord* chord = &g->chord;
@@ -89,8 +101,8 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   const bool normal = Start_Joint_Print(joint, file).normal;
   if (file) {
     if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
-    Write_OLI_Text(file, "%s╬_räumlicher %s-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix, across ? "KT" : "K");
-    if (normal) Print_Spatial_Gap_Forces(file, node);
+    Write_OLI_Text(file, "%s╬_räumlicher %s-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix, kt ? "KT" : "K");
+    if (normal) Print_Spatial_Gap_Forces(file, node, faces);
     if (normal && across)
       Write_OLI_Text(file,
                      "%sBemessungsgrößen im Schnitt I-I im Spalt:  N╬/I╬r╬\\0,Ed╬r = %.2lf kN,  "

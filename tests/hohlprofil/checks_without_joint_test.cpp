@@ -256,12 +256,16 @@ TEST_F(ChecksWithoutJoint, WeldsAloneTakeTheirBracesForcesAndGovern) {
 //     250/309.706 = 0.807217 each;
 //   chord A0 = 2·12.5·300 − 4·12.5² = 6875 mm², N_pl,Rd = 1615.625 kN, the
 //     webs' A_v,z = 6875·200/300 = 4583.33 mm², V_pl,z,Rd = 4583.33·235/√3
-//     = 621.854 kN; the gap sections, each checked: beside brace 1 N =
-//     2·N1·cos 45° = −353.553 kN, V_z = 2·N1·sin 45°·cos 45° = −250 kN,
-//     beside brace 2 +353.553 and −250: each 353.553/1615.625 = 0.218834
-//     and 250/621.854 = 0.402023 (below 0.5: no reduction), which governs
-//     over the webs' c/t = 175/12.5 = 14 against the class-2 limit 38:
-//     0.368421.
+//     = 621.854 kN, the flanges' A_v,y = 6875·100/300 = 2291.67 mm²,
+//     V_pl,y,Rd = 310.927 kN; each plane's braces stand on a face of their
+//     own, and the walls beside it carry the plane's shear: the gap
+//     sections, each checked: beside brace 1 N = 2·N1·cos 45° = −353.553
+//     kN, V_z = V_y = N1·sin 45° = −176.777 kN, beside brace 2 +353.553
+//     and −176.777: each 353.553/1615.625 = 0.218834 and ((176.777/
+//     621.854)² + (176.777/310.927)²)^½ = (0.080813 + 0.323253)^½ =
+//     0.635655, which governs over the webs' c/t = 175/12.5 = 14 against
+//     the class-2 limit 38: 0.368421.  (Before, both planes' shear 250 kN
+//     stood in the bisector on the webs alone: 0.402.)
 // Without the braces' forces neither the braces nor the gap section were
 // checked, and the proof had no result.
 TEST_F(ChecksWithoutJoint, ASpatialKJointsGapSectionTakesItsBracesForces) {
@@ -285,12 +289,12 @@ TEST_F(ChecksWithoutJoint, ASpatialKJointsGapSectionTakesItsBracesForces) {
   const std::string p = Proof();
   EXPECT_NEAR(Value(0, RESULT_U_SECTION), 0.807217, 0.000001);
   EXPECT_NEAR(Value(0, RESULT_U_SECTION + 1), 0.807217, 0.000001);
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_SECTION), 0.402023, 0.000001);
+  EXPECT_NEAR(Value(0, RESULT_U_CHORD_SECTION), 0.635655, 0.000001);
   EXPECT_TRUE(Has_Lines(p, "\xCE_Schnitt I-I im Spalt neben Strebe 1:\n")) << p;
   EXPECT_TRUE(Has_Lines(p, "\xCE_Schnitt I-I im Spalt neben Strebe 2:\n")) << p;
   for (const char* N : {"-353.55", "353.55"})
     EXPECT_TRUE(Has_Lines(p, "plastischer Spannungsnachweis f\x81r  N" + Sub("Ed") + " = " + N + " kN, V" +
-                                 Sub("z,Ed") + " = -250.00 kN\n"))
+                                 Sub("z,Ed") + " = -176.78 kN, V" + Sub("y,Ed") + " = -176.78 kN\n"))
         << N << p;
   EXPECT_FALSE(Has(p, "Schnitt links") || Has(p, "Schnitt rechts")) << p;
   EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.807  <  1  " + kOk +

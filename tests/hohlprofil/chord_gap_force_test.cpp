@@ -168,14 +168,20 @@ class TwinBraces : public JointTest {
 //   V_pl,Rd = 355·5285.714/√3 = 1083.357 kN,
 //   N0,Rd = 3314.286·355 + 5285.714·355·√(1 - (141.421/1083.357)²)
 //         = 3036943.5 N,
-//   U0 = 787.873/3036.943 = 0.259429; the spatial joint's divided by
-//   µ = 0.9: 0.288255.
+//   U0 = 787.873/3036.943 = 0.259429.
+// The spatial joint's second plane stands on the chord's other face (b0 =
+// 250, h0 = 200), its walls the ones 200 deep:
+//   A_v = (400 + 250/7)·10 = 4357.143 mm², V_pl,Rd = 355·4357.143/√3 =
+//   893.037 kN, N0,Rd = 4242.857·355 + 4357.143·355·√(1 - (141.421/
+//   893.037)²) = 3033481.8 N, U0 = 787.873/3033.482 = 0.259726, which
+//   governs, divided by µ = 0.9: 0.288584 (before 0.288255, of the
+//   first face alone).
 TEST_F(TwinBraces, TheChordInTheGapTakesTheBracesOfBothPlanesOrFaces) {
   const struct {
     const char* what;
     int type, spatial;
     double U;
-  } cases[] = {{"spatial K", JOINT_KN, 1, 0.259429 / 0.9}, {"DK", JOINT_DK, 0, 0.259429}};
+  } cases[] = {{"spatial K", JOINT_KN, 1, 0.259726 / 0.9}, {"DK", JOINT_DK, 0, 0.259429}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Test_Proof_Run = JointProofRun{};

@@ -555,6 +555,53 @@ TEST_F(DataCheck, ABraceWiderThanTheChordByAnyAmountIsRefused) {
   }
 }
 
+// A brace of a spatial joint on the chord's side wall stands on the
+// chord's height there: chord RHS 100 (h0) × 150 (b0) × 6, brace 2 of a
+// spatial X joint 80 × 120 × 5 (its width 120 across the chord): on the
+// face of brace 1 (150) it would fit, on the wall (100) it is refused; a
+// spatial T joint repeats its brace on both faces, the same brace refused
+// alike; 80 × 100 stands on both.
+TEST_F(DataCheck, ABraceOnTheSideWallOfASpatialJointIsComparedWithTheChordsHeight) {
+  const struct {
+    const char* what;
+    int type;
+    double width;
+    bool refused;
+  } cases[] = {
+      {"spatial X, brace 2 wider than the wall", JOINT_X, 120, true},
+      {"spatial T wider than the wall", JOINT_TY, 120, true},
+      {"spatial T as wide as the wall", JOINT_TY, 100, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp_Joint();
+    JointGeometryRecord* g = &j.geometry;
+    g->chordKind = g->braceKind = MEMBER_RHS;
+    g->chord = Box(100, 150, 6);
+    g->jointType = c.type;
+    g->spatial = 1;
+    const int brace = c.type == JOINT_X ? 1 : 0;
+    g->braceCount = brace + 1;
+    g->braces[0].profile = Box(80, c.type == JOINT_X ? 80 : c.width, 5);
+    g->braces[brace].profile = Box(80, c.width, 5);
+    g->braces[0].angle = g->braces[brace].angle = 90;
+    Message_Lines.clear();
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
+    SCOPED_TRACE(text);
+    if (!c.refused) {
+      EXPECT_FALSE(Has(text, "Strebenbreite"));
+      EXPECT_TRUE(Message_Lines.empty());
+      continue;
+    }
+    const std::string n = std::to_string(brace + 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Has_Lines(text, "Fehler: Gurth\x94he h" + Sub("0") + " = 100.0 mm < Strebenbreite b" + Sub(n) +
+                                    " = 120.0 mm  " + kFailed + "\n"));
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{"Gurth\x94he < Breite der Strebe " + n});
+  }
+}
+
 TEST_F(DataCheck, AnEccentricityBelowOneMillimetreEitherWayIsTakenAsZero) {
   // The gap given, 45°/45° on d0 = 168.3 (r = 84.15): e = (d + g)·sin² 45°
   //   /sin 90° − r with d = 2·88.9/(2 sin 45°) = 125.7236, so g = 2(e + r) − d:

@@ -569,10 +569,15 @@ TEST_F(MemberSections, TheGapSectionOfASpatialKTJointTakesItsShearAcrossTheJoint
 //       122.474/621.854 = 0.196950, 122.474/310.927 = 0.393900, together
 //       (0.038789 + 0.155157)^1/2 = 0.440393;
 //   K whose braces balance, N1 = −250 kN, N2 = +250 kN, both at 45°, in
-//     both planes (m = 2): beside brace 1 N = 2·N1·cos 45° = −353.553 kN,
-//     Vz = 2·N1·sin 45°·cos(φ/2) = −250 kN, beside brace 2 N = +353.553 kN,
-//     Vz = −2·N2·sin 45°·cos(φ/2) = −250 kN, no Vy: each 353.553/1615.625
-//     = 0.218834, 250/621.854 = 0.402023.
+//     both planes (m = 2), each plane on a face of its own of the
+//     rectangular chord, its shear on the walls beside it: beside brace 1
+//     N = 2·N1·cos 45° = −353.553 kN, Vz = Vy = N1·sin 45° = −176.777 kN,
+//     beside brace 2 N = +353.553 kN, Vz = Vy = −N2·sin 45° = −176.777 kN:
+//     each 353.553/1615.625 = 0.218834, 176.777/621.854 = 0.284277,
+//     176.777/310.927 = 0.568553 (above 0.5, but the plastic check of both
+//     shears holds them together), together (0.080813 + 0.323253)^1/2 =
+//     0.635655 (before 250/621.854 = 0.402023: both planes' shear in the
+//     bisector on the webs alone).
 // Both above the c/t utilisation that the plastic resistance counts, that
 // of the wider walls against the class-2 limit (S235, ε = 1):
 // ((200 − 2·12.5)/12.5)/38 = 14/38 = 0.368421.
@@ -592,10 +597,11 @@ TEST_F(MemberSections, AGapSectionLoadedByTheBracesAloneIsChecked) {
         "N\xCE\\Ed\xCEr = 100.00 kN, V\xCE\\z,Ed\xCEr = -122.47 kN, V\xCE\\y,Ed\xCEr = 122.47 kN\n"},
        {both + "((150.00/621.85)\xFD+(150.00/310.93)\xFD)\xCE/1/2\xCEr = 0.539  <  1  " + kOk + "\n",
         both + "((122.47/621.85)\xFD+(122.47/310.93)\xFD)\xCE/1/2\xCEr = 0.440  <  1  " + kOk + "\n"}},
-      {"K, braces balanced", JOINT_KN, 2, -250e3, 45, 250e3, 45, 0, 0.402023,
-       {"N\xCE\\Ed\xCEr = -353.55 kN, V\xCE\\z,Ed\xCEr = -250.00 kN\n",
-        "N\xCE\\Ed\xCEr = 353.55 kN, V\xCE\\z,Ed\xCEr = -250.00 kN\n"},
-       {"", ""}},
+      {"K, braces balanced", JOINT_KN, 2, -250e3, 45, 250e3, 45, 0, 0.635655,
+       {"N\xCE\\Ed\xCEr = -353.55 kN, V\xCE\\z,Ed\xCEr = -176.78 kN, V\xCE\\y,Ed\xCEr = -176.78 kN\n",
+        "N\xCE\\Ed\xCEr = 353.55 kN, V\xCE\\z,Ed\xCEr = -176.78 kN, V\xCE\\y,Ed\xCEr = -176.78 kN\n"},
+       {both + "((176.78/621.85)\xFD+(176.78/310.93)\xFD)\xCE/1/2\xCEr = 0.636  <  1  " + kOk + "\n",
+        both + "((176.78/621.85)\xFD+(176.78/310.93)\xFD)\xCE/1/2\xCEr = 0.636  <  1  " + kOk + "\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -629,15 +629,23 @@ TEST_F(RecomputedLines, TheKtJointsBetaTakesTheDigitsOfItsOwnLinesAndBrace3sC1Th
 // N0 = -400 kN: β1 = η1 = η2 = 80/140 = 0.571429, β2 = 60/140 = 0.428571.
 //   EN (k_n = 1): N1,Rd = 14.08995/(1-β1)·(2η1 + 4·(1-β1)^1/2) = 14.08995/
 //     0.428571·(1.142857 + 2.618615) = 123.6625 kN: 123.66 (from 0.571 and
-//     0.571 123.554, from 0.5714 and 0.5714 123.655); N2,Rd = 14.08995/
-//     0.571429·(1.142857 + 3.023716) = 102.7369 kN: 102.74 (from 0.4286 and
-//     0.5714 102.7388).
+//     0.571 123.554, from 0.5714 and 0.5714 123.655).
+//   Brace 2 stands on the chord's other face, b0 = 180, h0 = 140 (γ =
+//   180/12.6 = 14.286): β2 = 60/180 = 0.333333, η2 = 80/180 = 0.444444.
+//   EN: n = 400/(3873.24·0.355) = 0.290909, k_n = 1.3 - 0.4·0.290909/
+//     0.333333 = 0.950909 (from the printed 0.29091 and 0.3333 0.950873:
+//     0.9509); N2,Rd = 0.950909·14.08995/0.666667·(0.888889 + 4·0.816497)
+//     = 83.502 kN: 83.50 (from 0.9509, 0.3333 and 0.4444 83.497).  (Before,
+//     on the face of brace 1: β2 = 0.4286, k_n = 1, 102.74 kN.)
 //   CIDECT: n = -0.290909; plane 1: Q_u = 2η1/(1-β1) + 4/(1-β1)^1/2 =
 //     2.666667 + 6.110101 = 8.776768: 8.777 (from 0.5714 and 0.5714
 //     8.776302, from 0.57143 and 0.5714 8.776657); C1 = 0.6 - 0.5·β1 =
 //     0.314286: 0.3143, Q_f = 0.709091^0.314286 = 0.897588, N1,Rd = 8.776768·
-//     0.897588·14.08995 = 111.00 kN; plane 2: Q_u = 2 + 5.291503 = 7.291503:
-//     7.292, C1 = 0.385714: 0.3857, Q_f = 0.875817, N2,Rd = 89.98 kN.
+//     0.897588·14.08995 = 111.00 kN; plane 2 on the other face: Q_u =
+//     0.888889/0.666667 + 4/0.816497 = 1.333333 + 4.898979 = 6.232313: 6.232
+//     (from 0.4444 and 0.33333 6.23217), C1 = 0.6 - 0.5·0.333333 = 0.433333:
+//     0.4333, Q_f = 0.709091^0.433333 = 0.861597: 0.8616, N2,Rd = 6.232313·
+//     0.861597·14.08995 = 75.659 kN: 75.66 (before 89.98 kN).
 TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnABoxChordPrintsItsOwnBetaAndEtaBeforeItsFaceLines) {
   const std::string eta = "Beiwert \xC1 = h";
   const auto ratios = [&](const std::string& n, const std::string& b, const std::string& e) {
@@ -654,12 +662,12 @@ TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnABoxChordPrintsItsOwnBetaAndE
   } cases[] = {
       {"EN 1993-1-8", 0,
        {{ratios("1", "0.5714", "0.5714"), resistance("1") + Face_EN_Lines("1", "\xC1", "123.66")},
-        {ratios("2", "0.4286", "0.5714"), resistance("2") + Face_EN_Lines("2", "\xC1", "102.74")}}},
+        {ratios("2", "0.3333", "0.4444"), resistance("2") + Face_EN_Lines("2", "\xC1", "83.50")}}},
       {"CIDECT", 1,
        {{ratios("1", "0.57143", "0.5714"), resistance("1") + Face_Cidect_Lines("1", "111.00", "8.777") +
                                               Qf_Tail("C1", "0.29091", "0.3143", "0.8976", "0.6-0.5" + kDot + "\xBB")},
-        {ratios("2", "0.4286", "0.5714"), resistance("2") + Face_Cidect_Lines("2", "89.98", "7.292") +
-                                             Qf_Tail("C1", "0.29091", "0.3857", "0.8758", "0.6-0.5" + kDot + "\xBB")}}},
+        {ratios("2", "0.33333", "0.4444"), resistance("2") + Face_Cidect_Lines("2", "75.66", "6.232") +
+                                              Qf_Tail("C1", "0.29091", "0.4333", "0.8616", "0.6-0.5" + kDot + "\xBB")}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,240 @@
+// Spatial joints on a rectangular chord verified plane by plane, each on
+// the face it stands on: that face's width as b0, the other side as h0,
+// the walls beside it for the plane's shear, the chord's stress as the
+// node forms it; by EN 1993-1-8 and by the CIDECT formulas, the chord
+// entered either way round.  A square chord's planes stay one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "proof_fixture.h"
+
+namespace spatial_joint_faces_test {
+
+// The chord of the tests: RHS 200 × 120 × 8 S355 with sharp corners
+// (A0 = 2·8·(200+120-16) = 4864 mm²), entered with the 120 mm face under
+// braces 1 and 2 (h0 = 200 in their plane) or turned (the 200 mm face
+// under them); braces RHS 80 × 80 × 5 S355; γM5 = 1, eccentricity moments
+// off.  f_y0·t0² = 355·64 = 22720 N.
+//
+// Table 7.11, chord face, k_n = 1:
+//   on the 200 mm face (β = η = 0.4): at 90° 22720/0.6·(0.8 + 4·√0.6) =
+//     147.619 kN, at 45° 22720/(0.6·sin 45°)·(0.8/sin 45° + 4·√0.6) =
+//     226.510 kN;
+//   on the 120 mm face (β = η = 0.666667): at 90° 22720/0.333333·(1.333333
+//     + 4·√0.333333) = 248.289 kN.
+// Table 7.12, chord face, β = (4·80)/(4·b0): on the 200 mm face 8.9·22720·
+//   √12.5·0.4/sin 45° = 404.416 kN, on the 120 mm face 8.9·22720·√7.5·
+//   0.666667/sin 45° = 522.099 kN.
+// µ: spatial T and K joints on a box chord 0.9; X joints 0.9·(1 + 0.33·
+//   N_small/N_large).
+class SpatialJointFaces : public ProofTest {
+ protected:
+  // A spatial joint of `type` on the chord, the 120 mm face under braces
+  // 1 and 2 or (turned) the 200 mm one; the braces of K and KT joints at
+  // 45° with a gap of 60 mm, the others at 90°.
+  void Spatial(int type, int braces, bool turned, bool cidect = false) {
+    Start(type, MEMBER_RHS, braces, MEMBER_RHS,
+          Computed(turned ? Box(120, 200, 8, GRADE_S355) : Box(200, 120, 8, GRADE_S355)), 1);
+    for (int k = 0; k < braces; ++k) {
+      const bool leaning = type == JOINT_KN || (type == JOINT_KT && k < 2);
+      Brace(k, Computed(Box(80, 80, 5, GRADE_S355)), leaning ? 45 : 90);
+    }
+    joint_.geometry.gap = 60;
+    joint_.geometry.avoidEccentricity = 0;
+    joint_.geometry.spatial = 1;
+    joint_.geometry.spatialAngle = 90;
+    joint_.useCidect = cidect;
+  }
+  double Value(int field) const { return joint_.results[0].value[field]; }
+  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+  // The line naming the face a computation stands on.
+  static std::string Face_Line(const std::string& type, const std::string& what, const std::string& b0,
+                               const std::string& h0) {
+    return "r\x84umlicher " + type + "-Knoten  " + kArrow + "  " + what + " auf der Gurtseite b" + Sub("0") + " = " +
+           b0 + " mm, h" + Sub("0") + " = " + h0 + " mm\n";
+  }
+};
+
+// Spatial T joint, N1 = +140 kN, the chord without force: on the 120 mm
+// face 140/248.289/0.9 = 0.626511, on the 200 mm face 140/147.619/0.9 =
+// 1.053764, which governs whichever way round the chord is entered (before:
+// 0.627 "Nachweis erbracht" on the 120 mm face alone, 1.054 turned).
+TEST_F(SpatialJointFaces, ASpatialTJointIsVerifiedOnBothFacesOfTheChord) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as entered");
+    Spatial(JOINT_TY, 1, turned);
+    Loads(0, 0, 140e3);
+    const std::string p = Detailed_Proof();
+    EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL), 1.053764, 2e-6);
+    EXPECT_NEAR(joint_.maxUtilisation, 1.053764, 2e-6);
+    EXPECT_TRUE(Has_Lines(p, Face_Line("T-/Y", "Ebene 1", turned ? "200.0" : "120.0", turned ? "120.0" : "200.0")))
+        << p;
+    EXPECT_TRUE(Has_Lines(p, Face_Line("T-/Y", "Ebene 2", turned ? "120.0" : "200.0", turned ? "200.0" : "120.0")))
+        << p;
+    EXPECT_TRUE(Has_Lines(p, "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") +
+                                 " = 140.00/147.62 = 0.948  <  1  " + kOk + "\n"))
+        << p;
+    EXPECT_FALSE(Has(p, "nur eine Ebene")) << p;
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  }
+}
+
+// The chord compressed, N0 = -800 kN and M0 = 15 kNm at both ends, N1 =
+// +100 kN: I_y = (120·200³ - 104·184³)/12 = 26010965 mm⁴, W_el = 260109.7
+// mm³, σ0 = 800000/4864 + 15e6/260109.7 = 164.474 + 57.668 = 222.142
+// N/mm², n = 0.625751 on both faces (the chord's stress as its moment
+// bends it, largest in the corners the faces share):
+//   120 mm face: k_n = 1.3 - 0.4·0.625751/0.666667 = 0.924549, U =
+//     100/(0.924549·248.289)/0.9 = 0.484028;
+//   200 mm face: k_n = 1.3 - 0.4·0.625751/0.4 = 0.674249, N1,Rd = 99.532
+//     kN, U = 100/99.532/0.9 = 1.116337 (before 0.484).
+TEST_F(SpatialJointFaces, TheSideWallTakesItsOwnChordFactorOfTheSameChordStress) {
+  Spatial(JOINT_TY, 1, false);
+  Loads(0, -800e3, 100e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 15e6;
+  const std::string p = Detailed_Proof();
+  EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL), 1.116337, 2e-6);
+  EXPECT_TRUE(Has(p, "= 1.3 - 0.4" + kDot + "0.62575/0.400 = 0.67425  mit  n = ")) << p;
+  EXPECT_TRUE(Has(p, "= 222.14 N/mm\xFD\n")) << p;
+  EXPECT_TRUE(Has_Lines(p, "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") +
+                               " = 100.00/99.53 = 1.005  >  1  " + kNotOk + "\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") +
+                               " = 100.00/229.56 = 0.436  <  1  " + kOk + "\n"))
+      << p;
+}
+
+// Spatial X joint, N1 = -60 kN (brace 1 on the 120 mm face), N2 = -160 kN
+// (brace 2 on the 200 mm face), at 90°: µ = 0.9·(1 + 0.33·60/160) =
+// 1.011375; U1 = 60/248.289/1.011375 = 0.238936, U2 = 160/147.619/
+// 1.011375 = 1.071682 (before 0.637 with brace 2 on the 120 mm face).
+// Turned, with the forces exchanged, each brace stands on the same face:
+// the same values in exchanged positions.
+TEST_F(SpatialJointFaces, ASpatialXJointsSecondBraceStandsOnTheSideWall) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as entered");
+    Spatial(JOINT_X, 2, turned);
+    Loads(0, 0, turned ? -160e3 : -60e3, turned ? -60e3 : -160e3);
+    const std::string p = Detailed_Proof();
+    EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + (turned ? 1 : 0)), 0.238936, 2e-6);
+    EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + (turned ? 0 : 1)), 1.071682, 2e-6);
+    EXPECT_TRUE(Has_Lines(p, Face_Line("X", "Strebe 2", turned ? "120.0" : "200.0", turned ? "200.0" : "120.0")))
+        << p;
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  }
+}
+
+// Spatial K joint, gap 60 mm, the chord's ends without force:
+//   N1 = -380, N2 = +380 kN: the gap beside brace 1 carries 2·(-380)·cos
+//   45° = -537.401 kN, the chord's most compressed section: σ0 = 537401/
+//   4864 = 110.485 N/mm², n = 0.311227;
+//     120 mm face: k_n = 1.3 - 0.4·0.311227/0.666667 > 1: 1, U = 380/
+//       522.099/0.9 = 0.808702;
+//     200 mm face: k_n = 1.3 - 0.4·0.311227/0.4 = 0.988773, N_Rd = 399.876
+//       kN, U = 380/399.876/0.9 = 1.055883 (before 0.809: that plane was
+//       not checked);
+//     section I-I: each plane's shear 380·sin 45° = 268.701 kN on the walls
+//       beside its face, A_v,z = 4864·200/320 = 3040 mm² (V_pl = 623.076
+//       kN) and A_v,y = 1824 mm² (373.846 kN), N_pl = 1726.72 kN: U =
+//       (537.401/1726.72)² + (268.701/623.076)² + (268.701/373.846)² =
+//       0.096862 + 0.185975 + 0.516598 = 0.799434, divided by µ: 0.888260
+//       (before both planes' 380 kN on one pair of walls: 0.492 or, turned,
+//       1.172);
+//   N1 = -220 kN, N2 = 0: brace 1 alone as a Y joint; the gap's -311.127
+//   kN leaves k_n = 1 on both faces; on the 200 mm face U = 220/226.510/
+//   0.9 = 1.079177 (before 0.605).
+// Both ways round the same.
+TEST_F(SpatialJointFaces, ASpatialKJointVerifiesEachPlaneOnItsFaceAndItsShearOnItsWalls) {
+  const struct {
+    const char* what;
+    double N1, N2, U1, U2, U_gap;
+  } cases[] = {
+      {"braces balanced", -380e3, 380e3, 1.055883, 1.055883, 0.888260},
+      {"brace 2 without force", -220e3, 0, 1.079177, 0, -1},
+  };
+  for (const auto& c : cases) {
+    for (const bool turned : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (turned ? ", turned" : ""));
+      Spatial(JOINT_KN, 2, turned);
+      Loads(0, 0, c.N1, c.N2);
+      const std::string p = Detailed_Proof();
+      EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL), c.U1, 2e-6);
+      if (c.U2 > 0) {
+        EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 1), c.U2, 2e-6);
+      }
+      if (c.U_gap > 0) {
+        EXPECT_NEAR(Value(RESULT_U_JOINT), c.U_gap, 2e-6);
+        EXPECT_TRUE(Has_Lines(p, "neben Strebe 1:  V\xCE/I\xCEr" + Sub("0,z,Ed") + " = V\xCE/I\xCEr" + Sub("0,y,Ed") +
+                                     " = V" + Sub("0l,Ed") + kDot + "cos(\xDA/2)+N" + Sub("1,Ed") + kDot + "sin(\xB0" +
+                                     Sub("1") + ") = -268.70 kN\n"))
+            << p;
+      }
+      EXPECT_TRUE(Has_Lines(p, Face_Line("K-/N", "Ebene 2", turned ? "120.0" : "200.0", turned ? "200.0" : "120.0")))
+          << p;
+      EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+    }
+  }
+}
+
+// The same joint by CIDECT (µ = 1), N1 = -330, N2 = +330 kN, the chord's
+// ends at -600 kN: the gap beside brace 1 carries -600 - 2·330·cos 45° =
+// -1066.690 kN (the other -133.310 kN), n = -1066.690/1726.72 = -0.617755
+// on both faces;
+//   120 mm face: β = 0.666667, γ = 7.5, Q_u = 14·0.666667·7.5^0.3 =
+//     17.082647, C1 = max(0.5 - 0.5·β, 0.1) = 0.166667, Q_f =
+//     0.382245^0.166667 = 0.851903, N_Rd = 17.082647·0.851903·22720/sin 45°
+//     = 467.594 kN, U = 0.705741;
+//   200 mm face: β = 0.4, γ = 12.5, Q_u = 14·0.4·12.5^0.3 = 11.947060, C1 =
+//     0.3, Q_f = 0.382245^0.3 = 0.749381, N_Rd = 287.665 kN, U = 330/
+//     287.665 = 1.147168 (before 0.706).
+TEST_F(SpatialJointFaces, ByCidectEachPlaneTakesItsOwnStressFunction) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as entered");
+    Spatial(JOINT_KN, 2, turned, true);
+    Loads(0, -600e3, -330e3, 330e3);
+    Detailed_Proof();
+    EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 1.147168, 2e-6);
+    EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 1), 1.147168, 2e-6);
+  }
+}
+
+// Spatial KT joint, braces 1 and 2 on the 120 mm face (N1 = -100, N2 =
+// +100 kN, the gap's -70.711 kN leaves k_n = 1), brace 3 at 90° on the 200
+// mm face: 80 × 80 × 5 with N3 = +140 kN: U3 = 140/147.619/0.9 = 1.053764
+// (before 0.681 on the 120 mm face); 110 × 110 × 6 (β = η = 0.55) with N3
+// = +180 kN: N3,Rd = 22720/0.45·(1.1 + 4·√0.45) = 191.014 kN, U3 = 180/
+// 191.014/0.9 = 1.047045 (before 0.693).
+TEST_F(SpatialJointFaces, ASpatialKtJointsBrace3StandsOnTheSideWall) {
+  const struct {
+    double b3, t3, N3, U3;
+  } cases[] = {{80, 5, 140e3, 1.053764}, {110, 6, 180e3, 1.047045}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.b3);
+    Spatial(JOINT_KT, 3, false);
+    Brace(2, Computed(Box(c.b3, c.b3, c.t3, GRADE_S355)), 90);
+    Loads(0, 0, -100e3, 100e3, c.N3);
+    const std::string p = Detailed_Proof();
+    EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 2), c.U3, 2e-6);
+    EXPECT_TRUE(Has_Lines(p, Face_Line("KT", "Strebe 3", "200.0", "120.0"))) << p;
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  }
+}
+
+// A square chord's faces are alike: one plane stands for both, as before
+// (RHS 200 × 200 × 8, brace 80 × 80 × 5 at 90°, N1 = +100 kN: β = η = 0.4,
+// N1,Rd = 147.619 kN, U = 100/147.619/0.9 = 0.752689).
+TEST_F(SpatialJointFaces, ASquareChordKeepsOnePlane) {
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+  Brace(0, Computed(Box(80, 80, 5, GRADE_S355)), 90);
+  joint_.geometry.spatial = 1;
+  joint_.geometry.spatialAngle = 90;
+  Loads(0, 0, 100e3);
+  const std::string p = Detailed_Proof();
+  EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL), 0.752689, 2e-6);
+  EXPECT_TRUE(Has(p, "r\x84umlicher T-/Y-Knoten  " + kArrow + "  nur eine Ebene wird berechnet\n")) << p;
+  EXPECT_FALSE(Has(p, "Gurtseite")) << p;
+}
+
+}  // namespace spatial_joint_faces_test
