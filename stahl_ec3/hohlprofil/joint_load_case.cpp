@@ -199,16 +199,6 @@ static bool Has_Plane_On_Other_Face(const JointRecord* W) {
   return W->geometry.spatial && Has_Other_Chord_Face(&W->geometry);
 }
 
-// The partial computations in its extent stand on the chord's other face
-// (JointProofRun::otherFace).
-struct Other_Face_Scope {
-  JointProofRun* run;
-  explicit Other_Face_Scope(JointProofRun* r) : run(r) { run->otherFace = true; }
-  ~Other_Face_Scope() { run->otherFace = false; }
-  Other_Face_Scope(const Other_Face_Scope&) = delete;
-  Other_Face_Scope& operator=(const Other_Face_Scope&) = delete;
-};
-
 // The line that names the face of a rectangular chord the next partial
 // computation of a spatial joint stands on ("Ebene 2", "Strebe 3", ...),
 // with the width b0 and the depth h0 it takes there.
@@ -482,13 +472,21 @@ static int Check_Plane_On_Other_Face(JointProofRun* run, int i, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
   Print_Plane_Face(run, file, "Ebene 2", true);
-  Other_Face_Scope other(run);
-  if (W->geometry.jointType == JOINT_KN) return Check_K_Joint(run, i, file);
-  Start_Case_Copy(run, i);
-  Make_Plane_Joint(P);
-  Set_Single_Brace_Beta(P);
-  Set_Case_Design_Forces(run, i, nullptr);
-  return Run_Case_Copy(run, i, file, -1);
+  // Every fill of the case copy in this computation stands on the other
+  // face (JointProofRun::otherFace).
+  run->otherFace = true;
+  int result;
+  if (W->geometry.jointType == JOINT_KN) {
+    result = Check_K_Joint(run, i, file);
+  } else {
+    Start_Case_Copy(run, i);
+    Make_Plane_Joint(P);
+    Set_Single_Brace_Beta(P);
+    Set_Case_Design_Forces(run, i, nullptr);
+    result = Run_Case_Copy(run, i, file, -1);
+  }
+  run->otherFace = false;
+  return result;
 }
 
 // The first computation: the case copy as the joint type asks for it.
