@@ -9,6 +9,9 @@ struct ModuleFileContext {
   char suffix[16];             // "_%02d" of the file id
   char position_number[7];     // from the position text file
   char position_title[51];
+  // The position text is not there at all (not even as a link): the proof
+  // says so, since its head then has no position.
+  bool position_text_missing;
   char input_name[24];         // "_%02d.INP", appended to the base
   char print_list_name[24];    // "_%02d.OLI", appended to the base
   char text_file_name[24];     // "_%02d.TXT", appended to the position's prefix

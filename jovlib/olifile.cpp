@@ -189,6 +189,7 @@ int Read_Position_File(const char* path) {
   char* number = Module_File_Context.position_number;
   char* title = Module_File_Context.position_title;
   number[0] = title[0] = '\0';
+  Module_File_Context.position_text_missing = false;
   if (!path) return 1;
   // Only a regular file is read: a pipe would block the open, a device
   // such as /dev/zero would feed the reader without end.
@@ -196,11 +197,17 @@ int Read_Position_File(const char* path) {
   FILE* file = Host_Open_Regular_File(path, &error);
   char line[FOLDER_SIZE + 160];
   if (!file) {
-    if (error != ENOENT && error != ENOTDIR) {  // a missing text is no fault
-      std::snprintf(line, sizeof line, "Der Positionstext %s %s; er wird nicht gelesen.", path,
-                    Host_Read_Error_Text(error));
-      Host_Message_Line(line);
+    // A missing text is no fault: the proof's hints say that its head has
+    // no position.  Only a name that is not there at all is missing; a link
+    // whose target is gone is not, and is said as what it is.
+    const int refusal = Host_Read_Refusal(path, error);
+    if (refusal == 0) {
+      Module_File_Context.position_text_missing = true;
+      return 1;
     }
+    std::snprintf(line, sizeof line, "Der Positionstext %s %s; er wird nicht gelesen.", path,
+                  Host_Read_Refusal_Text(path, refusal));
+    Host_Message_Line(line);
     return 1;
   }
   static const int characters[POSITION_LINES] = {FIRST_LINE_SIZE - 1, NUMBER_LINE_SIZE - 1, FIRST_LINE_SIZE - 1};

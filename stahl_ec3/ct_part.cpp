@@ -389,7 +389,10 @@ static bool Utilisation_Shows_Side(const CtPart* p, double L) {
 // class by the table, or the class-3 limit a class 4 exceeds where no
 // stress level raises it; less the one the utilisation's line prints
 // where that line shows its side, and none where the raise of 5.5.2(9)
-// decides, which the short account names.
+// decides, which the short account names.  A class-3 line keeps its own
+// limit whatever the utilisation's line shows: it is the one that keeps
+// the part out of class 4, and the line names both limits it lies
+// between, as a class-2 line does.
 static LineLimits Deciding_Limits(const CtPart* p, int k) {
   LineLimits all = {};
   if (p->table_cls <= 3)
@@ -397,8 +400,11 @@ static LineLimits Deciding_Limits(const CtPart* p, int k) {
   else if (p->cls == 4 && p->F <= 0.0)
     Add_Limit(&all, p->L3, 3);
   LineLimits l = {};
-  for (int i = 0; i < all.n; ++i)
-    if (all.L[i] != p->L[k - 1] || !Utilisation_Shows_Side(p, all.L[i])) Add_Limit(&l, all.L[i], all.of[i]);
+  for (int i = 0; i < all.n; ++i) {
+    const bool own_class_3 = p->table_cls == 3 && all.of[i] == 3;
+    if (own_class_3 || all.L[i] != p->L[k - 1] || !Utilisation_Shows_Side(p, all.L[i]))
+      Add_Limit(&l, all.L[i], all.of[i]);
+  }
   return l;
 }
 

@@ -180,7 +180,9 @@ static void Print_Head(const SectionRun* run, const ProfileRecord* p, const char
 // The section's class and c/t utilisation.  A section of class 3 against
 // the 2 a plastic method asks is no failure: it has no plastic resistance
 // and its elastic check follows, so its line says the class is above 2 and
-// why, its utilisation against class 2, without the not-ok marker.
+// why, its utilisation against class 2, without the not-ok marker, and
+// that this ratio only leads to the elastic check: the one the section's
+// utilisation counts is the elastic check's, against class 3.
 static void Print_Total(const SectionRun* run, int cls, double u) {
   OLIFile* oli = run->oli;
   const bool beyond_plastic = run->requested_class == 2 && cls == 3;
@@ -193,7 +195,8 @@ static void Print_Total(const SectionRun* run, int cls, double u) {
     if (run->print_mode >= 1) Write_OLI_Text(oli, "c/t-Ausnutzung ");
     Write_OLI_Text(oli, "U╬\\c/t╬r = %.3lf"_cp, Get_Shown_Utilisation(u));
     if (beyond_plastic)
-      Write_OLI_Text(oli, "  %s  1", Get_Utilisation_Sign(u));
+      Write_OLI_Text(oli, "  %s  1  (führt zum elastischen Nachweis; es zählt U╬\\c/t╬r bzgl. Q-Klasse 3)"_cp,
+                     Get_Utilisation_Sign(u));
     else
       Write_OLI_Text(oli, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(u), Get_Utilisation_Marker(u));
   }

@@ -10,6 +10,7 @@
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "itools/textfile.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ec3param_bounds.h"
@@ -125,27 +126,35 @@ int Read_Plate_Record(FILE* file, PlateRecord* p) {
 
 /* ---- print line ---- */
 
+// A size of the plate with the digits it has: 183.995 mm is not 184.0 mm,
+// which the minima the joint holds the plate to would tell apart.
+static const char* Size_Text(char text[LIMIT_TEXT_SIZE], double size) {
+  Format_Kept_Number(text, LIMIT_TEXT_SIZE, size, 1);
+  return text;
+}
+
 void Print_Plate_Record(const PlateRecord* p, OLIFile* pl, int flags, int withParams, const char* suffix) {
   if (!p || !pl || !flags) return;
   if (!suffix) suffix = "";
   Write_OLI_Text(pl, "%s", OLI_Indent_Prefix);
   const char* separator = "";
+  char size[LIMIT_TEXT_SIZE];
   if (flags & PLATE_THICKNESS) {
-    Write_OLI_Text(pl, "%sDicke t╬\\%s╬r = %.1lf mm"_cp, separator, suffix, p->t);
+    Write_OLI_Text(pl, "%sDicke t╬\\%s╬r = %s mm"_cp, separator, suffix, Size_Text(size, p->t));
     separator = ",  ";
   }
   if (flags & PLATE_CIRCULAR) {
     if (flags & (PLATE_LENGTH | PLATE_WIDTH)) {
-      Write_OLI_Text(pl, "%sDurchmesser " OLI_DIAMETER "╬\\%s╬r = %.1lf mm"_cp, separator, suffix, p->b);
+      Write_OLI_Text(pl, "%sDurchmesser " OLI_DIAMETER "╬\\%s╬r = %s mm"_cp, separator, suffix, Size_Text(size, p->b));
       separator = ",  ";
     }
   } else {
     if (flags & PLATE_WIDTH) {
-      Write_OLI_Text(pl, "%sBreite b╬\\%s╬r = %.1lf mm"_cp, separator, suffix, p->b);
+      Write_OLI_Text(pl, "%sBreite b╬\\%s╬r = %s mm"_cp, separator, suffix, Size_Text(size, p->b));
       separator = ",  ";
     }
     if (flags & PLATE_LENGTH) {
-      Write_OLI_Text(pl, "%sLänge l╬\\%s╬r = %.1lf mm"_cp, separator, suffix, p->l);
+      Write_OLI_Text(pl, "%sLänge l╬\\%s╬r = %s mm"_cp, separator, suffix, Size_Text(size, p->l));
       separator = ",  ";
     }
   }

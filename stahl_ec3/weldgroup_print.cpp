@@ -175,6 +175,9 @@ static void Plot_Group_Lines(const GroupWork* w, const FigurePlace* fp) {
   }
 }
 
+// A line's throat and length in their columns; a blank ends the throat's
+// column, so that a throat with more digits than the column holds ("6.705
+// mm") stays apart from the length beside it.
 static void Print_Line_Entry(GroupWork* w, int code, const char* lead) {
   const GroupLine& l = w->line[code];
   Write_OLI_Text(w->f, "%s%s%s %d: ", OLI_Indent_Prefix, lead, w->word, code);
@@ -183,10 +186,10 @@ static void Print_Line_Entry(GroupWork* w, int code, const char* lead) {
   else if (l.exists) {
     char a[LIMIT_TEXT_SIZE];  // with the digits it has, as F_w,Rd takes it
     Format_Kept_Number(a, sizeof a, l.a, 1);
-    Write_OLI_Text(w->f, "╬ta╬\\w╬r = %s mm╬tl╬\\w╬r = %.1lf mm"_cp, a, l.l);
+    Write_OLI_Text(w->f, "╬ta╬\\w╬r = %s mm ╬tl╬\\w╬r = %.1lf mm"_cp, a, l.l);
   }
   else
-    Write_OLI_Text(w->f, "╬ta╬\\w╬r = %.1lf mm╬tl╬\\w╬r = %.1lf mm"_cp, 0.0, 0.0);
+    Write_OLI_Text(w->f, "╬ta╬\\w╬r = %.1lf mm ╬tl╬\\w╬r = %.1lf mm"_cp, 0.0, 0.0);
   Write_OLI_Text(w->f, "\n");
 }
 

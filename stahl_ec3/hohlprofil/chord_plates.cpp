@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "host/cp850.h"
 #include "jovlib/formula_numbers.h"
@@ -293,6 +294,83 @@ double Get_Chord_Plate_Beta(const JointGeometryRecord* g, int i) {
 bool Is_Chord_Plate_Beta_Within(double beta_p) {
   const LimitSide side = Compare_To_Limit(beta_p, 0.85);
   return side == LIMIT_BELOW || side == LIMIT_ON;
+}
+
+/* ---- the lines of the minima ---- */
+
+bool Format_Plate_Minimum(char* text, size_t size, const char* symbol, double value, double minimum) {
+  LimitNumber shown = {value, Get_Kept_Decimals(value, 1), ""}, bound = {minimum, 1, ""};
+  Format_Limit_Numbers(&shown, &bound, 1);
+  Format_OLI_Text(text, size, "%s = %s mm %s %s mm", symbol, shown.text,
+                  Get_Relation_Sign(Compare_To_Limit(value, minimum), false), bound.text);
+  return Meets_Plate_Minimum(value, minimum);
+}
+
+bool Format_Chord_Plate_Beta(char* text, size_t size, const JointGeometryRecord* g, int i) {
+  const double beta_p = Get_Chord_Plate_Beta(g, i);
+  LimitNumber value = {beta_p, 3, ""}, limit = {0.85, -1, ""};
+  Format_Limit_Numbers(&value, &limit, 1);
+  Format_OLI_Text(text, size, OLI_BETA "╬\\p╬r = b╬\\%d╬r/b╬\\p╬r = %s %s 0.85"_cp, Get_Printed_Brace_Number(g, i),
+                  value.text, Get_Relation_Sign(Compare_To_Limit(beta_p, 0.85), true));
+  return Is_Chord_Plate_Beta_Within(beta_p);
+}
+
+enum { SHORTFALL_SIZE = 96, SHORTFALLS = 4 };
+
+// The minima brace i misses by the table, each as its line; how many.
+static int Plate_Shortfalls(const JointGeometryRecord* g, bool chord_plate, int i, int table,
+                            char lines[SHORTFALLS][SHORTFALL_SIZE]) {
+  int n = 0;
+  if (chord_plate) {
+    const PlateRecord* p = &g->chordPlateData;
+    const PlateMinima m = Get_Chord_Plate_Minima(g, i, table);
+    if (!Format_Plate_Minimum(lines[n], SHORTFALL_SIZE, "l╬\\p╬r"_cp, p->l, m.l)) ++n;
+    if (!Format_Plate_Minimum(lines[n], SHORTFALL_SIZE, "b╬\\p╬r"_cp, p->b, m.b)) ++n;
+    if (!Format_Plate_Minimum(lines[n], SHORTFALL_SIZE, "t╬\\p╬r"_cp, p->t, m.t)) ++n;
+    if (table == PLATE_TABLE_717 && !Format_Chord_Plate_Beta(lines[n], SHORTFALL_SIZE, g, i)) ++n;
+    return n;
+  }
+  const PlateRecord* p = &g->sidePlateData;
+  const PlateMinima m = Get_Side_Plate_Minima(g, i, table);
+  if (!Format_Plate_Minimum(lines[n], SHORTFALL_SIZE, "l╬\\p╬r"_cp, p->l, m.l)) ++n;
+  if (table == PLATE_TABLE_717 && !Format_Plate_Minimum(lines[n], SHORTFALL_SIZE, "t╬\\p╬r"_cp, p->t, m.t)) ++n;
+  return n;
+}
+
+static bool Has_Line(char lines[SHORTFALLS][SHORTFALL_SIZE], int n, const char* line) {
+  for (int k = 0; k < n; ++k)
+    if (std::strcmp(lines[k], line) == 0) return true;
+  return false;
+}
+
+static void Append(char* text, size_t size, const char* part) {
+  const size_t used = std::strlen(text);
+  std::snprintf(text + used, size - used, "%s%s", used ? ",  " : "", part);
+}
+
+void Format_Plate_Shortfalls(const JointGeometryRecord* g, bool chord_plate, int tables, int brace, char* text,
+                             size_t size) {
+  assert(g && text && size > 0 && brace >= -1 && brace <= 1);
+  text[0] = '\0';
+  const bool both_tables = tables == (PLATE_TABLE_717 | PLATE_TABLE_718);
+  for (const int table : {PLATE_TABLE_717, PLATE_TABLE_718}) {
+    if (!(tables & table)) continue;
+    char lines[2][SHORTFALLS][SHORTFALL_SIZE];
+    int n[2] = {0, 0};
+    for (int i = 0; i < 2; ++i)
+      if (brace < 0 || brace == i) n[i] = Plate_Shortfalls(g, chord_plate, i, table, lines[i]);
+    char part[2 * SHORTFALL_SIZE];
+    for (int i = 0; i < 2; ++i)
+      for (int k = 0; k < n[i]; ++k) {
+        const bool shared = brace >= 0 || Has_Line(lines[1 - i], n[1 - i], lines[i][k]);
+        if (shared && i == 1) continue;  // said with brace 1's
+        char brace[16] = "";
+        if (!shared) std::snprintf(brace, sizeof brace, "Strebe %d: ", Brace_Number(g, i));
+        std::snprintf(part, sizeof part, "%s%s%s", both_tables ? (table == PLATE_TABLE_718 ? "Tab. 7.18: " : "Tab. 7.17: ") : "",
+                      brace, lines[i][k]);
+        Append(text, size, part);
+      }
+  }
 }
 
 /* ---- what the joint counts ---- */

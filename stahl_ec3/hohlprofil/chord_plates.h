@@ -96,6 +96,32 @@ bool Are_Side_Plates_Counted(const JointGeometryRecord* g, int i);
 // joint, by the bare chord's table.
 bool Counts_Any_Reinforcing_Plate(const JointGeometryRecord* g);
 
+// The line of a plate's dimension against its minimum into text, "b_p =
+// 183.995 mm < 184.0 mm": the dimension with the digits it has, the
+// minimum with as many as it takes to show the side (512.047 mm < 512.1
+// mm, 495.65 mm > 495.647 mm; never 512.0 mm ≥ 512.0 mm of a slack in the
+// plate's favour), judged as Meets_Plate_Minimum judges it, whose answer
+// it returns.
+bool Format_Plate_Minimum(char* text, size_t size, const char* symbol, double value, double minimum);
+
+// The chord plate's β_p = b_i/b_p against the 0.85 of Table 7.17 for
+// brace i into text, "β_p = b1/b_p = 0.8504 > 0.85", with the digits that
+// show its side (not 0.850 > 0.85); whether it keeps the limit
+// (Is_Chord_Plate_Beta_Within).
+bool Format_Chord_Plate_Beta(char* text, size_t size, const JointGeometryRecord* g, int i);
+
+// Why the check leaves out the chord plate (chord_plate) or the side
+// plates that lie under the braces: each minimum of the tables (PLATE_TABLE
+// bits) they miss for brace 1 or 2 (brace 0 or 1 alone, or -1 both), as
+// Format_Plate_Minimum and the reinforced chord's lines give it ("b_p =
+// 183.995 mm < 184.0 mm", of a chord plate by Table 7.17 also "β_p =
+// b1/b_p = 0.870 > 0.85"), of both braces those alike for both once, the
+// others after the brace's number ("Strebe 2: l_p = ..."), each after its
+// table where two are in play, joined by ",  "; empty where the plates
+// meet every minimum.
+void Format_Plate_Shortfalls(const JointGeometryRecord* g, bool chord_plate, int tables, int brace, char* text,
+                             size_t size);
+
 // The plates of the gap section of a K or N joint with a gap in the
 // combination of row: those the joint's check counts for both braces by
 // every table it verifies them with in that combination (tables): Table

@@ -120,6 +120,12 @@ static void Proportion_Plate(Pass* s, ProfileRecord* p) {
 
 static double Supplement(const double* x, const void*) { return 180.0 - x[0]; }
 
+// A relation sign of a box, which has no font for "≥": "<", ">", and on
+// the limit ">=", as Get_Relation_Sign(side, false) prints it.
+static const char* Box_Relation_Sign(LimitSide side) {
+  return side == LIMIT_BELOW ? "<" : side == LIMIT_ABOVE ? ">" : side == LIMIT_ON ? ">=" : "?";
+}
+
 // Brace 3 of a KT joint stands between braces 1 and 2: θ1 < θ3 < 180° − θ2,
 // as the numbers are, else refused with the angles that break it:
 // "θ1 = 45.0° < θ3 = 170.0° > 180° - θ2 = 180° - 45.0° = 135.0°".
@@ -129,19 +135,21 @@ static void Check_Middle_Brace_Angle(Pass* s) {
   if (!Is_Possible_Brace_Angle(t1) || !Is_Possible_Brace_Angle(t2)) return;  // refused already
   const LimitSide low = Compare_To_Limit(t1, t3), high = Compare_To_Limit(t3, 180.0 - t2);
   if (low == LIMIT_BELOW && high == LIMIT_BELOW) return;
-  if (s->file) {
-    LimitNumber middle{t3, 1, ""}, bounds[2] = {{t1, 1, ""}, {180.0 - t2, 1, ""}};
-    Format_Limit_Numbers(&middle, bounds, 2);
-    FormulaNumber x = {t2, Count_Printed_Decimals(bounds[1].text), {}};
-    FormulaNumber upper = {bounds[1].value, x.decimals, {}};
-    Format_Formula_Numbers(&x, 1, &upper, Supplement, nullptr);
+  LimitNumber middle{t3, 1, ""}, bounds[2] = {{t1, 1, ""}, {180.0 - t2, 1, ""}};
+  Format_Limit_Numbers(&middle, bounds, 2);
+  FormulaNumber x = {t2, Count_Printed_Decimals(bounds[1].text), {}};
+  FormulaNumber upper = {bounds[1].value, x.decimals, {}};
+  Format_Formula_Numbers(&x, 1, &upper, Supplement, nullptr);
+  if (s->file)
     Write_OLI_Text(s->file,
                    "%sFehler beim Winkel der Mittelstrebe: " OLI_THETA "╬\\1╬r = %s° %s " OLI_THETA "╬\\3╬r = %s° %s "
                    "180° - " OLI_THETA "╬\\2╬r = 180° - %s° = %s°  %s\n"_cp,
                    OLI_Indent_Prefix, bounds[0].text, Get_Relation_Sign(low, false), middle.text,
                    Get_Relation_Sign(high, false), x.text, upper.text, Get_Failed_Marker());
-  }
-  Show_Box(s, "%s", "Fehler beim Winkel der Mittelstrebe");
+  // The box has no font for θ and "≥": the angles by their braces'
+  // numbers.
+  Show_Box(s, "Fehler beim Winkel der Mittelstrebe: Winkel 1 = %s° %s Winkel 3 = %s° %s 180° - Winkel 2 = 180° - %s° = %s°"_cp,
+           bounds[0].text, Box_Relation_Sign(low), middle.text, Box_Relation_Sign(high), x.text, upper.text);
   s->result = 1;
 }
 
@@ -215,7 +223,7 @@ static void Check_Brace_Size(Pass* s, int k) {
     if (s->file)
       Write_OLI_Text(s->file, "%sFehler: Gurthöhe h╬\\0╬r = %s mm < Strebenhöhe h╬\\%d╬r = %s mm  %s\n"_cp,
                      OLI_Indent_Prefix, c.text, i, b.text, Get_Failed_Marker());
-    Show_Box(s, "Gurthöhe < Höhe der Strebe %d"_cp, i);
+    Show_Box(s, "Fehler: Gurthöhe h0 = %s mm < Höhe der Strebe %d h%d = %s mm"_cp, c.text, i, i, b.text);
     s->result = 1;
     return;
   }
@@ -230,12 +238,12 @@ static void Check_Brace_Size(Pass* s, int k) {
       if (s->file)
         Write_OLI_Text(s->file, "%sFehler: Gurthöhe h╬\\0╬r = %s mm < Strebenbreite b╬\\%d╬r = %s mm  %s\n"_cp,
                        OLI_Indent_Prefix, c.text, i, b.text, Get_Failed_Marker());
-      Show_Box(s, "Gurthöhe < Breite der Strebe %d"_cp, i);
+      Show_Box(s, "Fehler: Gurthöhe h0 = %s mm < Breite der Strebe %d b%d = %s mm"_cp, c.text, i, i, b.text);
     } else {
       if (s->file)
         Write_OLI_Text(s->file, "%sFehler: Gurtbreite b╬\\0╬r = %s mm < Strebenbreite b╬\\%d╬r = %s mm  %s\n"_cp,
                        OLI_Indent_Prefix, c.text, i, b.text, Get_Failed_Marker());
-      Show_Box(s, "Gurtbreite < Breite der Strebe %d", i);
+      Show_Box(s, "Fehler: Gurtbreite b0 = %s mm < Breite der Strebe %d b%d = %s mm", c.text, i, i, b.text);
     }
     s->result = 1;
     return;
@@ -538,15 +546,14 @@ static void Check_Overlap(Pass* s) {
   if (s->mode >= 2 && s->file) Calc_Overlap_Ratio(g, s->file);
   const double limit = g->hiddenToeWelded ? 80.0 : 60.0;
   if (Compare_To_Limit(lambda, limit) == LIMIT_ABOVE) {
-    if (s->file) {
-      LimitNumber value = {lambda, 3, ""}, bound = {limit, -1, ""};
-      Format_Limit_Numbers(&value, &bound, 1);
+    LimitNumber value = {lambda, 3, ""}, bound = {limit, -1, ""};
+    Format_Limit_Numbers(&value, &bound, 1);
+    if (s->file)
       Write_OLI_Text(s->file,
                      "%sK-Knoten mit Überlappung: Fehler: Überlappungsverhältnis " OLI_LAMBDA_BAR
                      "╬\\ov╬r = %s%% > " OLI_LAMBDA_BAR "╬\\ov,limit╬r = %.0lf%% %s\n"_cp,
                      OLI_Indent_Prefix, value.text, limit, Get_Failed_Marker());
-    }
-    Show_Box(s, "K-Knoten mit Überlappung: Fehler: Überlappungsverhältnis > %.0lf%%"_cp, limit);
+    Show_Box(s, "K-Knoten mit Überlappung: Fehler: Überlappungsverhältnis %s%% > %.0lf%%"_cp, value.text, limit);
     s->result = 1;
   }
   Refuse_Overlap_Beyond_Footprint(s);
@@ -632,7 +639,8 @@ static void Derive_Transverse_Gaps(Pass* s) {
         Write_OLI_Text(s->file,
                        "%sräumlicher Anschluss: Abstand der Streben %d quer zum Gurt g╬\\%d╬r' = %.2lf mm < 0  %s\n"_cp,
                        OLI_Indent_Prefix, i, i, gap, Get_Failed_Marker());
-      Show_Box(s, "räumlicher Anschluss: Fehler beim Abstand der Streben %d quer zum Gurt"_cp, i);
+      Show_Box(s, "räumlicher Anschluss: Fehler beim Abstand der Streben %d quer zum Gurt g%d' = %.2lf mm < 0"_cp, i, i,
+               gap);
       s->result = 1;
       continue;
     }
@@ -722,7 +730,8 @@ static void Check_Brace_Welds(Pass* s) {
         Write_OLI_Text(s->file,
                        "%sFehler: Strebe %d: Spaltbreite quer zum Gurt g╬\\%d╬r' = %s mm < 2%sa╬\\w╬r = %s mm  %s\n"_cp,
                        OLI_Indent_Prefix, i, i, room.text, OLI_Mult_Dot, welds.text, Get_Failed_Marker());
-      Show_Box(s, "Fehler: Strebe %d: Spaltbreite quer zum Gurt zu gering (Schweißnaht)"_cp, i);
+      Show_Box(s, "Fehler: Strebe %d: Spaltbreite quer zum Gurt zu gering (Schweißnaht): g%d' = %s mm < 2*aw = %s mm"_cp,
+               i, i, room.text, welds.text);
       s->result = 1;
     }
   }

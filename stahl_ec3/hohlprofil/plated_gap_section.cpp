@@ -398,19 +398,30 @@ static const char* Tables_Text(int tables) {
   return tables & PLATE_TABLE_718 ? "nach Tabelle 7.18" : "nach Tabelle 7.17";
 }
 
+// The minima the plates miss, after the words that say they miss some.
+static void Print_Shortfalls(OLIFile* file, const JointGeometryRecord* g, bool chord_plate, int tables) {
+  char shortfalls[640];
+  Format_Plate_Shortfalls(g, chord_plate, tables, -1, shortfalls, sizeof shortfalls);
+  Write_OLI_Text(file, "%s%s\n", shortfalls[0] ? ": " : "", shortfalls);
+}
+
 void Print_Gap_Plates_Left_Out(OLIFile* file, const JointGeometryRecord* g, const GapPlates* plates) {
   assert(g && plates);
   if (!file || plates->tables == 0) return;
-  if (g->sidePlates && !plates->sidePlates)
+  if (g->sidePlates && !plates->sidePlates) {
     Write_OLI_Text(file, "%sDie Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße %s "
-                         "nicht für beide Streben\n"_cp,
+                         "nicht für beide Streben"_cp,
                    OLI_Indent_Prefix, Tables_Text(plates->tables));
+    Print_Shortfalls(file, g, false, plates->tables);
+  }
   if (g->chordPlate && !plates->chordPlate) {
     Write_OLI_Text(file, "%sDie Gurtlamelle wird im Spalt nicht angesetzt: "_cp, OLI_Indent_Prefix);
-    if (Braces_Stand_On_Chord_Plate(g))
-      Write_OLI_Text(file, "sie erfüllt die Mindestmaße %s nicht für beide Streben\n"_cp, Tables_Text(plates->tables));
-    else
+    if (Braces_Stand_On_Chord_Plate(g)) {
+      Write_OLI_Text(file, "sie erfüllt die Mindestmaße %s nicht für beide Streben"_cp, Tables_Text(plates->tables));
+      Print_Shortfalls(file, g, true, plates->tables);
+    } else {
       Write_OLI_Text(file, "sie liegt nicht unter den Streben\n");
+    }
   }
 }
 

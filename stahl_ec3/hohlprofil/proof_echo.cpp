@@ -6,6 +6,7 @@
 #include "host/cp850.h"
 #include "host/hostoli.h"
 #include "itools/ioliwrt.h"
+#include "jovlib/modctx.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
@@ -258,6 +259,7 @@ void Print_Joint_Hints(const JointRecord* r, OLIFile* file) {
       !r->checkWelds,
       r->checkWelds && !r->checkWeldThickness,
       !r->checkSections,
+      Module_File_Context.position_text_missing,
   };
   int count = 0;
   for (bool on : lines) count += on;
@@ -297,4 +299,7 @@ void Print_Joint_Hints(const JointRecord* r, OLIFile* file) {
     Write_OLI_Text(file, "%sNachweis der Schweißnähte: Die Nahtdicke wird nicht überprüft.\n"_cp, s);
   if (lines[10])
     Write_OLI_Text(file, "%sDie Querschnitte werden nicht nachgewiesen %s\n", s, Get_Failed_Marker());
+  if (lines[11])
+    Write_OLI_Text(file, "%sKein Positionstext vorhanden: Positionsnummer und Titel fehlen  %s\n", s,
+                   Get_Advice_Marker());
 }

@@ -395,6 +395,19 @@ static const ValidityRow Plate_Rows[] = {
      .measure = Plate_Chord_Slenderness, .decimals = 2, .high = {.text = "30", .value = 30.0}},
 };
 
+// A plate along the chord beyond β = t1/b0 = 0.2, where its chord face's
+// formula ends, is named in the final result as the other bounds of the
+// joint's formulas are: the range block says it, and the final result's
+// "Gültigkeitsbereich der Tabelle nicht eingehalten" alone would not say
+// which bound it is.
+static void Name_Plate_Beyond_Face_Formula(const JointRecord* joint, int n, double beta) {
+  if (Compare_To_Limit(beta, 0.2) != LIMIT_ABOVE) return;
+  char text[LIMIT_TEXT_SIZE];
+  Request_EC3_1_8_Advice(joint->advicePending,
+                         "Strebe %d: Blech längs zum Gurt, " OLI_BETA " = t╬\\%d╬r/b╬\\0╬r = %s > 0.2 (Tabelle 7.13)"_cp,
+                         n, n, Format_Width_Ratio(text, beta));
+}
+
 // The further limits of plates and I-sections; -1 when the checks go on,
 // else the family's result.
 static int Check_Plate_Limits(const RhsCheck* c, bool longitudinal, double beta, double eta) {
@@ -445,6 +458,7 @@ int Check_RHS_Chord_Plate_Joint(JointRecord* joint, int load_case, OLIFile* file
   // β on 0.2 or 0.85 within the file's precision is that bound, as of
   // every other joint: the branch taken and the line printed agree.
   const double beta = c.b0 > 0.0 ? Snap_Width_Ratio(b.b / c.b0) : NAN, eta = c.b0 > 0.0 ? b.h / c.b0 : NAN;
+  if (longitudinal) Name_Plate_Beyond_Face_Formula(joint, b.n, beta);
   const int stop = Check_Plate_Limits(&c, longitudinal, beta, eta);
   if (stop >= 0) return stop;
   if (c.detailed)

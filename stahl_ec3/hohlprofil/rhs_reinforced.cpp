@@ -72,21 +72,14 @@ static void Start_Copy(ReinforcedCopy* copy, const JointRecord* joint, int brace
   g->knOverride = 0.0;
 }
 
-// The line of a dimension against its minimum, judged as the numbers are
-// (Meets_Plate_Minimum): the dimension with the digits it has, the minimum
-// with as many as it takes to show the side (512.047 mm < 512.1 mm,
-// 495.65 mm > 495.647 mm; never 512.0 mm ≥ 512.0 mm of a slack in the
-// plate's favour).  A line that meets it stands without a marker; one that
-// falls short ends in the advice, which names it after the plate (the
-// heading its line stands under).
+// The line of a dimension against its minimum (Format_Plate_Minimum).  A
+// line that meets it stands without a marker; one that falls short ends
+// in the advice, which names it after the plate (the heading its line
+// stands under).
 static bool Meets_Minimum(OLIFile* file, const char* plate, const char* symbol, double value, double minimum,
                           EC3AdviceRecord* advice) {
-  const bool ok = Meets_Plate_Minimum(value, minimum);
-  LimitNumber shown = {value, Get_Kept_Decimals(value, 1), ""}, bound = {minimum, 1, ""};
-  Format_Limit_Numbers(&shown, &bound, 1);
   char line[96];
-  Format_OLI_Text(line, sizeof line, "%s = %s mm %s %s mm", symbol, shown.text,
-                  Get_Relation_Sign(Compare_To_Limit(value, minimum), false), bound.text);
+  const bool ok = Format_Plate_Minimum(line, sizeof line, symbol, value, minimum);
   if (file)
     Write_OLI_Text(file, "%s%s%s%s\n", OLI_Indent_Prefix, line, ok ? "" : "  ", ok ? "" : Get_Advice_Marker());
   if (!ok) Request_EC3_1_8_Advice(advice, "%s: %s", plate, line);
@@ -137,14 +130,9 @@ static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* deta
   if (table == PLATE_TABLE_717) {
     // β_p <= 0.85 judged as the numbers are, printed with the digits
     // that show its side (0.8504 > 0.85, not 0.850 > 0.85).
-    const double beta_p = Get_Chord_Plate_Beta(g, i);
-    const LimitSide side = Compare_To_Limit(beta_p, 0.85);
-    const bool beta_ok = Is_Chord_Plate_Beta_Within(beta_p);
-    LimitNumber value = {beta_p, 3, ""}, limit = {0.85, -1, ""};
-    Format_Limit_Numbers(&value, &limit, 1);
-    char line[96];
-    Format_OLI_Text(line, sizeof line, "Beiwert " OLI_BETA "╬\\p╬r = b╬\\%d╬r/b╬\\p╬r = %s %s 0.85"_cp,
-                    Get_Printed_Brace_Number(g, i), value.text, Get_Relation_Sign(side, true));
+    char beta[80], line[96];
+    const bool beta_ok = Format_Chord_Plate_Beta(beta, sizeof beta, g, i);
+    std::snprintf(line, sizeof line, "Beiwert %s", beta);
     if (detail)
       Write_OLI_Text(detail, "%s%s%s%s\n", OLI_Indent_Prefix, line, beta_ok ? "" : "  ",
                      beta_ok ? "" : Get_Advice_Marker());
@@ -169,6 +157,18 @@ static bool Side_Plates_Suffice(const JointRecord* joint, int i, OLIFile* detail
   if (table == PLATE_TABLE_717) ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, m.t, advice) && ok;
   assert(ok == Are_Side_Plates_Counted(g, i) && "the lines judge the plates as the gap section does");
   return ok;
+}
+
+// The line that side plates short of their minima for brace (0 or 1, -1
+// both) are left out, with the minima they miss.
+static void Print_Side_Plates_Left_Out(OLIFile* file, const JointGeometryRecord* g, int brace) {
+  char shortfalls[400], line[520];
+  Format_Plate_Shortfalls(g, false, Get_Plate_Table(g), brace, shortfalls, sizeof shortfalls);
+  Format_OLI_Text(line, sizeof line,
+                  "Die Seitenlamellen erfüllen die Mindestmaße nicht%s%s%s: sie werden nicht angesetzt, "
+                  "nachgewiesen wird der Gurt ohne sie"_cp,
+                  shortfalls[0] ? " (" : "", shortfalls, shortfalls[0] ? ")" : "");
+  Print_Advice_Line(file, line);
 }
 
 // One run of the unreinforced checks on the copy; its utilisations of
@@ -302,9 +302,7 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
     const PlateRecord* p = &g->sidePlateData;
     RhsChordReinforcement r{};
     const bool ok = Side_Plates_Suffice(joint, i, detail);
-    if (!ok && file && joint->print.resultMode >= 1)
-      Print_Advice_Line(file, "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt, "
-                              "nachgewiesen wird der Gurt ohne sie"_cp);
+    if (!ok && file && joint->print.resultMode >= 1) Print_Side_Plates_Left_Out(file, g, i);
     if (ok) {
       r.wallThickness = t0 + p->t;
       r.wallPlate = p->t;
@@ -365,9 +363,7 @@ static int Check_Without_Plates(JointRecord* joint, int load_case, OLIFile* file
                       type, table, braces);
       Print_Advice_Line(file, line);
     }
-    if (g->sidePlates && !overlap)
-      Print_Advice_Line(file, "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt, "
-                              "nachgewiesen wird der Gurt ohne sie"_cp);
+    if (g->sidePlates && !overlap) Print_Side_Plates_Left_Out(file, g, count == 1 ? 0 : -1);
   }
   const int chord_plate = g->chordPlate, side_plates = g->sidePlates;
   g->chordPlate = g->sidePlates = 0;

@@ -601,8 +601,10 @@ TEST_F(ChordPlateReach, TheGapSectionAsksThePlateMinimaOfBothBraces) {
     EXPECT_TRUE(Has_Lines(p, "t" + Sub("p") + " = 14.0 mm > 12.0 mm\n")) << p;
     EXPECT_TRUE(Has_Lines(p, "t" + Sub("p") + " = 14.0 mm < 16.0 mm  " + kAdvice + "\n")) << p;
     EXPECT_TRUE(Has(p, kTable717)) << p;
+    // The line names the minimum the plate misses, and under which brace.
     EXPECT_TRUE(Has_Lines(p, "Die Gurtlamelle wird im Spalt nicht angesetzt: sie erf\x81llt die Mindestma\xE1" "e "
-                             "nach Tabelle 7.17 nicht f\x81r beide Streben\n"))
+                             "nach Tabelle 7.17 nicht f\x81r beide Streben: Strebe " + std::string(thin_first ? "2" : "1") +
+                             ": t" + Sub("p") + " = 14.0 mm < 16.0 mm\n"))
         << p;
     EXPECT_FALSE(Has(p, " Gurt mit Gurtlamelle")) << p;
   }
@@ -617,8 +619,9 @@ TEST_F(ChordPlateReach, TheGapSectionAsksThePlateMinimaOfBothBraces) {
 // 0.4, g/b0 = 286.86/200 = 1.434 > 1.5·(1 - 0.4) = 0.9 and g > 5 + 5:
 // wide (with β taken 0 it were not: 1.434 < 1.5).  Side plates 8 × 800:
 // Table 7.18's l_p >= 1.5·(113.137 + 286.86 + 113.137) = 769.70 mm is
-// met, Table 7.17's t_p >= 2·5 = 10 mm is not: the gap leaves them out,
-// with the joint checked or not.
+// met, Table 7.17's t_p >= 2·5 = 10 mm is not (its l_p >= 1.5·113.137 +
+// |286.86 + 113.137| = 569.70 mm is): the gap leaves them out, with the
+// joint checked or not, and says which minimum of which table they miss.
 TEST_F(ChordPlateReach, TheWideGapRuleTakesTheJointsWidthRatioWithTheJointCheckOff) {
   for (const int checked : {0, 1}) {
     SCOPED_TRACE(checked);
@@ -631,7 +634,8 @@ TEST_F(ChordPlateReach, TheWideGapRuleTakesTheJointsWidthRatioWithTheJointCheckO
     Side_Plates(8, 800);
     const std::string p = Detailed_Proof();
     EXPECT_TRUE(Has_Lines(p, "Die Seitenlamellen werden im Spalt nicht angesetzt: sie erf\x81llen die Mindestma\xE1"
-                             "e nach den Tabellen 7.17 und 7.18 nicht f\x81r beide Streben\n"))
+                             "e nach den Tabellen 7.17 und 7.18 nicht f\x81r beide Streben: Tab. 7.17: t" + Sub("p") +
+                             " = 8.0 mm < 10.0 mm\n"))
         << p;
     EXPECT_FALSE(Has(p, " Gurt mit Seitenlamellen")) << p;
   }

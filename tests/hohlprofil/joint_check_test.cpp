@@ -110,7 +110,9 @@ TEST_F(DataCheck, AMiddleBraceOutsideTheOuterOnesIsRefused) {
   EXPECT_EQ(result, 1);
   EXPECT_TRUE(Has(text, "Fehler beim Winkel der Mittelstrebe: \xB0\xCE\\1\xCEr")) << text;
   ASSERT_FALSE(Message_Lines.empty());
-  EXPECT_EQ(Message_Lines[0], "Fehler beim Winkel der Mittelstrebe");
+  // The box names the angles by their braces, with the numbers of the line.
+  EXPECT_EQ(Message_Lines[0], "Fehler beim Winkel der Mittelstrebe: Winkel 1 = 45.0\xF8 > Winkel 3 = 40.0\xF8 < 180\xF8 - "
+                              "Winkel 2 = 180\xF8 - 45.0\xF8 = 135.0\xF8");
   // 45°/45°/90° is a middle brace that fits: θ1 < θ3 < 180° − θ2.
   g->braces[2].angle = 90;
   EXPECT_EQ(Check_Joint_Input_Data(&j, nullptr, 0, 0), 0);
@@ -135,13 +137,19 @@ TEST_F(DataCheck, Brace3StandsBetweenBraces1And2AsTheNumbersAre) {
     double theta[3];
     int avoid;
     const char* line;  // after "Fehler beim Winkel der Mittelstrebe: "; null: it stands
+    const char* box;   // the same after "...: Winkel 1 ", the angles by their braces, "≥" as ">="
   } cases[] = {
-      {{89.99, 89.99, 90}, 0, nullptr},
-      {{89.99, 90, 90}, 0, "= 89.99\xF8 < \xB0\xCE\\3\xCEr = 90.00\xF8 \xF2 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 90.0\xF8 = 90.0\xF8"},
-      {{45, 45, 170}, 1, "= 45.0\xF8 < \xB0\xCE\\3\xCEr = 170.0\xF8 > 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
-      {{45, 45, 40}, 1, "= 45.0\xF8 > \xB0\xCE\\3\xCEr = 40.0\xF8 < 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
-      {{45, 45, 45}, 1, "= 45.0\xF8 \xF2 \xB0\xCE\\3\xCEr = 45.0\xF8 < 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
-      {{45, 45, 135}, 1, "= 45.0\xF8 < \xB0\xCE\\3\xCEr = 135.0\xF8 \xF2 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
+      {{89.99, 89.99, 90}, 0, nullptr, nullptr},
+      {{89.99, 90, 90}, 0, "= 89.99\xF8 < \xB0\xCE\\3\xCEr = 90.00\xF8 \xF2 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 90.0\xF8 = 90.0\xF8",
+       "= 89.99\xF8 < Winkel 3 = 90.00\xF8 >= 180\xF8 - Winkel 2 = 180\xF8 - 90.0\xF8 = 90.0\xF8"},
+      {{45, 45, 170}, 1, "= 45.0\xF8 < \xB0\xCE\\3\xCEr = 170.0\xF8 > 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8",
+       "= 45.0\xF8 < Winkel 3 = 170.0\xF8 > 180\xF8 - Winkel 2 = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
+      {{45, 45, 40}, 1, "= 45.0\xF8 > \xB0\xCE\\3\xCEr = 40.0\xF8 < 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8",
+       "= 45.0\xF8 > Winkel 3 = 40.0\xF8 < 180\xF8 - Winkel 2 = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
+      {{45, 45, 45}, 1, "= 45.0\xF8 \xF2 \xB0\xCE\\3\xCEr = 45.0\xF8 < 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8",
+       "= 45.0\xF8 >= Winkel 3 = 45.0\xF8 < 180\xF8 - Winkel 2 = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
+      {{45, 45, 135}, 1, "= 45.0\xF8 < \xB0\xCE\\3\xCEr = 135.0\xF8 \xF2 180\xF8 - \xB0\xCE\\2\xCEr = 180\xF8 - 45.0\xF8 = 135.0\xF8",
+       "= 45.0\xF8 < Winkel 3 = 135.0\xF8 >= 180\xF8 - Winkel 2 = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.theta[0] << "/" << c.theta[1] << "/" << c.theta[2]);
@@ -165,7 +173,7 @@ TEST_F(DataCheck, Brace3StandsBetweenBraces1And2AsTheNumbersAre) {
                                     kFailed + "\n"))
         << text;
     ASSERT_FALSE(Message_Lines.empty());
-    EXPECT_EQ(Message_Lines[0], "Fehler beim Winkel der Mittelstrebe");
+    EXPECT_EQ(Message_Lines[0], "Fehler beim Winkel der Mittelstrebe: Winkel 1 " + std::string(c.box));
   }
 }
 
@@ -363,8 +371,10 @@ TEST_F(DataCheck, KTBracesKeepTheirAnglesAndTheJointIsRefusedWhereBrace3CannotSt
       {"above 90 degrees", 400, {95, 45, 120}, 0, 90, 45,
        "Strebe 1: Winkel \xB0" + Sub("1") + " = 95.0\xF8  \x88  90.0\xF8  " + kPurpleOn + "\xCEH!!" + kColourOff + "\n",
        ""},
-      {"brace 3 beside brace 1", 400, {85, 45, 80}, 1, 85, 45, middle, middle},
-      {"parallel braces", 400, {95, 95, 90}, 1, 90, 90, middle, middle},
+      {"brace 3 beside brace 1", 400, {85, 45, 80}, 1, 85, 45, middle,
+       middle + ": Winkel 1 = 85.0\xF8 > Winkel 3 = 80.0\xF8 < 180\xF8 - Winkel 2 = 180\xF8 - 45.0\xF8 = 135.0\xF8"},
+      {"parallel braces", 400, {95, 95, 90}, 1, 90, 90, middle,
+       middle + ": Winkel 1 = 90.0\xF8 >= Winkel 3 = 90.0\xF8 >= 180\xF8 - Winkel 2 = 180\xF8 - 90.0\xF8 = 90.0\xF8"},
       {"brace 3 leaning into brace 1", 610, {80, 80, 85}, 1, 80, 80, overlap,
        "KT-Knoten: Fehler: Streben \x81" "berlappen sich"},
       {"brace 3 leaning into brace 2", 610, {80, 80, 95}, 1, 80, 80, overlap,
@@ -486,7 +496,7 @@ TEST_F(DataCheck, AMemberOrPlateSizeNotAbove0IsAnInputError) {
 
 // A brace wider than the chord is an input error: the print list and the
 // box (a line on standard error in batch mode) say so, the box with the
-// word "Strebe" spelt right.  The brace 219.1 × 8 on the chord 168.3 × 10.
+// word "Strebe" spelt right and the two widths of the print list's line.  The brace 219.1 × 8 on the chord 168.3 × 10.
 TEST_F(DataCheck, ABraceWiderThanTheChordIsAnInputError) {
   j.geometry.braces[0].profile = Tube(219.1, 8);
   Message_Lines.clear();
@@ -496,7 +506,8 @@ TEST_F(DataCheck, ABraceWiderThanTheChordIsAnInputError) {
   EXPECT_TRUE(Has_Lines(text, "Fehler: Gurtbreite b" + Sub("0") + " = 168.3 mm < Strebenbreite b" + Sub("1") +
                                   " = 219.1 mm  " + kFailed + "\n"))
       << text;
-  EXPECT_EQ(Message_Lines, std::vector<std::string>{"Gurtbreite < Breite der Strebe 1"});
+  EXPECT_EQ(Message_Lines,
+            std::vector<std::string>{"Fehler: Gurtbreite b0 = 168.3 mm < Breite der Strebe 1 b1 = 219.1 mm"});
 }
 
 // Wider by less than a thousandth of a millimetre, beyond the file's
@@ -515,12 +526,12 @@ TEST_F(DataCheck, ABraceWiderThanTheChordByAnyAmountIsRefused) {
       {"T joint wider", false, 100.0009,
        "Fehler: Gurtbreite b" + Sub("0") + " = 100.000 mm < Strebenbreite b" + Sub("1") + " = 100.001 mm  " +
            kFailed + "\n",
-       "Gurtbreite < Breite der Strebe 1"},
+       "Fehler: Gurtbreite b0 = 100.000 mm < Breite der Strebe 1 b1 = 100.001 mm"},
       {"spatial KT as high", true, 100.0, "", ""},
       {"spatial KT higher", true, 100.0009,
        "Fehler: Gurth\x94he h" + Sub("0") + " = 100.000 mm < Strebenh\x94he h" + Sub("3") + " = 100.001 mm  " +
            kFailed + "\n",
-       "Gurth\x94he < H\x94he der Strebe 3"},
+       "Fehler: Gurth\x94he h0 = 100.000 mm < H\x94he der Strebe 3 h3 = 100.001 mm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -598,7 +609,8 @@ TEST_F(DataCheck, ABraceOnTheSideWallOfASpatialJointIsComparedWithTheChordsHeigh
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(Has_Lines(text, "Fehler: Gurth\x94he h" + Sub("0") + " = 100.0 mm < Strebenbreite b" + Sub(n) +
                                     " = 120.0 mm  " + kFailed + "\n"));
-    EXPECT_EQ(Message_Lines, std::vector<std::string>{"Gurth\x94he < Breite der Strebe " + n});
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{"Fehler: Gurth\x94he h0 = 100.0 mm < Breite der Strebe " + n +
+                                                      " b" + n + " = 120.0 mm"});
   }
 }
 
@@ -655,7 +667,7 @@ TEST_F(DataCheck, AnOverlapOf70PercentNeedsTheHiddenToeWelded) {
                         "\xC5\xCE\\ov,limit\xCEr = 60% "))
       << text;
   ASSERT_FALSE(Message_Lines.empty());
-  EXPECT_EQ(Message_Lines.back(), "K-Knoten mit \x9A" "berlappung: Fehler: \x9A" "berlappungsverh\x84ltnis > 60%");
+  EXPECT_EQ(Message_Lines.back(), "K-Knoten mit \x9A" "berlappung: Fehler: \x9A" "berlappungsverh\x84ltnis 70.000% > 60%");
   g->gap = -0.70 * 88.9 / std::sin(M_PI / 4);
   g->hiddenToeWelded = 1;  // limit 80 %
   EXPECT_EQ(Check_Joint_Plausibility(g, nullptr, 0, 0, &advice), 0);

@@ -44,6 +44,10 @@ const std::string kNotVerified = "Der Nachweis kann nicht gef\x81hrt werden " + 
 const std::string kGradeLine = "F\x81r diese Stahlg\x81te kann der Nachweis nicht gef\x81hrt werden " + kFailed + "\n";
 const std::string kToElastic = " \x88  Nachweis elastisch\n";
 const std::string kClass3Line = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
+// What the class ratio against class 2 of the plastic method leads to,
+// beside it: the elastic check, whose ratio against class 3 counts.
+const std::string kElasticCounts =
+    "  (f\x81hrt zum elastischen Nachweis; es z\x84hlt U\xCE\\c/t\xCEr bzgl. Q-Klasse 3)";
 
 class MemberSections : public JointTest {
  protected:
@@ -294,7 +298,7 @@ TEST_F(MemberSections, AnIChordOfClass3UnderThePlasticMethodIsCheckedElastically
   // No plastic resistance is no failure: no red marker before the
   // elastic check that verifies the section.  The web's c/t against class
   // 2, 72.94/67.53 = 1.080 (see the elastic check's tests), says why.
-  EXPECT_EQ(Count(out, "Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.080  >  1\n " + kClass3Line), 2) << out;
+  EXPECT_EQ(Count(out, "Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.080  >  1" + kElasticCounts + "\n " + kClass3Line), 2) << out;
   EXPECT_EQ(Count(out, kClass3Line + " " + kToElastic), 2) << out;
   EXPECT_FALSE(Has(out, kFailed) || Has(out, kNotOk)) << out;
   EXPECT_FALSE(Has(out, "Grenzmomente")) << out;
@@ -319,7 +323,8 @@ TEST_F(MemberSections, AHollowBraceOfClass3UnderThePlasticMethodIsCheckedElastic
     double N, U, tolerance;
     const char* total;
   } cases[] = {{"RHS", Computed(Box(200, 200, 6, GRADE_S355)), -500e3, 0.504315, 1e-6,
-                "Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.013  >  1\n"},
+                "Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.013  >  1"
+                "  (f\x81hrt zum elastischen Nachweis; es z\x84hlt U\xCE\\c/t\xCEr bzgl. Q-Klasse 3)\n"},
                {"CHS", Computed(Tube(219.1, 3)), -100e3, 0.208932, 0.005 * 0.208932, nullptr}};
   for (const auto& c : cases) {
     JointRecord j = Tubes(JOINT_TY, 1, 2);

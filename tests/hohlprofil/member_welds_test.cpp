@@ -399,7 +399,7 @@ TEST_F(MemberWelds, AWeldLinePrintsItsThroatWithTheDigitsItHas) {
   std::string out;
   EXPECT_EQ(Run(j, &out), 0);
   for (int line = 1; line <= 4; ++line)
-    EXPECT_TRUE(Has(out, " Naht " + std::to_string(line) + ": \xCEta" + Sub("w") + " = 6.443 mm\xCEtl" + Sub("w") +
+    EXPECT_TRUE(Has(out, " Naht " + std::to_string(line) + ": \xCEta" + Sub("w") + " = 6.443 mm \xCEtl" + Sub("w") +
                              " = 100.0 mm\n"))
         << out;
   EXPECT_TRUE(Has(out, "F" + Sub("w,Ed") + " = 875.00 kN/m  <  F" + Sub("w,Rd") + " = 1620.21 kN/m")) << out;

@@ -89,9 +89,11 @@ class PlatedGapSection : public ProofTest {
   }
 };
 
+// Side plates 10 mm thick where Table 7.17 asks 2·t_i = 12 mm of the
+// braces of 6 mm (GapSectionPlates), alike for both braces.
 const std::string kLeftOut717 =
     "Die Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße nach Tabelle 7.17 nicht "
-    "für beide Streben\n"_cp;
+    "für beide Streben: t╬\\p╬r = 10.0 mm < 12.0 mm\n"_cp;
 
 class GapSectionPlates : public PlatedGapSection {
  protected:
@@ -246,7 +248,8 @@ TEST_F(PlatedGapSection, TheGapCountsOnlyThePlatesTheJointCounts) {
   const Case cases[] = {
       {"side plates exactly as long as the gap, joint not checked", 6.3, true, 12, 200, 40, 0, false, nullptr},
       {"side plates of 500 mm", 6.3, true, 12, 200, 500, 1, false,
-       "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt"_cp},
+       "Die Seitenlamellen erfüllen die Mindestmaße nicht (l╬\\p╬r = 500.0 mm < 696.4 mm): sie werden nicht "
+       "angesetzt"_cp},
       {"side plates 0.016 mm short", 6.3, true, 12, 200, 696.38, 1, false, "sie werden nicht angesetzt"},
       {"side plates 0.006 mm short", 6.3, true, 12, 200, 696.39, 1, false, "sie werden nicht angesetzt"},
       {"side plates of the minimum as the file keeps it", 6.3, true, 12, 200, 696.396103, 1, true,
@@ -567,7 +570,9 @@ TEST_F(GapSectionPlates, TheGapCountsThePlatesOfTheTableTheBracesAreVerifiedWith
     EXPECT_TRUE(Has(gap, "|N\xCE\\Ed\xCEr|/N\xCE\\pl,Rd\xCEr = 1901.42/1897.12 = 1.002  >  1")) << gap;
     EXPECT_EQ(Has_Lines(gap, kLeftOut717), !c.counted) << gap;
     if (c.checkJoint) {
-      EXPECT_EQ(Has(p, "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt"_cp), !c.counted)
+      EXPECT_EQ(Has(p, "Die Seitenlamellen erfüllen die Mindestmaße nicht (t╬\\p╬r = 10.0 mm < 12.0 mm): sie werden "
+                       "nicht angesetzt"_cp),
+                !c.counted)
           << p;
     }
     if (c.counted) {
@@ -602,7 +607,12 @@ TEST_F(GapSectionPlates, TheGapCountsThePlatesOfTheTableTheBracesAreVerifiedWith
 //     both;
 // and a chord plate 16 × 150 × 200 shorter than the footprints with their
 // gap, 141.42 + 58.58 + 141.42 = 341.42 mm, on which the braces do not
-// stand.
+// stand.  Each line names the minimum the plates miss, with its table
+// where two are in play: Table 7.18 asks 1.5·(141.42 + 58.58 + 141.42) =
+// 512.13 mm, with the gap of 100 mm 1.5·(141.42 + 100 + 141.42) = 574.26
+// mm; Table 7.17 asks of brace i 1.5·h_i/sin θi + |g + h_j/sin θj| =
+// 212.13 + 200 = 412.13 mm (gap 100: 212.13 + 241.42 = 453.55 mm) and t
+// = 2·6 = 12 mm, which the plates meet.
 TEST_F(GapSectionPlates, TheGapSaysWhichPlateItLeavesOutAndWhy) {
   const struct {
     const char* what;
@@ -612,13 +622,13 @@ TEST_F(GapSectionPlates, TheGapSaysWhichPlateItLeavesOutAndWhy) {
   } cases[] = {
       {"braces of opposite signs", 0, false,
        "Die Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße nach Tabelle 7.18 nicht "
-       "für beide Streben\n"_cp},
+       "für beide Streben: l╬\\p╬r = 500.0 mm < 512.1 mm\n"_cp},
       {"a wide gap", 100, false,
        "Die Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße nach den Tabellen 7.17 und "
-       "7.18 nicht für beide Streben\n"_cp},
+       "7.18 nicht für beide Streben: Tab. 7.18: l╬\\p╬r = 500.0 mm < 574.3 mm\n"_cp},
       {"braces of opposite signs that do not balance", -1, false,
        "Die Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße nach den Tabellen 7.17 und "
-       "7.18 nicht für beide Streben\n"_cp},
+       "7.18 nicht für beide Streben: Tab. 7.18: l╬\\p╬r = 500.0 mm < 512.1 mm\n"_cp},
       {"a chord plate not under the braces", 0, true,
        "Die Gurtlamelle wird im Spalt nicht angesetzt: sie liegt nicht unter den Streben\n"_cp},
   };
@@ -635,6 +645,40 @@ TEST_F(GapSectionPlates, TheGapSaysWhichPlateItLeavesOutAndWhy) {
     ASSERT_NE(gap, "");
     EXPECT_TRUE(Has_Lines(gap, c.line)) << gap;
     EXPECT_FALSE(Has(gap, " Gurt mit ")) << gap;
+  }
+}
+
+// A chord plate 0.005 mm narrower than Table 7.18 asks is not counted,
+// and the lines say which minimum it misses with the digits that show the
+// side; the echo of the input prints its width with the digits it has.
+// RHS 200 × 200 × 8 S355, braces 150 × 150 × 8 at 45°, gap 40 mm, ∓700
+// kN: b_p,min = b0 - 2·t0 = 200 - 16 = 184 mm, t_p,min = max(t0, 2·t_i)
+// = 16 mm, l_p,min = 1.5·(2·150/sin 45° + 40) = 696.40 mm.  A plate 16 ×
+// 183.995 × 800 falls short by its width alone; one of 184 mm counts.
+TEST_F(PlatedGapSection, AChordPlateJustUnderItsMinimumWidthNamesTheWidthAndBothNumbers) {
+  const struct {
+    double b;
+    std::string echo;
+    bool counted;
+  } cases[] = {{183.995, "Breite b╬\\pg╬r = 183.995 mm"_cp, false}, {184.0, "Breite b╬\\pg╬r = 184.0 mm"_cp, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.b);
+    Fresh_Start();
+    Chord_200_With_Gap_40(GRADE_S355, 8);
+    joint_.checkJoint = 1;
+    joint_.geometry.chordPlate = 1;
+    Plate(&joint_.geometry.chordPlateData, GRADE_S355, 16, c.b, 800);
+    Braces_Against(-300e3, 700e3);
+    const std::string p = Detailed_Proof();
+    EXPECT_TRUE(Has(p, "Dicke t╬\\pg╬r = 16.0 mm,  "_cp + c.echo + ",  Länge l╬\\pg╬r = 800.0 mm"_cp)) << p;
+    const std::string gap = Gap_Section(p);
+    ASSERT_NE(gap, "") << p;
+    EXPECT_EQ(Has_Lines(gap, "Die Gurtlamelle wird im Spalt nicht angesetzt: sie erfüllt die Mindestmaße nach "
+                             "Tabelle 7.18 nicht für beide Streben: b╬\\p╬r = 183.995 mm < 184.0 mm\n"_cp),
+              !c.counted)
+        << gap;
+    EXPECT_EQ(Has(gap, " Gurt mit "), c.counted) << gap;
+    EXPECT_EQ(Has(p, "Gurtlamelle (Strebe 1): b╬\\p╬r = 183.995 mm < 184.0 mm"_cp), !c.counted) << p;
   }
 }
 

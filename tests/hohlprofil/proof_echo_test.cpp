@@ -9,6 +9,7 @@
 
 #include "itools/oligraphic.h"
 #include "joint_lines.h"
+#include "jovlib/modctx.h"
 #include "jovlib/oliheading.h"
 #include "stahl_ec3/hohlprofil/k_joint_swap.h"
 #include "stahl_ec3/profil_print.h"
@@ -68,6 +69,17 @@ std::string Hint_Block(const std::string& lines) {
 TEST_F(ProofEcho, AFullyCheckedTJointHasOneHint) {
   EXPECT_EQ(Hints(Checked(JOINT_TY, 1)),
             Hint_Block("\xCE_Hinweis\nGleichgewicht wird nicht kontrolliert.\n"));
+}
+
+// A component without its position text (a name not there at all) proves
+// with a head that names no position: the hints say so, last, as advice.
+TEST_F(ProofEcho, AMissingPositionTextIsAHint) {
+  Module_File_Context.position_text_missing = true;
+  const std::string printed = Hints(Checked(JOINT_TY, 1));
+  Module_File_Context.position_text_missing = false;
+  EXPECT_EQ(printed, Hint_Block("\xCE_Hinweise\nGleichgewicht wird nicht kontrolliert.\n"
+                                "Kein Positionstext vorhanden: Positionsnummer und Titel fehlen  " +
+                                kPurpleOn + "\xCEH!!" + kColourOff + "\n"));
 }
 
 TEST_F(ProofEcho, AKJointHasHintsOnItsPinnedBraces) {

@@ -7,6 +7,7 @@
 // program.  Joints worked by hand from EN 1993-1-8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -466,6 +467,51 @@ TEST_F(ProofVerdict, AnOverlappingBracesWeldFailsAtItsToeOnTheOverlappedBrace) {
       << p;
   EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
   EXPECT_NEAR(joint_.maxUtilisation, 1.692934 * 262.5 / (490 / (0.9 * 1.25)), 0.0005);
+}
+
+// A plate along a box chord beyond β = t1/b0 = 0.2, where the formula of
+// its chord face ends (EN 1993-1-8 Table 7.13), is named in the final
+// result as the joint's other bounds are, not only in the range block:
+// chord RHS 150 × 150 × 6.3 S355 (sharp corners), plate 200 × t1 of S355
+// along it at 90°, N1 = -50 kN, N0 = -20 kN, γM5 = 1.0.
+//   t1 = 31: β = 31/150 = 0.20667, printed 0.207 > 0.2: named, whether the
+//     ranges are enforced or not; its face still verified, N1,Rd =
+//     355·6.3²/(1 - β)·(2·200/150 + 4·(1 - β)^½) = 14089.95/0.793333·
+//     (2.666667 + 3.562770) = 110.638 kN, U = 50/110.638 = 0.452;
+//   t1 = 30: β = 0.2 on the bound: not named.
+TEST_F(ProofVerdict, APlateAlongTheChordBeyondAFifthOfItsWidthIsNamedInTheFinalResult) {
+  const std::string named = kPurpleOn + "  Strebe 1: Blech l\x84ngs zum Gurt, \xBB = t" + Sub("1") + "/b" + Sub("0") +
+                            " = 0.207 > 0.2 (Tabelle 7.13)" + kColourOff;
+  const struct {
+    double t1;
+    int enforced;
+    bool beyond;
+  } cases[] = {{31, 0, true}, {31, 1, true}, {30, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "t1 " << c.t1 << (c.enforced ? ", ranges enforced" : ""));
+    TearDown();
+    SetUp();
+    JointRecord& j = joint_;
+    j.commonMaterial = Steel(GRADE_S355);
+    j.validityEnforced = c.enforced;
+    JointGeometryRecord& g = j.geometry;
+    g.chordKind = MEMBER_RHS;
+    g.braceKind = MEMBER_PLATE;
+    g.plateOrientation = 0;
+    g.chord = Computed(Box(150, 150, 6.3, GRADE_S355));
+    ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
+    plate.h = 200, plate.t_w = c.t1;
+    g.braces[0].profile = Computed(plate);
+    j.loads[0].N1 = -50e3;
+    j.loads[0].N0l = j.loads[0].N0r = -20e3;
+    const std::string p = Proof();
+    const std::vector<std::string> lines = Final_Result_Lines(p);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), named), c.beyond ? 1 : 0) << p;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\xCE" "B" + kOutside), c.beyond ? 1 : 0) << p;
+    if (c.beyond && !c.enforced) {
+      EXPECT_EQ(lines[0], Maximum("", " = 0.452  <  1")) << p;
+    }
+  }
 }
 
 }  // namespace proof_verdict_test

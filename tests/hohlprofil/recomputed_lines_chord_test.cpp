@@ -212,6 +212,30 @@ TEST_F(RecomputedLines, TheChordFactorKpPrintsTheDigitsItsMomentsAndAPlatesResis
       << printed;
 }
 
+// A chord in tension keeps k_p = 1 only where its moment leaves σ_p,Ed in
+// tension: the stress of the section beside the braces counts, N_p with
+// the larger end moment, as the reference of the data file works it.
+// CHS 219.1 × 8 S355 (A0 = π/4·(219.1² - 203.1²) = 5305.52 mm², W_el,0 =
+// π/32·(219.1⁴ - 203.1⁴)/219.1 = 270 162.7 mm³), a brace 88.9 × 5 at 90°
+// (N_p = N0), N0 = +248 kN, M0 = 25 kNm at both ends, N1 = -100 kN:
+// σ_p,Ed = -248 000/5305.52 + 25·10⁶/270 162.7 = -46.74 + 92.54 = 45.79
+// N/mm², n_p = 45.79/355 = 0.1290, k_p = 1 - 0.3·0.1290·1.1290 = 0.9563
+// (0.956310 of the unrounded n_p 0.128995; with the digits the lines that
+// take it need).
+TEST_F(RecomputedLines, AChordInTensionTakesKpBelowOneWhereItsMomentCompressesItsFace) {
+  Start(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, Tube_355(219.1, 8), 1);
+  Brace(0, Tube_355(88.9, 5), 90);
+  Loads(0, 248e3, -100e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 25e6;
+  const std::string printed = Detailed_Proof();
+  const std::string kp = "Beiwert k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") +
+                         ") = 1-0.3" + kDot + "0.1290" + kDot + "(1+0.1290) = 0.9563";
+  EXPECT_TRUE(Has_Lines(printed, kp + "  mit  n" + Sub("p") + " = \xCC" + Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") +
+                               ") = 45.79/(355.0/1.00) = 0.1290,  \xCC" + Sub("p,Ed") + " = -N" + Sub("p,Ed") +
+                               "/A" + Sub("0") + "+|M" + Sub("0,Ed") + "|/W" + Sub("el,0") + " = 45.79 N/mm\xFD\n"))
+      << printed;
+}
+
 // The chord in the gap of a DK joint whose braces pull and push (both at
 // 45°, N1 = -100, N2 = +100, N0 = -400 kN): its plastic resistances with
 // the areas at the digits the resistances need.

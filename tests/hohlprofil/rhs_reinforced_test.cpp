@@ -373,8 +373,9 @@ TEST_F(Reinforced, SidePlatesThickenTheSideWallsOnly) {
 }
 
 // Side plates thinner than twice the brace's wall are left out, and the
-// bare chord is proved: the list says so in one sentence, also where it
-// prints no detail, and the advice names the thickness.  Brace 180 × 180
+// bare chord is proved: the list says so in one sentence with the
+// thickness it misses, also where it prints no detail, and the advice
+// names the thickness.  Brace 180 × 180
 // × 5 (β = 0.9) under 300 kN tension, side plates 8 × 400: t_p,min = 2·5
 // = 10 mm > 8 (l_p,min = 1.5·180 = 270 ≤ 400).  The side walls of the bare
 // chord (t0 = 6.3): N_85 = 314599.8 (as above), N_100 = 355·6.3·(360 +
@@ -386,8 +387,9 @@ TEST_F(Reinforced, SidePlatesThinnerThanTwiceTheBraceWallAreLeftOutAndTheListSay
   std::string printed;
   EXPECT_EQ(Check(j, 300e3, &printed), 1);
   EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 300e3 / 525079.7, 1e-6);
-  EXPECT_TRUE(Has_Lines(printed, Advice_Line("Die Seitenlamellen erf\x81llen die Mindestma\xE1" "e nicht: sie werden "
-                                             "nicht angesetzt, nachgewiesen wird der Gurt ohne sie")))
+  EXPECT_TRUE(Has_Lines(printed, Advice_Line("Die Seitenlamellen erf\x81llen die Mindestma\xE1" "e nicht (t" + Sub("p") +
+                                             " = 8.0 mm < 10.0 mm): sie werden nicht angesetzt, nachgewiesen wird der "
+                                             "Gurt ohne sie")))
       << printed;
   EXPECT_STREQ(advice.conditions, ("Seitenlamellen (Strebe 1): t" + Sub("p") + " = 8.0 mm < 10.0 mm\n").c_str());
   advice = EC3AdviceRecord{};

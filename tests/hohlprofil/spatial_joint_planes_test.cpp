@@ -134,6 +134,12 @@ TEST_F(SpatialJointPlanes, ASpatialKtJointVerifiesEachPlaneOnItsOwn) {
        Share_Sum_Line(1, "0.2967 + 0.7336 = 1.030  >  1  " + kNotOk)},
       {"box CIDECT", true, true, 0, 0, -350, 150, 141.42, -300, -300, 1.147690, 0.336030, 0.899468,
        Share_Sum_Line(1, "0.336 + 0.812 = 1.148  >  1  " + kNotOk)},
+      // Brace 3 in equilibrium across the chord with braces 1 and 2, N3 =
+      // N1·sin θ1 + N2·sin θ2 = (-350 + 150)·0.707107 = -141.42 kN, as the
+      // reference of the data file works it: it pushes, and its T joint's
+      // chord face takes the same 173.964 kN, U3 = 0.903253.
+      {"box, brace 3 in equilibrium", true, false, 0, 0, -350, 150, -141.42, -300, -300, 1.144769, 0.329694,
+       0.903253, Share_Sum_Line(1, "0.2967 + 0.7336 = 1.030  >  1  " + kNotOk)},
       {"tube, brace 1 pushes beyond brace 2", false, false, 88.9, 5, -265, 100, 116.67, -300,
        -300 - 365 * std::sqrt(0.5), 1.061791, 0.365186, 0.696589, ""},
       {"tube, brace 2 without force", false, false, 88.9, 5, -285, 0, 100, 0, 0, 1.136573, 0, 0.563985, ""},

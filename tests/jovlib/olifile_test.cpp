@@ -349,7 +349,6 @@ TEST_F(PrintListFile, APositionTextThatIsAPipeADeviceOrAFolderIsNotRead) {
   ASSERT_EQ(mkdir(text.c_str(), 0700), 0);
   EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 1);
   rmdir(text.c_str());
-  EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 1);  // missing: nothing to say
   Set_Host_Message_Sink(nullptr);
   EXPECT_STREQ(Module_File_Context.position_number, "");
   EXPECT_STREQ(Module_File_Context.position_title, "");
@@ -358,6 +357,34 @@ TEST_F(PrintListFile, APositionTextThatIsAPipeADeviceOrAFolderIsNotRead) {
                       head + "ist eine benannte Pipe (FIFO) und keine Datei; er wird nicht gelesen.",
                       head + "ist ein Gerät und keine Datei; er wird nicht gelesen."_cp,
                       head + "ist ein Ordner und keine Datei; er wird nicht gelesen."}));
+}
+
+// A missing position text left the print list's head without position
+// and no word about it.  A name that is not there at all is missing: the
+// context notes it for the proof, which says so, and the run goes on
+// without number and title, with nothing on standard error.  A link whose
+// target is gone is no missing text and is said as such, with its target.
+TEST_F(PrintListFile, AMissingPositionTextIsNotedForTheProofAndTheRunGoesOn) {
+  static std::vector<std::string> said;
+  said.clear();
+  Set_Host_Message_Sink([](const char* text) { said.push_back(text); });
+  const std::string text = dir.File("Baut_01.TXT");
+  std::snprintf(Module_File_Context.position_number, sizeof Module_File_Context.position_number, "alt");
+  EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 1);
+  EXPECT_TRUE(Module_File_Context.position_text_missing);
+  EXPECT_STREQ(Module_File_Context.position_number, "");
+  EXPECT_TRUE(said.empty());
+  ASSERT_EQ(symlink(dir.File("weg.TXT").c_str(), text.c_str()), 0);
+  EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 1);
+  EXPECT_FALSE(Module_File_Context.position_text_missing);
+  unlink(text.c_str());
+  Write_File_Bytes(text, "Kopf\n12\nKnoten A\n");
+  EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 0);
+  EXPECT_FALSE(Module_File_Context.position_text_missing);
+  Set_Host_Message_Sink(nullptr);
+  EXPECT_EQ(said, (std::vector<std::string>{"Der Positionstext " + text +
+                                            " ist eine symbolische Verknüpfung, deren Ziel "_cp + dir.File("weg.TXT") +
+                                            " nicht vorhanden ist; er wird nicht gelesen."}));
 }
 
 // A position text whose read failed gave the lines read so far, or empty

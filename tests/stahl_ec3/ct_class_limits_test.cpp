@@ -153,4 +153,45 @@ TEST_F(CtClass, APartJustBeyondALimitPrintsTheDigitsThatShowIt) {
   }
 }
 
+// A class-3 line names both limits that decide the class, the class-2
+// limit c/t exceeds and the class-3 limit that keeps the part out of
+// class 4, also where the utilisation's line divides by the class-3
+// limit: S355 box wall, uniform compression, against class 3, no stress
+// level that raises the limit (σ_com 0, or σ_com = f_y/γM0 = 355, F = 1).
+//   ε = (235/355)^0.5 = 0.8136165, 38ε = 30.917428, 42ε = 34.171894.
+//   c/t 31.33: class 3, U = 31.33/34.171894 = 0.916836, "0.917";
+//   c/t 34.171894, on 42ε: class 3, "≤", U = 1.000.
+// A class-2 part of the same wall, c/t 30 (33ε = 26.849345 < 30 ≤ 38ε),
+// prints its two limits as before: U = 30/34.171894 = 0.877912.
+TEST_F(CtClass, AClass3LineNamesTheLimitThatKeepsThePartOutOfClass4) {
+  const MaterialRecord m = Steel(GRADE_S355);
+  const std::string L33 = "33.00" + kDot + kEps + " = 26.85", L38 = "38.00" + kDot + kEps + " = 30.92",
+                    L42 = "42.00" + kDot + kEps + " = 34.17";
+  const std::string max_42 = "\n  mit  max c/t = 42.00" + kDot + kEps + " = 42.00" + kDot + "0.81362 = 34.17";
+  const struct {
+    double c_t, sigma;
+    std::string printed;
+  } cases[] = {
+      {31.33, 0,
+       "Wand: Q-Klasse 3,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 31.33/34.17 = 0.917" + max_42 +
+           "\n  Q-Klasse 3: c/t = 31.33 > " + L38 + " und < " + L42},
+      {31.33, 355,
+       "Wand: Q-Klasse 3,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 31.33/34.17 = 0.917" + max_42 +
+           "\n  Q-Klasse 3: c/t = 31.33 > " + L38 + " und < " + L42},
+      {34.171894, 0,
+       "Wand: Q-Klasse 3,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 34.17/34.17 = 1.000" + max_42 +
+           "\n  Q-Klasse 3: c/t = 34.17 > " + L38 + " und \xF3 " + L42},
+      {30, 0,
+       "Wand: Q-Klasse 2,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 30.00/34.17 = 0.878" + max_42 +
+           "\n  Q-Klasse 2: c/t = 30.00 > " + L33 + " und < " + L38},
+  };
+  for (const auto& c : cases) {
+    const std::string printed = Printed([&](OLIFile* f) {
+      Classify_Part_ct(&m, CT_PART_INTERNAL, 0, c.c_t, CT_ALPHA_UNIFORM, c.sigma, 1.0, 3, nullptr, f, 1, "Wand");
+      Write_OLI_Text(f, "\n");
+    });
+    EXPECT_EQ(printed, Lines_Of(c.printed + "\n")) << c.c_t << ", sigma " << c.sigma;
+  }
+}
+
 }  // namespace ct_class

@@ -238,7 +238,8 @@ TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRou
                                     kDot + "\xBE = 67.53\n"))
       << plastic.text;
   // The total says the class is above the method's 2, and why, unmarked.
-  EXPECT_TRUE(Has(plastic.text, "\n Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U" + Sub("c/t") + " = 1.080  >  1\n"))
+  EXPECT_TRUE(Has(plastic.text, "\n Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U" + Sub("c/t") + " = 1.080  >  1  (f\x81hrt zum "
+                                    "elastischen Nachweis; es z\x84hlt U" + Sub("c/t") + " bzgl. Q-Klasse 3)\n"))
       << plastic.text;
   const Results elastic = Check(i, 0, 0, 200, 0, 0, 0);
   EXPECT_EQ(elastic.flags & 0x100, 0x100);

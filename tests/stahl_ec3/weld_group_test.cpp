@@ -342,8 +342,25 @@ TEST_F(WeldGroup, LinesNotOverTheirFullLengthLoseTwoThroats) {
   g.skipEffectiveLength = 1;
   g.shearZ = 10e3;
   const std::string out = Printed_Check(&g, 1, 0, 0, 0);
-  EXPECT_TRUE(Has(out, "Naht 1: \xCEta" + Sub("w") + " = 5.0 mm\xCEtl" + Sub("w") + " = 10.0 mm\n"));
-  EXPECT_TRUE(Has(out, "Naht 2: \xCEta" + Sub("w") + " = 5.0 mm\xCEtl" + Sub("w") + " = 190.0 mm\n"));
+  EXPECT_TRUE(Has(out, "Naht 1: \xCEta" + Sub("w") + " = 5.0 mm \xCEtl" + Sub("w") + " = 10.0 mm\n"));
+  EXPECT_TRUE(Has(out, "Naht 2: \xCEta" + Sub("w") + " = 5.0 mm \xCEtl" + Sub("w") + " = 190.0 mm\n"));
+}
+
+// A throat with more digits than its column holds stays apart from the
+// length beside it, in the list beside the figure and in the one without
+// it: the throat's column ends in a blank.  Flat bar 200 × 20, its two
+// lines over their full length, 20 and 200 mm.
+TEST_F(WeldGroup, AThroatWithThreeDecimalsStandsApartFromItsLength) {
+  WeldGroupRecord g = Group(Flat(200, 20), 0);
+  g.allRound = 0;
+  g.throats[0] = g.throats[1] = 6.705;
+  g.skipEffectiveLength = 1;
+  g.shearZ = 10e3;
+  for (int graphic : {0, 1}) {
+    const std::string out = Printed_Check(&g, 1, 0, graphic, 0);
+    EXPECT_TRUE(Has(out, "Naht 1: \xCEta" + Sub("w") + " = 6.705 mm \xCEtl" + Sub("w") + " = 20.0 mm\n")) << out;
+    EXPECT_TRUE(Has(out, "Naht 2: \xCEta" + Sub("w") + " = 6.705 mm \xCEtl" + Sub("w") + " = 200.0 mm\n")) << out;
+  }
 }
 
 // A through-welded butt weld on a flat bar 200 × 20 all round keeps lines 2
@@ -355,8 +372,8 @@ TEST_F(WeldGroup, AFullPenetrationButtWeldIsTheBarItself) {
   g.gammaM0 = 1.0;
   g.normalForce = 400e3;  // σ = 400 000/(2·10·200) = 100 N/mm² ≤ 235/1.0: U = 0.426
   const std::string out = Printed_Check(&g, 1, 0, 0, 0);
-  EXPECT_TRUE(Has(out, "Naht 2: \xCEta" + Sub("w") + " = 10.0 mm\xCEtl" + Sub("w") + " = 200.0 mm\n"));
-  EXPECT_TRUE(Has(out, "Naht 1: \xCEta" + Sub("w") + " = 0.0 mm\xCEtl" + Sub("w") + " = 0.0 mm\n"));
+  EXPECT_TRUE(Has(out, "Naht 2: \xCEta" + Sub("w") + " = 10.0 mm \xCEtl" + Sub("w") + " = 200.0 mm\n"));
+  EXPECT_TRUE(Has(out, "Naht 1: \xCEta" + Sub("w") + " = 0.0 mm \xCEtl" + Sub("w") + " = 0.0 mm\n"));
   EXPECT_NEAR(g.maxUtilisation, 100.0 / 235.0, 1e-6);
   EXPECT_EQ(g.fullPenetration, 0);
 }
@@ -508,7 +525,7 @@ TEST_F(WeldGroup, TheFigureShowsEveryLineWithItsCodeAndEndPoints) {
   EXPECT_EQ(labels, 12u);
   EXPECT_TRUE(Has(lines, "50 30 30 255\n"));  // fillet welds in the colour of slot 6
   // The list stands beside the figure: 300/69.05 + 1.2 = 5.54 cm < 13 cm.
-  EXPECT_TRUE(Has(out, "\xCEtNaht 1: \xCEta" + Sub("w") + " = 5.0 mm\xCEtl" + Sub("w") + " = 300.0 mm\n"));
+  EXPECT_TRUE(Has(out, "\xCEtNaht 1: \xCEta" + Sub("w") + " = 5.0 mm \xCEtl" + Sub("w") + " = 300.0 mm\n"));
   EXPECT_TRUE(Has(out, "#OLI_setYPositionCM 4 0.000000\n#OLI_setYPositionCM 1 -0.500000\n"));
 }
 
