@@ -7,6 +7,7 @@
 // refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -515,6 +516,66 @@ TEST_F(JointFile, ALineHoldingMoreValuesThanItsBlocksVersionReadsIsRefusedAtItsF
       EXPECT_EQ(Refusal_Of(With_Crlf(c.text), &b), c.refusal);
     }
   }
+}
+
+// A plate across an RHS chord (EN 1993-1-8 Table 7.13): plate 150 × 12 on
+// the chord 200 × 200 × 8, both S355, γM5 = 1.0, the chord compressed by
+// 1500 kN at both ends, the plate pulling 180 kN:
+//   A0 = 200² − 184² = 6144 mm², σ0 = 1 500 000/6144 = 244.141 N/mm²,
+//   n = 244.141/355 = 0.687720, β = 150/200 = 0.75,
+//   k_n = 1.3 − 0.4·0.687720/0.75 = 0.933216;
+//   chord face: 0.933216·355·8²·(2 + 2.8·0.75)/(1 − 0.9·0.75)^½
+//   = 21202.67·4.1/0.570088 = 152 486.9 N, U = 180/152.4869 = 1.180429;
+//   punching (150 <= 184): b_e,p = 10/25·150 = 60 mm, 355·8·(24 + 120)/√3
+//   = 236 113.2 N, U = 0.762346;
+//   the plate: b_eff = 10/25·(355·8)/(355·12)·150 = 40 mm, 355·12·40 =
+//   170 400 N, U = 180/170.4 = 1.056338.
+// Its print settings' block said version 1 on a line of version 7: read
+// without a word, the values left on that line gave the late options
+// validityOnly 1 and useCidect 1, and the joint, its ranges alone checked,
+// ended "Nachweis erbracht" on its sections.  It is refused at the value
+// left over; written as version 1 (10 values, no remark) it reads and
+// fails at its chord face as the file of version 7 does.
+TEST_F(JointFile, APlateJointWhosePrintSettingsSayAnOlderVersionThanTheirLineIsRefused) {
+  Set_Default_Joint_Data(&a);
+  a.commonMaterial = Steel(GRADE_S355);
+  a.checkWelds = 0;
+  JointGeometryRecord& g = a.geometry;
+  g.jointType = JOINT_TY;
+  g.braceCount = 1;
+  g.braceKind = MEMBER_PLATE;
+  g.plateOrientation = 1;
+  g.chordKind = MEMBER_RHS;
+  g.chord = Computed(Box(200, 200, 8, GRADE_S355));
+  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
+  plate.h = 150, plate.t_w = 12;
+  g.braces[0].profile = Computed(plate);
+  g.braces[0].angle = 90;
+  a.loads[0].N0l = a.loads[0].N0r = -1500e3;
+  a.loads[0].N1 = 180e3;
+  a.print.resultMode = PRINT_RESULTS_STANDARD;
+  const std::string seven = Written(&a);
+  const std::string line = " 1 0 1 1 1 0.000000 0 1 1 1 1 1 0 1 0.000000\n";
+  const size_t at = seven.find("\n 7\n" + line + " 0\n");
+  ASSERT_NE(at, std::string::npos) << seven;
+  const auto proved_fails = [&](const std::string& text) {
+    ASSERT_EQ(Read(text, &b), 0) << Damage_Place();
+    EXPECT_EQ(b.validityOnly, 0);
+    EXPECT_EQ(b.useCidect, 0);
+    const std::string p = Proved(&b);
+    EXPECT_NEAR(b.results[0].value[RESULT_U_CHORD_FACE], 1.180429, 1e-6);
+    EXPECT_NEAR(b.results[0].value[RESULT_U_PUNCHING], 0.762346, 1e-6);
+    EXPECT_NEAR(b.results[0].value[RESULT_U_BRACE], 1.056338, 1e-6);
+    EXPECT_NEAR(b.maxUtilisation, 1.180429, 1e-6);
+    EXPECT_NE(p.find("\xCE" "B" + kCapacityFailed + "\n"), std::string::npos) << p;
+    EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+  };
+  proved_fails(seven);
+  const long lines = std::count(seven.begin(), seven.begin() + long(at) + 4, '\n') + 1;
+  const std::string one = seven.substr(0, at) + "\n 1\n" + seven.substr(at + 4);
+  EXPECT_EQ(Refusal_Of(one, &b), "Datei besch\x84" "digt in Zeile " + std::to_string(lines) +
+                                     ", Block 12 (Druckeinstellungen), Feld Zeilenende nach intermediateResults");
+  proved_fails(seven.substr(0, at) + "\n 1\n 1 0 1 1 1 0.000000 0 1 1 1\n" + seven.substr(at + 4 + line.size() + 3));
 }
 
 // A profile name takes 39 letters, as a designation takes 25: a name of
