@@ -2,8 +2,9 @@
 // utilisation as a percentage and a bar, its failure modes while there are
 // fewer than ten combinations, the maximum in the head and in the "Gesamt"
 // row, the red verdict of a proof that is not provided (the final result's
-// own, with the joint's resistances left unchecked said apart), and the one action button that opens the proof of the combination
-// the verdict stands on.
+// own, with the joint's resistances left unchecked said apart), and the
+// one action button that opens the proof of the combination the verdict
+// stands on.
 #include <cassert>
 #include <cmath>
 #include <cstdio>
