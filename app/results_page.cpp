@@ -2,8 +2,9 @@
 // utilisation as a percentage and a bar, its failure modes while there are
 // fewer than ten combinations, the maximum in the head and in the "Gesamt"
 // row, the red verdict of a proof that is not provided (the final result's
-// own), and the one action button that opens the proof of the combination
-// the verdict stands on.
+// own, with the joint's resistances left unchecked said apart), and the
+// one action button that opens the proof of the combination the verdict
+// stands on.
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +33,7 @@ enum {
   COLUMN_X = 347,      // the vertical line between labels and values
   RULE_X1 = 570,
   MANY_COMBINATIONS = 10,  // from here on the failure modes are left out
+  VERDICT_STEP = 20,       // between two red verdict lines
 };
 
 static int button_clicked = 0;  // the action button's click, handed over at the next build
@@ -156,12 +158,22 @@ void Build_Results_Page(int view, int, int, int, int) {
   Add_Line_Item_to_Area(view, COLUMN_X, from, COLUMN_X, row, p.black);
 
   // The final result's verdict: a proof whose only fault is a broken range
-  // of validity fails for that range, as the print list says.
+  // of validity fails for that range, as the print list says; one whose
+  // joint had its ranges checked alone says so, below whatever failed.
   const FinalVerdict proof = Judge_Final_Result(&joint);
   const char* failed = proof.capacityFailed ? "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp
-                       : !proof.passed      ? "Gültigkeitsbereich der Tabelle nicht eingehalten (s. Druckliste) !!"_cp
+                       : proof.outside      ? "Gültigkeitsbereich der Tabelle nicht eingehalten (s. Druckliste) !!"_cp
                                             : nullptr;
-  if (failed) Add_Text_Item_to_Area(view, LABEL_X, bottom + 70, failed, p.normal_font_bold, p.red, 0);
+  int verdict_y = bottom + 70;
+  if (failed) {
+    Add_Text_Item_to_Area(view, LABEL_X, verdict_y, failed, p.normal_font_bold, p.red, 0);
+    verdict_y += VERDICT_STEP;
+  }
+  if (proof.rangesOnly) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s (s. Druckliste) !!", Get_Ranges_Only_Text());
+    Add_Text_Item_to_Area(view, LABEL_X, verdict_y, text, p.normal_font_bold, p.red, 0);
+  }
 
   if (button_clicked) {  // clicked since the previous build
     const int k = button_case;

@@ -190,6 +190,19 @@ int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high) 
   return 1;
 }
 
+int Read_Line_End(FILE* file) {
+  static char field[80];  // what Get_Read_Field gives of a line that goes on
+  int c;
+  do c = Next_Char(file);
+  while (c != EOF && c != '\n' && std::isspace(c));
+  if (c == EOF || c == '\n') return 1;
+  std::ungetc(c, file);
+  if (Read_Field != field)  // said once, of the field the line ends after
+    std::snprintf(field, sizeof field, "Zeilenende nach %s", Read_Field ? Read_Field : "");
+  Read_Field = field;
+  return 0;
+}
+
 int Skip_Byte_Order_Mark(FILE* file) {
   if (!file || std::ftell(file) != 0) return 0;
   char head[sizeof Byte_Order_Mark - 1];

@@ -55,6 +55,15 @@ int Read_Ints_Within(FILE* file, std::initializer_list<int*> targets, int low, i
 // 9 with damage after them).  A field refused keeps its value.
 int Read_Double_Field(FILE* file, const char* name, double* value, double low, double high);
 int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high);
+// Whether the line of the fields just read ends after them: nothing but
+// blanks (a carriage return of a CR LF file among them) up to its line
+// feed or the end of the file, which is then passed.  A reader calls it
+// where its block's version ends a line: a value beyond the fields its
+// version writes is refused there, never taken as the next line's value.
+// Refused, the file stands at that value and the field noted (as
+// Get_Read_Field gives it) is "Zeilenende nach NAME", NAME the field read
+// last.
+int Read_Line_End(FILE* file);
 // The field that the last Read_..._Field read or tried to read, or the name
 // noted last (null: none); a reader notes null where it reads no field.
 void Note_Read_Field(const char* name);

@@ -187,13 +187,14 @@ static void Say_Annex_Read_Anew(void) {
   Free_Text(Fallback_Fault_Name);
 }
 
-// Why user annex n cannot be read, into reason (NAD_FILE_REASON_SIZE bytes).
+// Why user annex n gave the list no name, into reason (NAD_FILE_REASON_SIZE
+// bytes); "" when it names one now.
 static void Find_Unreadable_Reason(int fileNumber, char* reason) {
   reason[0] = '\0';
   const char* dram = JOVGetEnv("DRAM");
   if (!dram) return;
   const std::string path = std::string(dram) + "/NADS/" + std::to_string(fileNumber) + ".NAD";
-  if (FILE* file = Open_NAD_File(path.c_str(), nullptr, reason)) std::fclose(file);  // readable again meanwhile
+  Describe_NAD_File_Head(path.c_str(), reason);
 }
 
 // An annex file older than an EC 3 sub-block is read with that block's
@@ -383,15 +384,38 @@ const char* Get_NAD_File_Advice_Row(void) {
   return row;
 }
 
-const char* Get_NAD_Defaulted_Block_Row(int bit) {
-  static char row[PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE];
-  if (!Is_Active_NAD_File_Read() || Active_Fault || !(ActiveNadRecord.ec3.defaulted & bit)) return "";
+// "Block «NAME» fehlt in der Datei PATH: es gelten seine empfohlenen Werte"
+// of the sub-block of bit into text, when the annex file read lacked it;
+// else "" and false.
+static bool Say_Defaulted_Block(int bit, char* text, size_t size) {
+  text[0] = '\0';
+  if (!Is_Active_NAD_File_Read() || Active_Fault || !(ActiveNadRecord.ec3.defaulted & bit)) return false;
   char file[NAD_FILE_REASON_SIZE];
   Copy_String_Bounded(file, Defaulted_File, sizeof file);
   Remove_Print_Breaks(file);
-  std::snprintf(row, sizeof row, " Block «%s» fehlt in der Datei %s: es gelten seine empfohlenen Werte  %s"_cp,
-                NAD_EC3_Sub_Block_Name(bit), file, Get_Advice_Marker());
+  std::snprintf(text, size, "Block «%s» fehlt in der Datei %s: es gelten seine empfohlenen Werte"_cp,
+                NAD_EC3_Sub_Block_Name(bit), file);
+  return true;
+}
+
+constexpr int SAID_SIZE = int(PRINT_TEXT_SIZE) + NAD_FILE_REASON_SIZE;
+
+const char* Get_NAD_Defaulted_Block_Row(int bit) {
+  static char row[SAID_SIZE + 64];
+  char said[SAID_SIZE];
+  if (!Say_Defaulted_Block(bit, said, sizeof said)) return "";
+  std::snprintf(row, sizeof row, " %s  %s", said, Get_Advice_Marker());
   return row;
+}
+
+const char* Get_NAD_Defaulted_Block_Note(int bit) {
+  static char note[SAID_SIZE + int(PRINT_TEXT_SIZE) + 16];
+  char said[SAID_SIZE];
+  if (!Say_Defaulted_Block(bit, said, sizeof said)) return "";
+  char values[PRINT_TEXT_SIZE];
+  Describe_NAD_EC3_Factors(&ActiveNadRecord.ec3, bit, values, sizeof values, true);
+  std::snprintf(note, sizeof note, "%s, unter ihnen %s", said, values);
+  return note;
 }
 
 /* ---- blocks ---- */

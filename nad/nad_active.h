@@ -87,6 +87,12 @@ const char* Get_NAD_File_Advice_Row(void);
 // without line end) saying so with the file and the advice marker; else "".
 // Static buffer.
 const char* Get_NAD_Defaulted_Block_Row(int bit);
+// The same as a text of its own, for the print list of a proof that
+// computes with those values, which names them: "Block «EC3-8 Parameter»
+// fehlt in der Datei PATH: es gelten seine empfohlenen Werte, unter ihnen
+// γM3 = 1.25, ..., γM5 = 1.00, ..." (γ and its lowered index in the print
+// list's font); "" when the block was read.  Static buffer.
+const char* Get_NAD_Defaulted_Block_Note(int bit);
 // 0 when the active annex may be computed with; NAD_FILE_UNREADABLE or
 // NAD_FILE_DAMAGED (nad_file.h) when its file exists but could not be read
 // whole, NAD_FILE_ENDED when the end of the program cut its read short,

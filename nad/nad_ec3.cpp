@@ -5,8 +5,13 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
+#include "host/cp850.h"
+#include "itools/strops.h"
 #include "itools/textfile.h"
+#include "jovlib/olifont.h"
 #include "nad/nad_search.h"
 
 enum { EC3_1_VERSION = 5, EC3_8_VERSION = 4 };
@@ -308,15 +313,25 @@ const char* NAD_EC3_Sub_Block_Name(int bit) {
   return (bit == NAD_EC3_1_DEFAULTED ? EC3_1_Heading : EC3_8_Heading) + 1;
 }
 
-void Describe_NAD_EC3_Factors(const NadEC3Block* block, int bit, char* text, int size) {
+void Describe_NAD_EC3_Factors(const NadEC3Block* block, int bit, char* text, int size, bool printed) {
   if (!text || size < 1) return;
   text[0] = '\0';
   if (!block) return;
   const NadEC3_1Block& a = block->ec3_1;
   const NadEC3_8Block& b = block->ec3_8;
-  if (bit == NAD_EC3_1_DEFAULTED)
-    std::snprintf(text, size_t(size), "gM0 = %.2f, gM1 = %.2f, gM2 = %.2f", a.gM0, a.gM1, a.gM2);
-  else
-    std::snprintf(text, size_t(size), "gM3 = %.2f, gM3,ser = %.2f, gM4 = %.2f, gM5 = %.2f, gM6,ser = %.2f, gM7 = %.2f",
-                  b.gM3, b.gM3ser, b.gM4, b.gM5, b.gM6ser, b.gM7);
+  const struct {
+    const char* index;
+    double value;
+  } ec3_1[] = {{"0", a.gM0}, {"1", a.gM1}, {"2", a.gM2}},
+    ec3_8[] = {{"3", b.gM3}, {"3,ser", b.gM3ser}, {"4", b.gM4}, {"5", b.gM5}, {"6,ser", b.gM6ser}, {"7", b.gM7}};
+  const bool first = bit == NAD_EC3_1_DEFAULTED;
+  const size_t count = first ? std::size(ec3_1) : std::size(ec3_8);
+  std::string out;
+  for (size_t k = 0; k < count; ++k) {
+    const auto& f = first ? ec3_1[k] : ec3_8[k];
+    char factor[48];
+    std::snprintf(factor, sizeof factor, printed ? OLI_GAMMA "╬\\M%s╬r = %.2f"_cp : "gM%s = %.2f", f.index, f.value);
+    out += (k ? ", " : "") + std::string(factor);
+  }
+  Copy_String_Bounded(text, out.c_str(), size);
 }

@@ -86,5 +86,6 @@ const char* NAD_EC3_Sub_Block_Name(int bit);
 // The partial factors of that sub-block as the block holds them, by their
 // names in the file: "gM0 = 1.00, gM1 = 1.00, gM2 = 1.25", "gM3 = 1.25,
 // gM3,ser = 1.10, gM4 = 1.00, gM5 = 1.00, gM6,ser = 1.00, gM7 = 1.10";
-// cut to size.
-void Describe_NAD_EC3_Factors(const NadEC3Block* block, int bit, char* text, int size);
+// printed, by their symbols in the print list's font (γ with its index
+// lowered, "γM5 = 1.00"); cut to size.
+void Describe_NAD_EC3_Factors(const NadEC3Block* block, int bit, char* text, int size, bool printed = false);

@@ -11,6 +11,7 @@
 
 #include "host/cp850.h"
 #include "host/hostenv.h"
+#include "host/hostevent.h"
 #include "host/hostread.h"
 #include "host/hostreplace.h"
 #include "itools/strops.h"
@@ -295,6 +296,54 @@ static void Describe_Damage(FILE* file, const char* path, int damaged, int found
   std::snprintf(reason, NAD_FILE_REASON_SIZE, "die Datei %s%s", path, why.c_str());
 }
 
+// Why the file is no annex file that Read_NAD_Record takes, into reason
+// (when given): it is empty, or its first line (shown up to 60 letters)
+// does not begin with "NAD/Version" and a number.
+static void Describe_Head(FILE* file, const char* path, char* reason) {
+  if (!reason) return;
+  std::rewind(file);
+  Skip_Byte_Order_Mark(file);
+  const int c = std::getc(file);
+  if (c == EOF) {
+    Note_Reason(reason, path, "ist leer");
+    return;
+  }
+  std::ungetc(c, file);
+  char line[SECTION_LINE_SIZE], shown[LINE_TEXT_MAX + 4];
+  Read_Line_Bounded(file, line, sizeof line);
+  Copy_String_Bounded(shown, line, LINE_TEXT_MAX + 1);
+  if (std::strlen(line) > LINE_TEXT_MAX) std::strcat(shown, "...");
+  std::snprintf(reason, NAD_FILE_REASON_SIZE,
+                "die Datei %s beginnt nicht mit «NAD/Version» und einer Zahl (Zeile 1: «%s»)"_cp, path, shown);
+}
+
+void Describe_NAD_File_Head(const char* path, char* reason) {
+  if (!reason) return;
+  reason[0] = '\0';
+  FILE* file = Open_NAD_File(path, nullptr, reason);
+  if (!file) return;
+  if (Host_End_Requested()) {  // nothing is read any more: no fault of the file is known
+    std::fclose(file);
+    return;
+  }
+  int version, after_head = -1, flag;
+  Skip_Byte_Order_Mark(file);
+  std::fscanf(file, "NAD/Version%n", &after_head);
+  if (after_head < 0 || !Read_NAD_Ints(file, {&version})) {
+    Describe_Head(file, path, reason);
+  } else {
+    // The name as the list of annexes reads it: after the first line and
+    // the flag.
+    std::rewind(file);
+    char line[SECTION_LINE_SIZE], name[QUOTED_STRING_SIZE];
+    Read_Line_Bounded(file, line, sizeof line);
+    Read_NAD_Ints(file, {&flag});
+    if (Read_Quoted_String(file, name) <= 0 || !name[0]) Note_Reason(reason, path, "nennt in ihrem Kopf keinen Namen");
+  }
+  if (const int error = Host_Read_File_Error(file)) Note_Reason(reason, path, Host_Read_Failure_Text(error));
+  std::fclose(file);
+}
+
 FILE* Open_NAD_File(const char* path, int* state, char* reason) {
   if (state) *state = NAD_FILE_UNREADABLE;
   if (reason) reason[0] = '\0';
@@ -354,7 +403,8 @@ int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* st
     if (error != EINTR) Note_Reason(reason, path.c_str(), Host_Read_Failure_Text(error));
     return 0;
   }
-  if (!read) {
+  if (!read) {  // no annex file at all: said why, unless the end of the program stopped the read
+    if (!Host_End_Requested()) Describe_Head(file, path.c_str(), reason);
     std::fclose(file);
     *state = NAD_FILE_UNREADABLE;
     return 0;

@@ -87,6 +87,14 @@ int Read_NAD_Record(FILE* file, NadRecord* record, int* damaged = nullptr, int* 
 // NAD_FILE_REASON_SIZE bytes) gets the file and why it is unreadable ("die
 // Datei PATH ist eine benannte Pipe (FIFO) und keine Datei"), else "".
 FILE* Open_NAD_File(const char* path, int* state = nullptr, char* reason = nullptr);
+// Why the list of annexes takes no name from the user annex file at path,
+// into reason (NAD_FILE_REASON_SIZE bytes): it cannot be opened (as
+// Open_NAD_File says), it is empty, its first line does not begin with
+// "NAD/Version" and a number ("die Datei PATH beginnt nicht mit
+// «NAD/Version» und einer Zahl (Zeile 1: «...»)"), it names no annex, or
+// reading it failed; "" when it names one now, or when the end of the
+// program was asked (nothing is read then).
+void Describe_NAD_File_Head(const char* path, char* reason);
 // The path of the file of user annex n (n > 0) in the folder NADS of the
 // user data folder, or of the built-in annex of the given name (n = 0) in
 // the folder NAD of the host data folder, into path (size bytes): 1, or 0
@@ -99,7 +107,9 @@ int Compose_NAD_File_Path(int fileNumber, const char* builtinName, char* path, i
 // failed is no damage: the file is unreadable (0), whatever was read; one
 // that the end of the program cut short (host/hostread.h) is NAD_FILE_ENDED
 // (0), with no reason.  reason as for Open_NAD_File, also for a read that
-// failed ("die Datei PATH kann nicht gelesen werden (Ein-/Ausgabefehler)").
+// failed ("die Datei PATH kann nicht gelesen werden (Ein-/Ausgabefehler)")
+// and for a file that is no annex file (empty, or a first line that does
+// not begin with "NAD/Version" and a number).
 int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* record, int* state = nullptr,
                   char* reason = nullptr);
 // The words for an annex file that cannot be used, with the annex's name:

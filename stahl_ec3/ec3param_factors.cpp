@@ -120,7 +120,9 @@ int Read_Safety_Factor_Record(FILE* file, SafetyFactorRecord* r) {
   if (version >= 2 && !Read_Factor(file, Factor_Names[NAD_SAFETY_FACTOR_COUNT + 1], &r->gMfi)) return 1;
   double reserved;
   if (version >= 3 && !Read_Double_Field(file, "reserviert", &reserved, -HUGE_VAL, HUGE_VAL)) return 1;
-  return 0;
+  // The factors' line ends where the version ends it: a factor of a newer
+  // version left on it would be taken for the next block's values.
+  return Read_Line_End(file) ? 0 : 1;
 }
 
 /* ---- print lines ---- */

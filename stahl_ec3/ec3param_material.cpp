@@ -414,6 +414,9 @@ int Read_Material_Record(FILE* file, MaterialRecord* m) {
     m->fy40 = m->fy80 = m->fyOver80 = reserved1;
     m->fu40 = m->fu80 = m->fuOver80 = reserved2;
   }
+  // The values' line ends where the version ends it: strengths of a newer
+  // version left on it would be taken for the label or the next block.
+  if (!Read_Line_End(file)) return 1;
   Note_Read_Field("label");
   if (version >= 2 && !Read_Label(file, m->label)) return 1;
   // The buckling class of aluminium alloys: 0 A (and every steel), 1 B.

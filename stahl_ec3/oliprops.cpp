@@ -160,6 +160,10 @@ int Read_Print_Control(FILE* f, PrintControlRecord* r) {
                         {6, "photorealistic", &r->photorealistic, 0, 1}}))
     return 1;
   if (version >= 7 && !Read_Double_Field(f, "tolerance", &r->tolerance, 0.0, 10.0)) return 1;
+  // The settings' line ends where the block's version ends it: the values
+  // of a newer version left on it would be taken for the remark or the
+  // fields after the block.
+  if (!Read_Line_End(f)) return 1;
   if (version < 5) return 0;
   return Read_Remark(f, r);
 }

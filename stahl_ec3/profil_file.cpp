@@ -146,6 +146,10 @@ int Read_Profile(FILE* file, ProfileRecord* p) {
   } else {
     if (version >= 3 && !Read_Size(file, "r2", &p->r2)) return 1;
     if (version >= 4 && !Read_Int_Field(file, "available", &stored_available, 0, 1)) return 1;
+    // The two lines that later versions lengthen end where the block's
+    // version ends them: a value left over is damage, never the next
+    // line's value.
+    if (version >= 3 && !Read_Line_End(file)) return 1;
   }
   Take_Manager_Availability(p, version, stored_available);
   if (version >= 5 && (!Read_Size(file, "overhang_o", &p->overhang_o) || !Read_Size(file, "overhang_u", &p->overhang_u)))
@@ -153,6 +157,7 @@ int Read_Profile(FILE* file, ProfileRecord* p) {
   if (version >= 6 && (!Read_Int_Field(file, "through_welded_o", &p->through_welded_o, 0, 2) ||
                        !Read_Int_Field(file, "through_welded_u", &p->through_welded_u, 0, 2)))
     return 1;
+  if (version >= 5 && !Read_Line_End(file)) return 1;
   if (version >= 10 && !Read_Int_Field(file, "hot_finished", &p->hot_finished, 0, 1)) return 1;
   Note_Read_Field(nullptr);  // what follows is no field of the file
   return Is_Plausible(p) ? 0 : 1;

@@ -76,19 +76,21 @@ int Read_Weld_Record(FILE* file, WeldRecord* weld) {
       !Read_Int_Field(file, "reserviert", &reserved, INT_MIN, INT_MAX) ||
       !Read_Double_Field(file, "openingAngle", &weld->openingAngle, 0.0, 179.0))
     return 1;
-  if (version == 0) {  // older blocks end earlier; their later fields are 0
+  // Older blocks end their line earlier, their later fields 0; a value of
+  // a newer version left on it is damage, never the next block's value.
+  if (version == 0) {
     weld->fullLength = 0;
     weld->length = weld->penetration = 0.0;
-    return 0;
+    return Read_Line_End(file) ? 0 : 1;
   }
   if (!Read_Double_Field(file, "length", &weld->length, 0.0, size) ||
       !Read_Int_Field(file, "fullLength", &weld->fullLength, 0, 1))
     return 1;
   if (version == 1) {
     weld->penetration = 0.0;
-    return 0;
+    return Read_Line_End(file) ? 0 : 1;
   }
-  if (!Read_Double_Field(file, "penetration", &weld->penetration, 0.0, size)) return 1;
+  if (!Read_Double_Field(file, "penetration", &weld->penetration, 0.0, size) || !Read_Line_End(file)) return 1;
   if (version == 2) return 0;
   double d;
   for (int i = 0; i < 3; ++i)

@@ -5,7 +5,9 @@
 // 3D view on); 2 avoidEccentricity, spatial and spatialAngle; 3
 // validityOnly; 4 reductionFactor; 5 userReduction; 6 validityEnforced;
 // 7 useCidect; 8 hiddenToeWelded; 9 the frame corner's chordAngle and
-// chordWeld.
+// chordWeld.  The two lines those versions lengthen end where the file's
+// version ends them: a value left over is damage, as in the blocks of the
+// other records.
 #include "stahl_ec3/hohlprofil/joint_file.h"
 
 #include <cctype>
@@ -132,6 +134,13 @@ static bool Double_Field(FILE* f, int block, const char* field, double* value, d
   return Read_Double_Field(f, field, value, low, high) != 0;
 }
 
+// The end of a line whose fields the block's version decides: a value of
+// a newer version left on it is refused there.
+static bool Line_End(FILE* f, int block) {
+  At(block);
+  return Read_Line_End(f) != 0;
+}
+
 static bool Read_Brace(FILE* f, MemberRecord* b) {
   In(BLOCK_BRACE, "Profil");
   if (Read_Profile(f, &b->profile)) return false;
@@ -181,6 +190,7 @@ static bool Read_Geometry(FILE* f, JointGeometryRecord* g, int version) {
   if (version > 4 && !Int_Field(f, o, "userReduction", &g->userReduction)) return false;
   if (version > 7 && !Int_Field(f, o, "hiddenToeWelded", &g->hiddenToeWelded)) return false;
   if (version > 8 && !Double_Field(f, o, "chordAngle", &g->chordAngle, 0.0, ANGLE_LIMIT)) return false;
+  if (!Line_End(f, o)) return false;
   In(o, "Schweißnaht der Rahmenecke"_cp);
   if (version > 8 && Read_Weld_Record(f, &g->chordWeld)) return false;
   return true;
@@ -220,7 +230,7 @@ static bool Read_Late_Options(FILE* f, JointRecord* r, int version) {
   if (version > 2 && !Int_Field(f, BLOCK_LATE, "validityOnly", &r->validityOnly)) return false;
   if (version > 5 && !Int_Field(f, BLOCK_LATE, "validityEnforced", &r->validityEnforced)) return false;
   if (version > 6 && !Int_Field(f, BLOCK_LATE, "useCidect", &r->useCidect)) return false;
-  return true;
+  return Line_End(f, BLOCK_LATE);
 }
 
 // A file may hold more braces than its joint type has (the count is

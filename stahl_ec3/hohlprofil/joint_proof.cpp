@@ -80,6 +80,11 @@ static void Print_Proof_Title(JointRecord* w, OLIFile* file) {
   Write_OLI_Text(file, "  ╬S%s, NA: %s"_cp, Get_Norm_Designation(NORM_EC3_1_8, 1, 1),
                  Get_Active_NAD_Display_Name());
   Write_OLI_Text(file, "\n");
+  // An annex file that lacked a block of its EC 3 section gave the proof
+  // that block's recommended values, not the annex's own: said under the
+  // annex's name, whatever else the print list shows of it.
+  for (const int bit : {NAD_EC3_1_DEFAULTED, NAD_EC3_8_DEFAULTED})
+    if (const char* note = Get_NAD_Defaulted_Block_Note(bit); *note) Print_Advice_Line(file, note);
   Space();
   Print_Remarks_Block(file, w->print.remark);
   if (w->print.photorealistic) Print_Scene_Picture(file);

@@ -45,14 +45,23 @@ struct FinalVerdict {
   UtilisationVerdict max;  // that utilisation's verdict (0 when none)
   bool incomplete;         // a combination could not be verified
   bool outside;            // a combination broke a range of validity
+  bool rangesOnly;         // the joint's resistances were not checked, only its ranges
   bool rotation;           // the weld of a combination is weaker than its joint
   bool tolerated;          // the maximum lies above 1 within the user's tolerance
   bool exceeded;           // the maximum lies above 1 beyond it
   bool capacityFailed;     // "Tragfähigkeit nicht gewährleistet": one of the three above, a
                            // check the run reported failed, or no maximum to read
-  bool passed;             // the proof is provided: neither that nor a broken range
+  bool passed;             // the proof is provided: none of that, no broken range and
+                           // no resistance of the joint left unchecked
 };
 FinalVerdict Judge_Final_Result(const JointRecord* work);
+// Whether the proof computes the joint's resistances: the joint checked,
+// and more than its ranges of validity ("NUR Gültigkeitsbereich der
+// Tabellen überprüfen" leaves every joint utilisation 0, not computed).
+bool Checks_Joint_Resistances(const JointRecord* work);
+// What the final result, the result table and the results page say of a
+// proof whose joint's resistances were not checked, only its ranges.
+const char* Get_Ranges_Only_Text(void);
 // The combination the verdict of the final result stands on, which the
 // proof prints in detail and the results page offers: the largest
 // utilisation computed when it lies above 1 beyond the tolerance, else the
@@ -82,12 +91,13 @@ int Check_Joint_Rotation(JointRecord* work, int i, OLIFile* target, int headingL
 
 // "Ergebnistabelle" in the tabular result mode, then "Endergebnis" with the
 // largest utilisation computed and its relation to 1, the combinations that
-// could not be verified, the broken range of validity, one verdict and the
-// pending advice.  The verdict is "Nachweis erbracht" (with the tolerance
-// that let a maximum above 1 pass), or "Tragfähigkeit nicht gewährleistet"
-// with the combinations whose joint rotation failed, or, when a broken
-// range of validity is all that failed, its red line alone; no line of a
-// failed final result says "ok".  Its headings are of the proof's top
+// could not be verified, the broken range of validity, the joint's
+// resistances left unchecked, one verdict and the pending advice.  The
+// verdict is "Nachweis erbracht" (with the tolerance that let a maximum
+// above 1 pass), or "Tragfähigkeit nicht gewährleistet" with the
+// combinations whose joint rotation failed, or, when a broken range of
+// validity or the resistances left unchecked are all that failed, their
+// red lines alone; no line of a failed final result says "ok".  Its headings are of the proof's top
 // level; answers the level of the headings that follow, headingLevel when
 // it printed none.
 int Print_Joint_Final_Result(JointRecord* work, OLIFile* file, int headingLevel);

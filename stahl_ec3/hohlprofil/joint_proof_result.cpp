@@ -98,14 +98,20 @@ int Find_Largest_Computed_Load_Case(const JointRecord* w) {
   return largest;
 }
 
+bool Checks_Joint_Resistances(const JointRecord* w) { return w->checkJoint && !w->validityOnly; }
+
+const char* Get_Ranges_Only_Text(void) {
+  return "Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen überprüft)"_cp;
+}
+
 /* ---- joint rotation ---- */
 
 // The utilisation brace j's weld is held to: the larger of the brace's
 // joint and cross-section utilisations under its loads, of those that are
 // checked; never the c/t ratio of the section's class, which carries no
-// load.
+// load, nor the 0 of a joint whose ranges alone were checked.
 static double Rotation_Reference(const JointRecord* w, const JointResultRecord& row, int j) {
-  const double joint = w->checkJoint ? row.value[RESULT_U_BRACE_TOTAL + j] : 0.0;
+  const double joint = Checks_Joint_Resistances(w) ? row.value[RESULT_U_BRACE_TOTAL + j] : 0.0;
   const double section = w->checkSections ? row.sectionLoad[j] : 0.0;
   if (Is_Result_Not_Determinable(joint) || Is_Result_Not_Determinable(section)) return RESULT_NOT_DETERMINABLE;
   const double u = std::fmax(joint, section);
@@ -115,9 +121,9 @@ static double Rotation_Reference(const JointRecord* w, const JointResultRecord& 
 // "U_Lk,j", "U_σ,j" or "max(U_Lk,j,U_σ,j)": the utilisations of the
 // checks that ran, which the reference is the larger of.
 static void Print_Rotation_Reference(const JointRecord* w, int i, int j, OLIFile* target) {
-  const bool both = w->checkJoint && w->checkSections;
+  const bool joint = Checks_Joint_Resistances(w), both = joint && w->checkSections;
   if (both) Write_OLI_Text(target, "max(");
-  if (w->checkJoint) Write_OLI_Text(target, "U╬\\Lk%d,%d╬r"_cp, i + 1, j + 1);
+  if (joint) Write_OLI_Text(target, "U╬\\Lk%d,%d╬r"_cp, i + 1, j + 1);
   if (both) Write_OLI_Text(target, ",");
   if (w->checkSections) Write_OLI_Text(target, "U╬\\╠,%d╬r"_cp, j + 1);
   if (both) Write_OLI_Text(target, ")");
@@ -136,7 +142,8 @@ static void Show_Side_Of_One(LimitNumber* n, const UtilisationVerdict* v) {
 // joint, a moment it cannot check), or the brace's own joint utilisation
 // could not be determined.
 static bool Is_Joint_Unknown(const JointRecord* w, const JointResultRecord& row, int j, bool jointKnown) {
-  return w->checkJoint && (!jointKnown || Is_Result_Not_Determinable(row.value[RESULT_U_BRACE_TOTAL + j]));
+  return Checks_Joint_Resistances(w) &&
+         (!jointKnown || Is_Result_Not_Determinable(row.value[RESULT_U_BRACE_TOTAL + j]));
 }
 
 int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLevel, bool jointKnown) {
@@ -144,7 +151,7 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
     return 0;
   // Neither the joint nor the cross sections checked: nothing the weld
   // could be held to.
-  if (!w->checkJoint && !w->checkSections) return 0;
+  if (!Checks_Joint_Resistances(w) && !w->checkSections) return 0;
   JointResultRecord& row = w->results[i];
   const int braces = std::min(w->geometry.braceCount, int(JOINT_BRACES));
   double u[JOINT_BRACES];
@@ -251,12 +258,13 @@ FinalVerdict Judge_Final_Result(const JointRecord* w) {
   v.max = Judge_Utilisation(v.largest >= 0 ? Largest_Computed_In(w, v.largest) : 0.0);
   v.incomplete = Find_First_Load_Case(w, Is_Not_Verified) >= 0;
   v.outside = Is_Any_Range_Violated(w);
+  v.rangesOnly = w->checkJoint && !Checks_Joint_Resistances(w);
   v.rotation = Find_First_Load_Case(w, Has_Failed_Rotation) >= 0;
   v.tolerated = !v.incomplete && Is_Verdict_Tolerated(&v.max, w->print.tolerance);
   v.exceeded = v.max.side == UTILISATION_ABOVE && !v.tolerated;
   v.capacityFailed =
       v.incomplete || v.rotation || v.exceeded || w->failed || Is_Result_Not_Determinable(w->maxUtilisation);
-  v.passed = !v.capacityFailed && !v.outside;
+  v.passed = !v.capacityFailed && !v.outside && !v.rangesOnly;
   return v;
 }
 
@@ -353,10 +361,11 @@ int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
   Add_OLI_Space_Before(0.3);
   Print_Maximum(w, &v, file);
   Print_Proof_Incomplete(w, file);
-  // A combination outside a range of validity leaves the proof not
-  // provided, whatever its numbers; where nothing else failed, that line is
-  // the verdict.
+  // A combination outside a range of validity, and a joint whose ranges
+  // alone were checked, leave the proof not provided, whatever its
+  // numbers; where nothing else failed, those lines are the verdict.
   if (v.outside) Print_Verdict(file, Mark_Text_Failed("Gültigkeitsbereich der Tabelle nicht eingehalten"_cp));
+  if (v.rangesOnly) Print_Verdict(file, Mark_Text_Failed(Get_Ranges_Only_Text()));
   if (v.passed)
     Print_Proof_Passed(w, &v, file);
   else if (v.capacityFailed)

@@ -157,6 +157,9 @@ int Read_Load_Table(FILE* f, JointRecord* r) {
       const double limit = Load_Limit(Is_Moment(File_Order[k]));
       if (!Read_Double_Field(f, File_Names[k], &(row->*File_Order[k]), -limit, limit)) return 1;
     }
+    // A row of a table of version 0 ends before the out-of-plane forces: a
+    // value left on its line would be taken for the next row's name.
+    if (!Read_Line_End(f)) return 1;
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 // print list.
 #include "stahl_ec3/hohlprofil/result_table.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -91,54 +92,52 @@ static double Column_Value(int column, const JointRecord* joint, int i) {
 // not verified.
 static bool Is_Not_Verified(double U) { return Judge_Utilisation(U).side == UTILISATION_NOT_DETERMINABLE; }
 
-// The marks of row's total utilisation into marks, their count: "*" the
-// largest computed, "!" one above 1 (the largest too).  None where the
-// cell says itself what it is: a combination not verified, one without a
-// utilisation, one outside its range of validity.
-static int Row_Marks(const JointResultRecord* row, double maximum, char (&marks)[3]) {
+enum { MARKS_MAX = 3 };  // "*!G": the largest, above 1, outside its range
+
+// The marks of row's total utilisation into marks, in the order the key
+// explains them, their count: "*" the largest computed, "!" one above 1
+// (the largest too), "G" one outside its range of validity, which keeps
+// the other two: its number is shown, and the largest above 1 is the one
+// the final result names.  None where the cell says itself what it is: a
+// combination not verified, one without a utilisation.
+static int Row_Marks(const JointResultRecord* row, double maximum, char (&marks)[MARKS_MAX + 1]) {
   const double U = row->value[RESULT_U_TOTAL];
   int n = 0;
-  if (!Is_Not_Verified(U) && U > 0.001 && !row->validityViolated) {
+  if (!Is_Not_Verified(U) && U > 0.001) {
     if (std::fabs(U - maximum) <= 0.0001) marks[n++] = '*';
     if (Judge_Utilisation(U).side == UTILISATION_ABOVE) marks[n++] = '!';
+    if (row->validityViolated) marks[n++] = 'G';
   }
   marks[n] = '\0';
   return n;
 }
 
-// n blanks, n from 0 to 2: what a cell of fewer marks than its column
+// n blanks, n from 0 to 3: what a cell of fewer marks than its column
 // leaves.
 static const char* Blanks(int n) {
-  assert(n >= 0 && n <= 2);
-  return &"  "[2 - n];
+  assert(n >= 0 && n <= MARKS_MAX);
+  return &"   "[MARKS_MAX - n];
 }
 
 // The total utilisation as its verdict shows it, in a cell of 7 + marks
-// characters: red and marked "!" when it lies above 1, blue when it is
-// the largest computed and does not, starred when it is the largest (the
-// largest above 1 both marked "*!"); red and marked "G" when the
-// combination is outside its range of validity; red "n.e." with the
-// failed marker when it could not be verified.
+// characters: red when it lies above 1 or outside its range of validity,
+// blue when it is the largest computed and neither, with its marks; red
+// "n.e." with the failed marker when it could not be verified.
 static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, double maximum, int marks_width) {
   const double U = row->value[RESULT_U_TOTAL];
   const UtilisationVerdict v = Judge_Utilisation(U);
-  const char* pad = Blanks(marks_width - 1);  // beyond the one mark of the narrow column
   if (Is_Not_Verified(U)) {
-    OLI_Print(file, "%s  n.e.╬H!!╬r%s%s"_cp, Get_OLI_Red_On(), pad, Get_OLI_Colour_Off());
+    OLI_Print(file, "%s  n.e.╬H!!╬r%s%s"_cp, Get_OLI_Red_On(), Blanks(marks_width - 1), Get_OLI_Colour_Off());
     return;
   }
   if (!(U > 0.001)) {  // nothing to verify
-    OLI_Print(file, "   ---  %s", pad);
+    OLI_Print(file, "   ---  %s", Blanks(marks_width - 1));
     return;
   }
-  if (row->validityViolated) {
-    OLI_Print(file, "%s%7.3lf╬HG╬r%s%s"_cp, Get_OLI_Red_On(), v.shown, pad, Get_OLI_Colour_Off());
-    return;
-  }
-  char marks[3];
+  char marks[MARKS_MAX + 1];
   const int n = Row_Marks(row, maximum, marks);
-  const bool exceeded = v.side == UTILISATION_ABOVE;
-  OLI_Print(file, "%s%7.3lf", exceeded ? Get_OLI_Red_On() : n ? Get_OLI_Blue_On() : "", v.shown);
+  const bool red = v.side == UTILISATION_ABOVE || row->validityViolated;
+  OLI_Print(file, "%s%7.3lf", red ? Get_OLI_Red_On() : n ? Get_OLI_Blue_On() : "", v.shown);
   if (n) OLI_Print(file, "╬H%s╬r"_cp, marks);
   OLI_Print(file, "%s%s", Blanks(marks_width - n), Get_OLI_Colour_Off());
 }
@@ -198,17 +197,18 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
   }
   // The largest utilisation computed is starred, also beside a combination
   // that could not be verified; one computed in such a combination leaves
-  // no star, its cell being "n.e.".  Every one above 1 is marked "!": the
-  // largest above 1 carries both marks, in a column one wider.
+  // no star, its cell being "n.e.".  Every one above 1 is marked "!", and
+  // every one outside its range "G": the column is as wide as the most
+  // marks a cell carries ("1.296*!G").
   const int largest = Find_Largest_Computed_Load_Case(joint);
   const double maximum = largest >= 0 ? joint->results[largest].value[RESULT_U_TOTAL] : 0.0;
-  bool both = false, exceeded = false;
+  int marks_width = 1;
+  bool exceeded = false;
   for (int i = 0; i < cases; ++i) {
-    char marks[3];
-    both = Row_Marks(&joint->results[i], maximum, marks) == 2 || both;
+    char marks[MARKS_MAX + 1];
+    marks_width = std::max(marks_width, Row_Marks(&joint->results[i], maximum, marks));
     exceeded = std::strchr(marks, '!') || exceeded;
   }
-  const int marks_width = both ? 2 : 1;
   const int m = m1 + m2 + m3, e = with_U ? 1 : 0, u_width = with_U ? 7 + marks_width : 0;
 
   End_OLI_Text(file);
@@ -288,6 +288,9 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
   if (outside)
     Write_OLI_Text(file, "%s╬HG╬r) Gültigkeitsbereich der Tabelle nicht eingehalten%s\n"_cp,
                    Get_OLI_Red_On(), Get_OLI_Colour_Off());
+  // Its utilisations hold no resistance of the joint.
+  if (joint->checkJoint && !Checks_Joint_Resistances(joint))
+    Write_OLI_Text(file, "%s%s%s\n", Get_OLI_Red_On(), Get_Ranges_Only_Text(), Get_OLI_Colour_Off());
   Set_OLI_Para_Style(4);
   Add_OLI_Space_Before(0.3);
 }

@@ -213,3 +213,46 @@ TEST_F(BatchProof, TheKExampleWithoutItsJointCheckProvesTheBracesSections) {
   EXPECT_EQ(Read_File_Bytes(File(list)).find("╬tNachweis eines geschweißten Hohlprofilknotens"_cp), std::string::npos);
   EXPECT_TRUE(Message_Lines.empty());
 }
+
+// The K example with "NUR Gültigkeitsbereich der Tabellen überprüfen" (the
+// second of its late options): its ranges are kept, and no resistance of
+// the joint is computed, so its joint modes stay 0.  Its final result stood
+// on the braces' sections alone and said "Nachweis erbracht":
+//   braces N = ∓300 kN on A1 = 80² − 70² = 1500 mm², S355, γM0 = 1.0:
+//     N_pl,Rd = 1500·355 = 532.50 kN, U = 300/532.50 = 0.56338 ("0.563"),
+// where the joint, checked, fails first at its chord face, 300/466.98 =
+// 0.642 (the example as shipped).  The final result, the result table's
+// key and the max U line without "ok" now say that the joint's resistance
+// was not proved, and no line says "Nachweis erbracht".
+TEST_F(BatchProof, TheKExampleWithOnlyItsRangesCheckedSaysItsJointIsNotProved) {
+  Copy_Example("RHSK", "RHSK", true);
+  const std::string text = Replaced_Nth(Example_Bytes("RHSK_01.INP"), "\n 0 0 0 0\n\n\nACTIV_NADNAME",
+                                        "\n 0 1 0 0\n\n\nACTIV_NADNAME", 1);
+  ASSERT_NE(text, Example_Bytes("RHSK_01.INP"));
+  Write_File_Bytes(File("RHSK_01.INP"), text);
+  ASSERT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
+  ASSERT_EQ(Joint_Data.validityOnly, 1);
+  ASSERT_EQ(Joint_Data.resultCount, 1);
+  const ExpectedU expected[] = {
+      {0, RESULT_U_SECTION + 0, 0.56338, "section, brace 1"},
+      {0, RESULT_U_SECTION + 1, 0.56338, "section, brace 2"},
+      {0, RESULT_U_CHORD_FACE + 0, 0.0, "no chord face"},
+      {0, RESULT_U_BRACE_TOTAL + 0, 0.0, "no joint utilisation"},
+      {0, RESULT_U_TOTAL, 0.56338, "total"},
+  };
+  for (const ExpectedU& e : expected) EXPECT_NEAR(U(e.load_case, e.field), e.value, 1e-4) << e.what;
+
+  const std::string list = "RHSK_01.OLI";
+  const std::string not_proved =
+      "Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen überprüft)"_cp;
+  const std::string red = "╬{C 1 230 0 0}"_cp, off = "╬{C 768}"_cp;
+  // The result table: the row starred as the largest, then its key.
+  EXPECT_TRUE(Has_Line(list, " 1      524.26   -300.00    300.00    312.13    212.13 ╬{C 1 40 140 255}  "
+                             "0.563╬H*╬r╬{C 768}  Lk 1"_cp));
+  EXPECT_TRUE(Has_Line(list, " " + red + not_proved + off));
+  // The final result: the maximum without "ok", the verdict in red.
+  EXPECT_TRUE(Has_Line(list, " ╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit  ╬tmax U = 0.563  <  1"_cp));
+  EXPECT_TRUE(Has_Line(list, " ╬B"_cp + red + "╬H"_cp + not_proved + " !!" + off));
+  EXPECT_EQ(Read_File_Bytes(File(list)).find("Nachweis erbracht"), std::string::npos);
+  EXPECT_TRUE(Message_Lines.empty());
+}

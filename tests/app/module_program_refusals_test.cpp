@@ -93,6 +93,11 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
       {changed(" " + std::string(39, '~') + "\n", " RHS~80x5~Sonderprofil~mit~langem~Namen~XYZ\n"),
        damaged("Zeile 16, Block 6 (Strebe 1, Profil), Feld name")},
       {changed(" 1\n 0\n 1\n Lk~1~", " 1\n 0\n 10001\n Lk~1~"), "enthält mehr als 10000 Lastkombinationen"},
+      // The print settings saying version 1 on their line of version 7
+      // (line 76): the values left over were read as the late options, the
+      // joint's ranges alone checked by the CIDECT formulas.
+      {changed("\n 7\n 1 0 1 1 3", "\n 1\n 1 0 1 1 3"),
+       damaged("Zeile 76, Block 12 (Druckeinstellungen), Feld Zeilenende nach intermediateResults")},
       // In UTF-8, as an editor saves it, with an en dash in the name of the
       // first combination, which code page 850 lacks.
       {Replaced(cp850::To_Utf8(example.c_str()), " Lk~1~", " Lk~\xE2\x80\x93~"),

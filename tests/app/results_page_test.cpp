@@ -387,6 +387,42 @@ TEST_F(ResultsPage, TheVerdictUnderTheTableIsTheFinalResults) {
   }
 }
 
+// A joint whose ranges alone were checked ("NUR Gültigkeitsbereich der
+// Tabellen überprüfen") showed its maximum as a joint proved, and under a
+// failed one only its failure.  It says that the joint's resistance was not
+// proved, 20 pixels below the verdict of what failed, or in its place.
+TEST_F(ResultsPage, AJointWhoseRangesAloneWereCheckedSaysItsResistanceIsNotProved) {
+  const char* const outside = "Gültigkeitsbereich der Tabelle nicht eingehalten (s. Druckliste) !!"_cp;
+  const char* const not_proved =
+      "Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen überprüft) "
+      "(s. Druckliste) !!"_cp;
+  const struct {
+    const char* what;
+    std::vector<double> totals;
+    int outside_case, check_joint;
+    std::vector<std::string> verdicts;
+  } cases[] = {
+      {"nothing failed", {0.5, 0.9}, 0, 1, {not_proved}},
+      {"a range broken", {0.5, 0.9}, 2, 1, {outside, not_proved}},
+      {"a maximum above 1", {1.2, 0.5}, 0, 1, {kVerdict, not_proved}},
+      {"the joint not checked at all", {0.5, 0.9}, 0, 0, {}},
+  };
+  for (const auto& c : cases) {
+    Combinations(c.totals, std::max(c.totals[0], c.totals[1]));
+    if (c.outside_case) rows[c.outside_case - 1].validityViolated = 1;
+    Joint_Data.checkJoint = c.check_joint;
+    Joint_Data.validityOnly = 1;
+    Build();
+    std::vector<std::string> red_lines;
+    std::vector<int> ys;
+    for (const Text& t : Texts())
+      if (t.x == 120 && t.colour == Sketch_Palette.red) red_lines.push_back(t.text), ys.push_back(t.y);
+    EXPECT_EQ(red_lines, c.verdicts) << c.what;
+    for (size_t k = 0; k < ys.size(); ++k)
+      EXPECT_EQ(ys[k], 80 + 20 + 20 + 70 + 20 * int(k)) << c.what;  // two rows, no failure mode: bottom rule at 120
+  }
+}
+
 namespace {
 
 // The head's label and its value are two texts: the value stands where the

@@ -13,6 +13,7 @@
 #include "JOVDraw3d/JOVDraw3dViewer.h"
 #include "shell_loop_fixture.h"
 #include "stahl_ec3/hohlprofil/loads_page_intern.h"
+#include "widgets/sketchpal.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -131,6 +132,35 @@ TEST_F(ShellRun, KillingTheViewerSwitchesTheViewOffWithinOneTimerPass) {
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
   EXPECT_TRUE(tick_actions.empty());
+}
+
+// The example with "NUR Gültigkeitsbereich der Tabellen überprüfen" on:
+// its results page showed 56 % in green (the braces' sections, 300/532.50
+// kN) and nothing under the table, as a joint proved.  It says in red that
+// the joint's resistance was not proved, as the print list does, and no
+// other verdict (nothing failed).
+TEST_F(ShellRun, TheResultsPageOfAJointWhoseRangesAloneWereCheckedSaysItsJointIsNotProved) {
+  Start_Component();
+  const std::string example = Example_Bytes("RHSK_01.INP");
+  const std::string ranges_only = Replaced_Nth(example, "\n 0 0 0 0\n\n\nACTIV_NADNAME", "\n 0 1 0 0\n\n\nACTIV_NADNAME", 1);
+  ASSERT_NE(ranges_only, example);
+  Write_File_Bytes(File("BAUT_03.INP"), ranges_only);
+  Click(kResultsTab);
+  std::vector<std::string> red;
+  At_Tick([&] {
+    ASSERT_EQ(Shell_Page_State.currentPage, 5);
+    for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot)
+      if (const ScrollableViewArea* a = View_Area_Record(slot))
+        for (const ViewAreaItem* it = a->first; it; it = it->next)
+          if (it->type == VA_TEXT && it->colour == Sketch_Palette.red)
+            red.push_back(it->text);
+  });
+  Leave(false);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_EQ(red, std::vector<std::string>{"Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der "
+                                          "Tabellen überprüft) (s. Druckliste) !!"_cp});
+  EXPECT_NEAR(Joint_Data.maxUtilisation, 0.56338, 1e-5);
 }
 
 TEST_F(ShellRun, HelpShowsTheTopicOfTheCurrentPage) {

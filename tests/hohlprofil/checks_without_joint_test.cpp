@@ -248,6 +248,48 @@ TEST_F(ChecksWithoutJoint, WeldsAloneTakeTheirBracesForcesAndGovern) {
   EXPECT_NEAR(j.maxUtilisation, 0.71412, 0.00001);
 }
 
+// The K joint checked for its ranges alone ("NUR Gültigkeitsbereich der
+// Tabellen überprüfen"), its welds checked and its cross sections not: the
+// joint utilisations stay 0, not computed, and held the welds to them in
+// the rotation check, "U_w,1 = 0.286 > U_Lk1,1 = 0.000 nicht ok", which
+// failed the proof for a weld compared with nothing.  The welds are held to
+// no joint utilisation, as without the joint check (none to hold them to,
+// the rotation check stays out), and with the cross sections checked to
+// theirs alone, "U_σ,j" (U_w = 0.28565 and 0.71412, U_σ = 0.33595 and
+// 1.04983, as above).  The final result says that the joint was not proved
+// and never "Nachweis erbracht", whatever else fails.
+TEST_F(ChecksWithoutJoint, AJointWhoseRangesAloneAreCheckedHoldsItsWeldsToNoJointUtilisation) {
+  for (const int sections : {0, 1}) {
+    SCOPED_TRACE(sections);
+    K_Joint();
+    JointRecord& j = joint_;
+    j.checkJoint = 1;
+    j.validityOnly = 1;
+    j.checkSections = sections;
+    const std::string p = Proof();
+    EXPECT_NEAR(Value(0, RESULT_U_WELD), 0.28565, 0.00001);
+    EXPECT_NEAR(Value(0, RESULT_U_WELD + 1), 0.71412, 0.00001);
+    EXPECT_EQ(Value(0, RESULT_U_BRACE_TOTAL), 0.0);
+    EXPECT_EQ(Value(0, RESULT_U_BRACE_TOTAL + 1), 0.0);
+    EXPECT_FALSE(Has(p, "U\xCE\\Lk1,1")) << p;  // no weld held to a joint utilisation
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+    EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kRangesOnly + "\n")) << p;
+    if (sections) {
+      EXPECT_EQ(j.results[0].rotationOk, 1);  // each weld within its section; brace 2 fails by its own
+      EXPECT_TRUE(Has_Lines(p, "Strebe 1: U" + Sub("w,1") + " = 0.286  <  U" + Sub(kSigma + ",1") + " = 0.336  " +
+                                   kOk + "\nStrebe 2: U" + Sub("w,2") + " = 0.714  <  U" + Sub(kSigma + ",2") +
+                                   " = 1.050  " + kNotOk + "\n"))
+          << p;
+      Expect_Failed_Final_Result(p, "", "1.050");
+    } else {
+      EXPECT_EQ(j.results[0].rotationOk, 0);
+      EXPECT_FALSE(Has(p, "Gelenkrotation")) << p;
+      EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.714  <  1\n")) << p;
+      EXPECT_FALSE(Has(p, kCapacityFailed)) << p;
+    }
+  }
+}
+
 // A spatial K joint (φ = 90°) whose chord ends carry nothing, its braces
 // CHS 88.9 × 5 at 45° with N1 = −250 kN and N2 = +250 kN in both planes,
 // on the chord RHS 200 × 100 × 12.5, its cross sections checked

@@ -7,6 +7,7 @@
 // refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -45,8 +46,9 @@ TEST_F(JointFile, OlderVersionsTakeTheDefaultsOfWhatTheyLack) {
   EXPECT_EQ(b.geometry.chordAngle, 90.0);
   EXPECT_EQ(b.useCidect, 0);
   EXPECT_EQ(b.geometry.avoidEccentricity, 0);
-  // Version 8 has everything but the frame corner's angle and weld.
-  const std::string eight = " 8" + nine.substr(2, at - 2) + " 0 0 0 0 0 60.000000 0.800000 0\n 0" + tail;
+  // Version 8 has everything but the frame corner's angle and weld; its
+  // line ends after hiddenToeWelded.
+  const std::string eight = " 8" + nine.substr(2, at - 2) + " 0 0 0 0 0 60.000000 0.800000 0\n 0\n" + tail;
   ASSERT_EQ(Read(eight, &b), 0);
   EXPECT_EQ(b.geometry.hiddenToeWelded, 0);
   EXPECT_EQ(b.geometry.spatialAngle, 60.0);
@@ -383,6 +385,197 @@ TEST_F(JointFile, TheDamageIsPlacedAtTheLineAndFieldWhereReadingFailed) {
     EXPECT_EQ(Read(c.text, &b), 1) << c.what;
     EXPECT_EQ(Damage_Place(), c.place) << c.what;
   }
+}
+
+// A block's version decides how many values some of its lines hold; the
+// reader passed over line ends, so a version lower than its line took the
+// values left on that line for the next line's.  The print settings of
+// version 1 with a line of version 7 (15 values, 10 read) gave the late
+// options view3D 1, validityOnly 1, validityEnforced 0 and useCidect 1 of
+// the settings' last values and lost their own line: the joint was proved
+// by the CIDECT guides with its ranges alone.  A line that holds more
+// values than its block's version reads is refused at the first value left
+// over, with its line, block and field, in every block whose version
+// decides a line, for every version and for the newest with a value too
+// many; a block of an older version written as that version still reads.
+// Lines of examples/RHSK_01.INP: the joint's version on line 1, the factors
+// 3 to 5, the common grade 6 and 7, the common weld 10 and 11, brace 1's
+// profile from 14 (r2 and the availability on 21, the overhangs and
+// through-welded flags on 22), the geometry options on 66, the load table
+// from 70 (its row on 74), the print settings 75 and 76, the late options
+// 78.
+TEST_F(JointFile, ALineHoldingMoreValuesThanItsBlocksVersionReadsIsRefusedAtItsFirstValueLeftOver) {
+  const std::string rhsk = Example("RHSK_01.INP");
+  const std::string options = " 0 0 0 1 0 90.000000 1.000000 0 1 90.000000\n";
+  const std::string corner_weld = " 3\n 0 6.000000 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000\n 0 0 0 0.0\n";
+  const std::string print = "\n 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000\n 0\n";
+  const std::string late = "\n 0 0 0 0\n\n\nACTIV_NADNAME";
+  // The joint of a version below 9: no corner angle and weld, its
+  // geometry options as given.
+  const auto joint_of = [&](int version, const std::string& geometry) {
+    const std::string text = std::to_string(version) + rhsk.substr(2);
+    return Replaced(text, options + corner_weld, geometry);
+  };
+  // The print settings' line of version v as given, and no remark below 5.
+  const auto print_of = [&](int version, const std::string& line) {
+    return Replaced(rhsk, print, "\n " + std::to_string(version) + "\n" + line + (version >= 5 ? " 0\n" : ""));
+  };
+  const std::string damaged = "Datei besch\x84" "digt in ";
+  const auto at = [&](const std::string& place, const std::string& field) {
+    return damaged + place + ", Feld Zeilenende nach " + field;
+  };
+  const std::string settings = "Zeile 76, Block 12 (Druckeinstellungen)";
+  const struct {
+    const char* what;
+    std::string text, refusal;  // "" : read
+  } cases[] = {
+      // The print settings, versions 0 to 6 with the line of 7.
+      {"print settings 0", Replaced(rhsk, "\n 7\n 1 0 1", "\n 0\n 1 0 1"), at(settings, "designValues")},
+      {"print settings 1", Replaced(rhsk, "\n 7\n 1 0 1", "\n 1\n 1 0 1"), at(settings, "intermediateResults")},
+      {"print settings 2", Replaced(rhsk, "\n 7\n 1 0 1", "\n 2\n 1 0 1"), at(settings, "sketches")},
+      {"print settings 3", Replaced(rhsk, "\n 7\n 1 0 1", "\n 3\n 1 0 1"), at(settings, "detailedCase")},
+      {"print settings 4", Replaced(rhsk, "\n 7\n 1 0 1", "\n 4\n 1 0 1"), at(settings, "noNumbering")},
+      {"print settings 5", Replaced(rhsk, "\n 7\n 1 0 1", "\n 5\n 1 0 1"), at(settings, "noNumbering")},
+      {"print settings 6", Replaced(rhsk, "\n 7\n 1 0 1", "\n 6\n 1 0 1"), at(settings, "photorealistic")},
+      {"print settings 7 and a value too many",
+       Replaced(rhsk, " 0 1 0.000000\n 0\n 0 0 0 0\n", " 0 1 0.000000 1\n 0\n 0 0 0 0\n"), at(settings, "tolerance")},
+      {"print settings 0 as written", print_of(0, " 1 0 1 1 3 0.000000 0 1 1\n"), ""},
+      {"print settings 1 as written", print_of(1, " 1 0 1 1 3 0.000000 0 1 1 1\n"), ""},
+      {"print settings 4 as written", print_of(4, " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0\n"), ""},
+      {"print settings 6 as written", print_of(6, " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1\n"), ""},
+      // The joint's geometry options and late options.
+      {"joint 8, geometry options of 9", "8" + rhsk.substr(2),
+       at("Zeile 66, Block 10 (Geometrieoptionen)", "hiddenToeWelded")},
+      {"joint 4, geometry options of 9", "4" + rhsk.substr(2),
+       at("Zeile 66, Block 10 (Geometrieoptionen)", "reductionFactor")},
+      {"joint 1, geometry options of 9", "1" + rhsk.substr(2),
+       at("Zeile 66, Block 10 (Geometrieoptionen)", "chordDistortionPrevented")},
+      {"joint 9 and a value too many", Replaced(rhsk, options, " 0 0 0 1 0 90.000000 1.000000 0 1 90.000000 1\n"),
+       at("Zeile 66, Block 10 (Geometrieoptionen)", "chordAngle")},
+      {"joint 6, late options of 9", joint_of(6, " 0 0 0 1 0 90.000000 1.000000 0\n"),
+       at("Zeile 75, Block 13 (letzte Optionen)", "validityEnforced")},
+      {"joint 2, late options of 9", joint_of(2, " 0 0 0 1 0 90.000000\n"),
+       at("Zeile 75, Block 13 (letzte Optionen)", "view3D")},
+      {"joint 9, a late option too many", Replaced(rhsk, late, "\n 0 0 0 0 0\n\n\nACTIV_NADNAME"),
+       at("Zeile 78, Block 13 (letzte Optionen)", "useCidect")},
+      {"joint 6 as written", Replaced(joint_of(6, " 0 0 0 1 0 90.000000 1.000000 0\n"), late, "\n 0 0 0\n\n\nACTIV_NADNAME"), ""},
+      {"joint 2 as written", Replaced(joint_of(2, " 0 0 0 1 0 90.000000\n"), late, "\n 0\n\n\nACTIV_NADNAME"), ""},
+      // The partial factors.
+      {"factors 0", Replaced(rhsk, "\n 3\n 1\n 1.000000", "\n 0\n 1\n 1.000000"),
+       at("Zeile 5, Block 2 (Teilsicherheitsbeiwerte)", "gM3ser")},
+      {"factors 2", Replaced(rhsk, "\n 3\n 1\n 1.000000", "\n 2\n 1\n 1.000000"),
+       at("Zeile 5, Block 2 (Teilsicherheitsbeiwerte)", "gMfi")},
+      {"factors 1 as written",
+       Replaced(rhsk, "\n 3\n 1\n 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 "
+                      "1.000000 1.000000 0.000000\n",
+                "\n 1\n 1\n 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 "
+                "1.000000\n"),
+       ""},
+      // The common grade (and each member's, read alike).
+      {"grade 0", Replaced_Nth(rhsk, "\n 3\n 2 0 ", "\n 0\n 2 0 ", 1), at("Zeile 7, Block 3 (Material)", "alphaT")},
+      // The common weld.
+      {"weld 0", Replaced_Nth(rhsk, "\n 3\n 0 6.000000", "\n 0\n 0 6.000000", 1),
+       at("Zeile 11, Block 4 (Schwei\xE1naht)", "openingAngle")},
+      {"weld 1", Replaced_Nth(rhsk, "\n 3\n 0 6.000000", "\n 1\n 0 6.000000", 1),
+       at("Zeile 11, Block 4 (Schwei\xE1naht)", "fullLength")},
+      {"weld 2 and a value too many",
+       Replaced_Nth(rhsk, " 90.000000 0.000000 1 0.000000\n", " 90.000000 0.000000 1 0.000000 0\n", 1),
+       at("Zeile 11, Block 4 (Schwei\xE1naht)", "penetration")},
+      {"weld 1 as written",
+       Replaced_Nth(rhsk, "\n 3\n 0 6.000000 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000\n 0 0 0 0.0\n",
+                    "\n 1\n 0 6.000000 0.000000 0.000000 0 0 90.000000 0.000000 1\n", 1),
+       ""},
+      // Brace 1's profile.
+      {"profile 3", Replaced_Nth(rhsk, "\n 10\n", "\n 3\n", 1), at("Zeile 21, Block 6 (Strebe 1, Profil)", "r2")},
+      {"profile 5", Replaced_Nth(rhsk, "\n 10\n", "\n 5\n", 1),
+       at("Zeile 22, Block 6 (Strebe 1, Profil)", "overhang_u")},
+      {"profile 5 as written",
+       Replaced_Nth(Replaced_Nth(rhsk, "\n 10\n", "\n 5\n", 1), " 0.000000 0.000000 0 0\n 0\n", " 0.000000 0.000000\n", 1),
+       ""},
+      // The load table.
+      {"load table 0", Replaced(rhsk, "\n 1\n 0\n 1\n Lk~1", "\n 0\n 0\n 1\n Lk~1"),
+       at("Zeile 74, Block 11 (Lastkombinationen)", "Vip,1")},
+      {"load table 1 and a value too many",
+       Replaced(rhsk, " 0.000000 0.000000 0.000000 0.000000\n 7\n", " 0.000000 0.000000 0.000000 0.000000 0\n 7\n"),
+       at("Zeile 74, Block 11 (Lastkombinationen)", "Vop,1")},
+      {"load table 0 as written",
+       Replaced(Replaced(rhsk, "\n 1\n 0\n 1\n Lk~1", "\n 0\n 0\n 1\n Lk~1"),
+                " 0.000000 0.000000 0.000000 0.000000\n 7\n", " 0.000000 0.000000\n 7\n"),
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(Read(c.text, &b), 0) << Damage_Place();
+      EXPECT_EQ(b.validityOnly, 0);
+      EXPECT_EQ(b.useCidect, 0);
+      // And as the crlf of a Windows editor leaves it.
+      EXPECT_EQ(Read(With_Crlf(c.text), &b), 0) << Damage_Place();
+    } else {
+      EXPECT_EQ(Refusal_Of(c.text, &b), c.refusal);
+      EXPECT_EQ(Refusal_Of(With_Crlf(c.text), &b), c.refusal);
+    }
+  }
+}
+
+// A plate across an RHS chord (EN 1993-1-8 Table 7.13): plate 150 × 12 on
+// the chord 200 × 200 × 8, both S355, γM5 = 1.0, the chord compressed by
+// 1500 kN at both ends, the plate pulling 180 kN:
+//   A0 = 200² − 184² = 6144 mm², σ0 = 1 500 000/6144 = 244.141 N/mm²,
+//   n = 244.141/355 = 0.687720, β = 150/200 = 0.75,
+//   k_n = 1.3 − 0.4·0.687720/0.75 = 0.933216;
+//   chord face: 0.933216·355·8²·(2 + 2.8·0.75)/(1 − 0.9·0.75)^½
+//   = 21202.67·4.1/0.570088 = 152 486.9 N, U = 180/152.4869 = 1.180429;
+//   punching (150 <= 184): b_e,p = 10/25·150 = 60 mm, 355·8·(24 + 120)/√3
+//   = 236 113.2 N, U = 0.762346;
+//   the plate: b_eff = 10/25·(355·8)/(355·12)·150 = 40 mm, 355·12·40 =
+//   170 400 N, U = 180/170.4 = 1.056338.
+// Its print settings' block said version 1 on a line of version 7: read
+// without a word, the values left on that line gave the late options
+// validityOnly 1 and useCidect 1, and the joint, its ranges alone checked,
+// ended "Nachweis erbracht" on its sections.  It is refused at the value
+// left over; written as version 1 (10 values, no remark) it reads and
+// fails at its chord face as the file of version 7 does.
+TEST_F(JointFile, APlateJointWhosePrintSettingsSayAnOlderVersionThanTheirLineIsRefused) {
+  Set_Default_Joint_Data(&a);
+  a.commonMaterial = Steel(GRADE_S355);
+  a.checkWelds = 0;
+  JointGeometryRecord& g = a.geometry;
+  g.jointType = JOINT_TY;
+  g.braceCount = 1;
+  g.braceKind = MEMBER_PLATE;
+  g.plateOrientation = 1;
+  g.chordKind = MEMBER_RHS;
+  g.chord = Computed(Box(200, 200, 8, GRADE_S355));
+  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
+  plate.h = 150, plate.t_w = 12;
+  g.braces[0].profile = Computed(plate);
+  g.braces[0].angle = 90;
+  a.loads[0].N0l = a.loads[0].N0r = -1500e3;
+  a.loads[0].N1 = 180e3;
+  a.print.resultMode = PRINT_RESULTS_STANDARD;
+  const std::string seven = Written(&a);
+  const std::string line = " 1 0 1 1 1 0.000000 0 1 1 1 1 1 0 1 0.000000\n";
+  const size_t at = seven.find("\n 7\n" + line + " 0\n");
+  ASSERT_NE(at, std::string::npos) << seven;
+  const auto proved_fails = [&](const std::string& text) {
+    ASSERT_EQ(Read(text, &b), 0) << Damage_Place();
+    EXPECT_EQ(b.validityOnly, 0);
+    EXPECT_EQ(b.useCidect, 0);
+    const std::string p = Proved(&b);
+    EXPECT_NEAR(b.results[0].value[RESULT_U_CHORD_FACE], 1.180429, 1e-6);
+    EXPECT_NEAR(b.results[0].value[RESULT_U_PUNCHING], 0.762346, 1e-6);
+    EXPECT_NEAR(b.results[0].value[RESULT_U_BRACE], 1.056338, 1e-6);
+    EXPECT_NEAR(b.maxUtilisation, 1.180429, 1e-6);
+    EXPECT_NE(p.find("\xCE" "B" + kCapacityFailed + "\n"), std::string::npos) << p;
+    EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+  };
+  proved_fails(seven);
+  const long lines = std::count(seven.begin(), seven.begin() + long(at) + 4, '\n') + 1;
+  const std::string one = seven.substr(0, at) + "\n 1\n" + seven.substr(at + 4);
+  EXPECT_EQ(Refusal_Of(one, &b), "Datei besch\x84" "digt in Zeile " + std::to_string(lines) +
+                                     ", Block 12 (Druckeinstellungen), Feld Zeilenende nach intermediateResults");
+  proved_fails(seven.substr(0, at) + "\n 1\n 1 0 1 1 1 0.000000 0 1 1 1\n" + seven.substr(at + 4 + line.size() + 3));
 }
 
 // A profile name takes 39 letters, as a designation takes 25: a name of

@@ -45,6 +45,11 @@ inline const std::string kPlateChordNotVerifiable =
 inline const std::string kCapacityFailed = kRedOn + "Tragf\x84higkeit nicht gew\x84hrleistet !!" + kColourOff;
 inline const std::string kOutside =
     kRedOn + "\xCEHG\x81ltigkeitsbereich der Tabelle nicht eingehalten !!" + kColourOff;
+// The verdict of a joint whose ranges alone were checked ("NUR
+// Gültigkeitsbereich der Tabellen überprüfen").
+inline const std::string kRangesOnly = kRedOn +
+                                       "\xCEH" "Anschlusstragf\x84higkeit nicht nachgewiesen (NUR G\x81ltigkeitsbereich "
+                                       "der Tabellen \x81" "berpr\x81" "ft) !!" + kColourOff;
 inline std::string Incomplete(const std::string& cases) {
   return kRedOn + "\xCEHNachweis unvollst\x84ndig: " + cases + " nicht ermittelbar !!" + kColourOff;
 }

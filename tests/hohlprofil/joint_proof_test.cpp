@@ -204,14 +204,15 @@ TEST_F(JointProof, AJointOutsideItsRangeOfValidityIsNeverProvided) {
   EXPECT_NE(p.find("\xCE" "B" + outside + "\n"), std::string::npos) << p;
   EXPECT_EQ(joint_.results[0].validityViolated, 1);
   EXPECT_EQ(joint_.results[1].validityViolated, 1);
-  // In the tabular mode the table marks both combinations red with "G".
+  // In the tabular mode the table marks both combinations red with "G",
+  // each starred as well: both are the largest utilisation computed.
   joint_.print.resultMode = PRINT_RESULTS_TABULAR;
   p = Proof();
   for (const char* row : {"\n 1     -100.00 ", "\n 2     -100.00 "}) {
     const size_t at = p.find(row + kRedOn);
     ASSERT_NE(at, std::string::npos) << p;
     const std::string line = p.substr(at + 1, p.find('\n', at + 1) - at - 1);
-    EXPECT_TRUE(line.ends_with("\xCEHG\xCEr" + kColourOff)) << line;
+    EXPECT_TRUE(line.ends_with("\xCEH*G\xCEr" + kColourOff)) << line;
   }
   EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
   // Enforced: nothing is computed, the combinations are not verified.

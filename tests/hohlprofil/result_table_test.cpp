@@ -142,17 +142,28 @@ TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
   // enforced: its numbers are there, its utilisation red and marked "G",
   // explained below the table.  Combination 2 outside with the ranges
   // enforced was not verified (-1): red "n.e.".  Combination 3 is sound.
-  // Beside a largest one outside its range (1.3, "G"), one above 1 (1.1)
-  // is marked "!" alone, in a column of one mark, and the key explains
-  // "!" before "G".
+  // A combination outside its range keeps the marks of its number: the
+  // largest computed (0.9, beside one not verified; 1.3) is starred, one
+  // above 1 (1.3, 1.1) marked "!", in the order of the key, "*!G"; they
+  // lost them ("1.300G"), though the final result names that combination
+  // with that maximum.  The column is as wide as the most marks of a cell,
+  // and the key explains "!" before "G".
   const struct {
     double U[3];
     int outside[3];
-    std::string first, second;  // the cells of combinations 1 and 2
+    std::string first, second, third;  // the cells of the combinations
+    std::string header, units;         // the U column's head and unit cell
+    std::string x56;                   // its right edges x5 and x6
     bool exceeded;
   } cases[] = {
-      {{0.9, -1, 0.5}, {1, 1, 0}, "  0.900\xCEHG\xCEr", "  n.e.\xCEH!!\xCEr", false},
-      {{1.3, 1.1, 0.5}, {1, 0, 0}, "  1.300\xCEHG\xCEr", "  1.100\xCEH!\xCEr", true},
+      // Two marks at most: x5 = 4.6 + 9 = 13.6, x6 = 12.6 + 9 = 21.6.
+      {{0.9, -1, 0.5}, {1, 1, 0}, kRedOn + "  0.900\xCEH*G\xCEr" + kColourOff,
+       kRedOn + "  n.e.\xCEH!!\xCEr " + kColourOff, "  0.500  " + kColourOff, "    U    ", "         ", "13.6 21.6",
+       false},
+      // Three marks: x5 = 4.6 + 10 = 14.6, x6 = 12.6 + 10 = 22.6.
+      {{1.3, 1.1, 0.5}, {1, 0, 0}, kRedOn + "  1.300\xCEH*!G\xCEr" + kColourOff,
+       kRedOn + "  1.100\xCEH!\xCEr  " + kColourOff, "  0.500   " + kColourOff, "    U     ", "          ",
+       "14.6 22.6", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.U[0]);
@@ -163,20 +174,43 @@ TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
     const std::string exceeded_key =
         c.exceeded ? kRedOn + "\xCEH!\xCEr) Ausnutzung gr\x94\xE1" "er als 1: Nachweis nicht erbracht" + kColourOff + "\n "
                    : "";
-    // Only U: x1 = x2 = 4.5, x3 = 4.4, x4 = 4.6, x5 = 12.6, x6 = 20.6.
+    // Only U: x1 = x2 = 4.5, x3 = 4.4, x4 = 4.6.
     EXPECT_EQ(Table(), "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEH" "Ausnutzungen\n"
                        "#END_OF_TEXT\n0x0\n-1\n"
-                       "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 4.5 4.5 4.4 4.6 12.6 20.6\n"
-                       " Lk      U   \n"
-                       " --          \n"
-                       " 1   " + kRedOn + c.first + kColourOff + "\n"
-                       " 2   " + kRedOn + c.second + kColourOff + "\n"
-                       " 3     0.500 \xCE{C 768}\n"
+                       "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 4.5 4.5 4.4 4.6 " + c.x56 + "\n"
+                       " Lk  " + c.header + "\n"
+                       " --  " + c.units + "\n"
+                       " 1   " + c.first + "\n"
+                       " 2   " + c.second + "\n"
+                       " 3   " + c.third + "\n"
                        "#END_OF_TEXT\n"
                        "#OLI_setYPositionCM 1 -0.500000\n#OLI_setFlags 896\n\n#SHOWPARA\n0x0\n3\n-1\n "
                        "U: Gesamtausnutzung\n \xCEH*\xCEr) maximale Ausnutzung\n " + exceeded_key +
                        kRedOn + "\xCEHG\xCEr) G\x81ltigkeitsbereich der Tabelle nicht eingehalten" + kColourOff +
                        "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+  }
+}
+
+// A joint whose ranges alone were checked ("NUR Gültigkeitsbereich der
+// Tabellen überprüfen") holds no resistance of the joint in its
+// utilisations: the key says so in red, last.  Without the joint check the
+// option checks nothing, and the key says nothing of it.
+TEST_F(ResultTable, TheKeyOfAJointWhoseRangesAloneWereCheckedSaysItsJointIsNotProved) {
+  const std::string said = " " + kRedOn +
+                           "Anschlusstragf\x84higkeit nicht nachgewiesen (NUR G\x81ltigkeitsbereich der Tabellen "
+                           "\x81" "berpr\x81" "ft)" + kColourOff + "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n";
+  for (const int check_joint : {1, 0}) {
+    SCOPED_TRACE(check_joint);
+    JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 1);
+    j.results[0].value[RESULT_U_TOTAL] = 0.8;
+    j.maxUtilisation = 0.8;
+    j.checkJoint = check_joint;
+    j.validityOnly = 1;
+    Test_Proof_Run.work = j;
+    const std::string table = Table();
+    ASSERT_GE(table.size(), said.size());
+    EXPECT_EQ(table.substr(table.size() - said.size()) == said, check_joint == 1) << table;
+    EXPECT_NE(table.find(" \xCEH*\xCEr) maximale Ausnutzung\n"), std::string::npos);
   }
 }
 

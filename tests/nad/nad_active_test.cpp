@@ -497,6 +497,48 @@ TEST_F(ActiveAnnex, AnAnnexFileWithoutANameMayBeTheOneNamedAndNothingStandsInFor
   }
 }
 
+// An empty annex file, and one whose first line is not "NAD/Version" with
+// a number, were refused without file or reason ("Das Anwendungsdokument
+// «Meine» kann nicht gelesen werden; mit ihm wird nichts nachgewiesen."),
+// as was one that names no annex.  Each is refused naming its file and
+// why, whether the list of annexes took its name (the damaged first line
+// of a whole annex "Meine") or not (then any name not found may be its).
+TEST_F(ActiveAnnex, AnEmptyAnnexOrOneWhoseFirstLineIsDamagedIsRefusedWithItsFileAndWhy) {
+  const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  ASSERT_EQ(whole.rfind("NAD/Version 1\n", 0), 0u);
+  const std::string body = whole.substr(std::strlen("NAD/Version 1"));
+  const std::string path = dram.File("NADS/1.NAD");
+  const std::string long_line = "NAD-Version " + std::string(60, 'x');
+  const struct {
+    const char* what;
+    std::string text, listed, why;
+  } cases[] = {
+      {"empty", "", "", "ist leer"},
+      {"a damaged first line", "NAD-Version 1" + body, "Meine",
+       "beginnt nicht mit «NAD/Version» und einer Zahl (Zeile 1: «NAD-Version 1»)"_cp},
+      {"a first line without its number", "NAD/Version\nx" + body, "",
+       "beginnt nicht mit «NAD/Version» und einer Zahl (Zeile 1: «NAD/Version»)"_cp},
+      {"a damaged first line of 72 letters, nothing after it", long_line + "\n", "",
+       "beginnt nicht mit «NAD/Version» und einer Zahl (Zeile 1: «"_cp + long_line.substr(0, 60) + "...»)"_cp},
+      {"no name", "NAD/Version 1\n\n 19 0\n", "", "nennt in ihrem Kopf keinen Namen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Messages.clear();
+    Restart_Active_NAD();
+    Write_File(path, c.text);
+    Scan_NAD_Registry();
+    ASSERT_EQ(Get_NAD_Registry_Count(), 3);
+    EXPECT_EQ(std::string(Get_NAD_Registry_Name(2)), c.listed);
+    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_UNREADABLE);
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.0);  // the defaults, not the annex's 1.10
+    const std::string fault = "Das Anwendungsdokument «Meine» kann nicht gelesen werden: die Datei "_cp + path + " " + c.why;
+    EXPECT_EQ(Get_Active_NAD_Fault_Text(), fault);
+    EXPECT_EQ(Messages, (std::vector<std::string>{fault + "; mit ihm wird nichts nachgewiesen."}));
+  }
+}
+
 // A read of the annex file that failed made it "beschädigt", with the
 // sections read before the failure in the record for a proof to refuse.
 // It is unreadable, named with its file and the reason, and its values
