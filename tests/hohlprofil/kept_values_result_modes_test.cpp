@@ -151,16 +151,17 @@ TEST_F(KeptValuesInEveryMode, ABracesClassLimitsTheRangeOnlyWhereItPushes) {
 //   756.63 kN, U = 0.264; the gap section (N = |-17.16 - 200·cos 45°| =
 //   158.58 kN, V = 200·sin 45° = 141.42 kN) far below.
 // A verdict kept for combination 1 must not answer for combination 2: the
-// table marks combination 2 "0.566G" and the proof ends outside the
-// range, never "Nachweis erbracht".  Entered with the braces in the other
-// order, combination 1 is the one outside, combination 2 the largest
-// inside (starred).
+// table marks combination 2 "0.566*G" (as large as the largest) and the
+// proof ends outside the range, never "Nachweis erbracht".  Entered with
+// the braces in the other order, combination 1 is the one outside,
+// combination 2 the largest inside (starred).
 TEST_F(KeptValuesInEveryMode, AKeptVerdictAnswersOnlyForTheGeometryItWasTestedOn) {
   const double kU = 200e3 / (8.9 * 355 * 6.3 * 6.3 * std::sqrt(200 / 12.6) / std::sin(M_PI / 4) * 0.5);
   EXPECT_NEAR(kU, 0.566130, 1e-6);
   // The fixture's blue (a file compiled in the same batch has one of its own).
-  const std::string inside = ::kBlueOn + "  0.566\xCEH*\xCEr" + kColourOff + "\n";
-  const std::string outside = kRedOn + "  0.566\xCEHG\xCEr" + kColourOff + "\n";
+  // The column is as wide as the most marks a row carries ("*G").
+  const std::string inside = ::kBlueOn + "  0.566\xCEH*\xCEr " + kColourOff + "\n";
+  const std::string outside = kRedOn + "  0.566\xCEH*G\xCEr" + kColourOff + "\n";
   const std::string forces1 = " 1     -300.00   -200.00    200.00   -158.58    141.42 ";
   const std::string forces2 = " 2     -300.00    200.00   -200.00   -158.58    141.42 ";
   for (const int thin : {1, 0}) {
