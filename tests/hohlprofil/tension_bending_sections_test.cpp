@@ -30,7 +30,9 @@ int Count(const std::string& text, const std::string& needle) {
 }
 
 const std::string kDot = "\xCE/.\xCEr", kEps = "\xBE";
-const std::string kInTension = "in der elastischen Spannungsverteilung auf Zug";
+// The words of the distribution that leaves a part in tension, on a line of
+// their own below the class line they belong to.
+const std::string kInTension = ",\n   in der elastischen Spannungsverteilung auf Zug";
 const std::string kElasticFollows =
     "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n  \x88  Nachweis elastisch\n";
 
@@ -105,15 +107,15 @@ TEST_F(TensionBendingSections, AChordInTensionWithBendingOfAClass3FlangeIsChecke
     std::string flange, verdict;
   } cases[] = {
       {"RHS 200.19", MEMBER_RHS, Computed(box200), 550.44e3, 29.12e6, 1.100039,
-       "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt, " + kInTension + ") > 38.00" + kDot +
+       "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt" + kInTension + ") > 38.00" + kDot +
            kEps + " = 38.00\n",
        Elastic_Verdict("258.51", "235.00", "1.100")},
       {"RHS 250", MEMBER_RHS, Computed(box250), 1264.48e3, 86.38e6, 1.080021,
-       "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 37.68 (beidseitig gest\x81tzt, " + kInTension + ") > 38.00" + kDot +
+       "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 37.68 (beidseitig gest\x81tzt" + kInTension + ") > 38.00" + kDot +
            kEps + " = 30.92\n",
        Elastic_Verdict("383.41", "355.00", "1.080")},
       {"welded I", MEMBER_IH, Computed(welded), 2284.43e3, 259.46e6, 1.100006,
-       "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt, " + kInTension + ") > 10.00" + kDot +
+       "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt" + kInTension + ") > 10.00" + kDot +
            kEps + " = 8.14\n",
        Elastic_Verdict("390.50", "355.00", "1.100")},
   };
@@ -174,7 +176,7 @@ TEST_F(TensionBendingSections, TheChordsSectionsBetweenTheBracesAreClassifiedAsI
 //     194.9308 N/mm², U = 0.829493 (the library's polygon of the tube
 //     within 0.5 %).
 TEST_F(TensionBendingSections, ABraceInTensionBentInBothPlanesIsClassifiedByTheCornerItsPlasticDistributionCompresses) {
-  const std::string wall = "Q-Klasse 3 f\x81r \xBA = 0.8442,  c/t = 48.00 (beidseitig gest\x81tzt, " + kInTension +
+  const std::string wall = "Q-Klasse 3 f\x81r \xBA = 0.8442,  c/t = 48.00 (beidseitig gest\x81tzt" + kInTension +
                            ") > 45.72" + kDot + kEps + " = 45.72\n";
   const struct {
     const char* what;
@@ -186,7 +188,7 @@ TEST_F(TensionBendingSections, ABraceInTensionBentInBothPlanesIsClassifiedByTheC
   } cases[] = {
       {"RHS", MEMBER_RHS, Computed(Box(200, 200, 4)), 120e3, 3e6, 3e6, 0.289937, 1e-5, wall, 2},
       {"CHS", MEMBER_CHS, Computed(Tube(219.1, 3)), 200e3, 6.3e6, 8.4e6, 0.829493, 0.005 * 0.829493,
-       "Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt, " + kInTension + ") > 70.00" + kDot + kEps +
+       "Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt" + kInTension + ") > 70.00" + kDot + kEps +
            "\xFD = 70.00\n",
        1},
   };

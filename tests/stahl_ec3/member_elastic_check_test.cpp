@@ -270,7 +270,7 @@ TEST_F(ElasticMemberCheck, AWeldedIInTensionWithBendingIsOfClass3WhereItsPlastic
   ASSERT_NEAR(p.c_f, 139.343146, 1e-6);
   const Results plastic = Check(p, 2, 2284.43, 259.46, 0, 0, 0);
   EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
-  EXPECT_TRUE(Has(plastic.text, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt, in "
+  EXPECT_TRUE(Has(plastic.text, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt,\n   in "
                                 "der elastischen Spannungsverteilung auf Zug) > 10.00" + kEsc + "/." + kEsc + "r\xBE = 8.14\n"))
       << plastic.text;
   EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;

@@ -514,7 +514,7 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
   ProfileRecord tube = Parametric(PROFILE_CHS);
   tube.h = 219.1, tube.t_w = 3;
   tube = Computed(tube);
-  const std::string dot = "\xCE/.\xCEr", in_tension = "in der elastischen Spannungsverteilung auf Zug";
+  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   in der elastischen Spannungsverteilung auf Zug";
   const std::string elastic_follows = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
   const struct {
     const char* what;
@@ -523,10 +523,10 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
     std::string line;
   } cases[] = {
       {"RHS", box, 29.12e6, 0, 1.001000,
-       " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt, " + in_tension +
+       " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt" + in_tension +
            ") > 38.00" + dot + "\xBE = 38.00\n"},
       {"CHS", tube, 6.3e6, 8.4e6, 1.043333,
-       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt, " + in_tension + ") > 70.00" + dot +
+       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt" + in_tension + ") > 70.00" + dot +
            "\xBE\xFD = 70.00\n"},
   };
   for (const auto& c : cases) {
