@@ -223,6 +223,13 @@ static const char* const Plastic_Tension_Words = "in der plastischen Spannungsve
 // limit takes, compresses nothing of it.
 static const char* const Elastic_Tension_Words = "in der elastischen Spannungsverteilung auf Zug";
 
+// The words of a distribution that leaves the part in tension, after the
+// load words before them: on a line of their own, since with the class
+// line's c/t and limits they would not fit the page.
+static void Write_Tension_Words(OLIFile* oli, const char* words) {
+  Write_OLI_Text(oli, ",\n%s  %s", OLI_Indent_Prefix, words);
+}
+
 // The load words of a steel plate: the stress ratio of the elastic
 // distribution and what its class-3 limit is formed from (ψ alone, so that
 // the line with its limit fits the page), and a part without compression
@@ -230,7 +237,7 @@ static const char* const Elastic_Tension_Words = "in der elastischen Spannungsve
 static void Steel_Load_Words(OLIFile* oli, const CtPart* p, const FormulaNumber* psi,
                              const FormulaNumber* k) {
   if (p->elastic_tension) {
-    Write_OLI_Text(oli, ", %s", Elastic_Tension_Words);
+    Write_Tension_Words(oli, Elastic_Tension_Words);
     return;
   }
   if (!p->uniform) {
@@ -243,7 +250,7 @@ static void Steel_Load_Words(OLIFile* oli, const CtPart* p, const FormulaNumber*
       Write_OLI_Text(oli, ", " CT_PSI " = %s, %s = %s"_cp, psi->text, K_Sigma_Name(p), k->text);
     }
   }
-  if (p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, ", %s", Plastic_Tension_Words);
+  if (p->limits_12 == CT_TENSION_12) Write_Tension_Words(oli, Plastic_Tension_Words);
 }
 
 // The class-3 limit of the table is formed from ψ (and kσ) under a
@@ -313,8 +320,10 @@ static void Print_Limit_Terms(OLIFile* oli, const CtPart* p, const LineLimits* l
 // recomputes by hand: ",  Ausnutzung U_c/t = (d/t)/(max d/t) = 48.70/228.65
 // = 0.213", below it "mit  max d/t = 90.00·ε²·F = 90.00·0.51087·4.9730 =
 // 228.65" and "F = f_y/(γM0·σ_com,Ed) = 460.0/(1.00·92.50) = 4.9730".  k is the class the
-// utilisation is against; a limit formed from α, ψ or kσ names it.
-static void Print_Short_Utilisation(OLIFile* oli, const CtPart* p, int k) {
+// utilisation is against; a limit formed from α, ψ or kσ names it.  Below
+// the class on a line of its own where the class line holds the words of a
+// distribution, beside which it would not fit the page.
+static void Print_Short_Utilisation(OLIFile* oli, const CtPart* p, int k, bool own_line) {
   const bool tube = p->kind == CT_PART_TUBE;
   const bool raised = k == 3 && p->F > 0.0;
   const char* ratio = Ratio_Name(p->kind);
@@ -330,7 +339,10 @@ static void Print_Short_Utilisation(OLIFile* oli, const CtPart* p, int k) {
   Format_Formula_Numbers(limit, terms, &limited, Product_Of_Factors, &terms);
   FormulaNumber stress[3], F;
   if (raised) Format_Stress_Factor(p, &limit[2], stress, &F);
-  Write_OLI_Text(oli, ",  Ausnutzung U╬\\c/t╬r = ("_cp);
+  if (own_line)
+    Write_OLI_Text(oli, ",\n%s  Ausnutzung U╬\\c/t╬r = ("_cp, OLI_Indent_Prefix);
+  else
+    Write_OLI_Text(oli, ",  Ausnutzung U╬\\c/t╬r = ("_cp);
   if (std::fabs(p->eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", p->eta, dot);
   Write_OLI_Text(oli, "%s)/(max %s) = %s/%s = %s", ratio, ratio, u.ratios[0].text, u.ratios[1].text, u.shown.text);
   // The limit and the stress factor each on a line of their own: with the
@@ -457,10 +469,11 @@ static void Print_Short(OLIFile* oli, const CtPart* p) {
   const int k = p->requested < 3 ? p->requested : 3;
   Write_OLI_Text(oli, "Q-Klasse %d", p->cls);
   if (taken_as_3) Write_OLI_Text(oli, " (Q-Klasse 4 nach Tab. 5.2, EC 3-1-1, 5.5.2(9))");
-  if (p->cls == 1 && p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, " (%s)", Plastic_Tension_Words);
+  const bool plastic_tension = p->cls == 1 && p->limits_12 == CT_TENSION_12;
+  if (plastic_tension) Write_OLI_Text(oli, " (%s)", Plastic_Tension_Words);
   if (p->elastic_tension) Write_OLI_Text(oli, " (%s)", Elastic_Tension_Words);
   if (!(p->u > 0.001)) return;
-  Print_Short_Utilisation(oli, p, k);
+  Print_Short_Utilisation(oli, p, k, plastic_tension || p->elastic_tension);
   // With the utilisation against another class the class needs its own
   // limits printed; the ε it takes stands on the utilisation's line.
   const LineLimits l = Deciding_Limits(p, k);
@@ -524,8 +537,9 @@ static void Print_Long(OLIFile* oli, const CtPart* p, unsigned* eps_decimals) {
   if (p->kind == CT_PART_ANGLE_1) {
     Write_OLI_Text(oli, " c/t = %s (knickstabähnl. Verhalten)"_cp, a.ratio.text);
   } else if (tube) {
-    Write_OLI_Text(oli, " d/t = %s (runder Hohlquerschnitt%s%s)", a.ratio.text, p->elastic_tension ? ", " : "",
-                   p->elastic_tension ? Elastic_Tension_Words : "");
+    Write_OLI_Text(oli, " d/t = %s (runder Hohlquerschnitt", a.ratio.text);
+    if (p->elastic_tension) Write_Tension_Words(oli, Elastic_Tension_Words);
+    Write_OLI_Text(oli, ")");
   } else {
     Write_OLI_Text(oli, " ");
     if (alpha_shown) Write_OLI_Text(oli, OLI_ALPHA " = %s,  "_cp, alpha.text);

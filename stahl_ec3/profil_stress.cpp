@@ -4,7 +4,8 @@
 // tension-positive and y, z are measured from the centroid (z downwards).
 // Each plate is a line between two points; its compressed fraction follows
 // from the stresses at both ends, and a plate parallel to the neutral axis
-// is uniformly stressed.
+// is uniformly stressed.  In the plastic distribution a plate counts with
+// the more compressed of its two faces.
 #include "stahl_ec3/profil_stress.h"
 
 #include <cassert>
@@ -63,17 +64,40 @@ static double Plate_Alpha(const StressField* f, const PlateLine* p) {
   return p->signed_side && !tip_more ? -alpha : alpha;
 }
 
+// The plate's face on the side (±1) of its mid-plane: its line moved by
+// half_t along its normal.
+static PlateLine Face_Of(const PlateLine* p, double side) {
+  const double dy = p->yb - p->ya, dz = p->zb - p->za, length = std::sqrt(dy * dy + dz * dz);
+  const double ny = length > 0 ? -dz / length * p->half_t : 0.0, nz = length > 0 ? dy / length * p->half_t : 0.0;
+  return PlateLine{p->ya + side * ny, p->za + side * nz, p->yb + side * ny, p->zb + side * nz, p->signed_side, 0.0};
+}
+
 // The largest compressive stress in the part (EN 1993-1-1 5.5.2(9)): the
 // least of the stresses at the corners of its c × t, tension-positive.
 static double Part_Least_Stress(const StressField* f, const PlateLine* p) {
-  const double dy = p->yb - p->ya, dz = p->zb - p->za, length = std::sqrt(dy * dy + dz * dz);
-  const double ny = length > 0 ? -dz / length * p->half_t : 0.0, nz = length > 0 ? dy / length * p->half_t : 0.0;
   double least = HUGE_VAL;
   for (double side : {-1.0, 1.0}) {
-    least = std::fmin(least, Stress_At(f, p->ya + side * ny, p->za + side * nz));
-    least = std::fmin(least, Stress_At(f, p->yb + side * ny, p->zb + side * nz));
+    const PlateLine face = Face_Of(p, side);
+    least = std::fmin(least, Stress_At(f, face.ya, face.za));
+    least = std::fmin(least, Stress_At(f, face.yb, face.zb));
   }
   return least;
+}
+
+// α of the part compressed anywhere in its thickness: the larger of the
+// fractions at its two faces, with the side of the face that gives it.
+// The field is linear, so the mid-plane's fraction lies between them; a
+// plastic axis inside a flange leaves its mid-plane in tension where its
+// outer face is still compressed over the whole width c.
+static double Plate_Alpha_Over_Thickness(const StressField* f, const PlateLine* p) {
+  if (!(p->half_t > 0)) return Plate_Alpha(f, p);
+  double alpha = 0.0;
+  for (double side : {-1.0, 1.0}) {
+    const PlateLine face = Face_Of(p, side);
+    const double a = Plate_Alpha(f, &face);
+    if (std::fabs(a) > std::fabs(alpha)) alpha = a;
+  }
+  return alpha;
 }
 
 // The ends of both tips of a flange at depth z and the root of the tip
@@ -382,7 +406,7 @@ int Calc_Part_Plastic_Ratios(const ProfileRecord* p, double f, double N, double 
   const bool no_axial_force = std::fabs(N) < Least_Force;
   for (const auto& s : slots) {
     if (!s.has || !s.alpha) continue;
-    double a = Plate_Alpha(&field, s.line);  // beyond 1: wholly compressed
+    double a = Plate_Alpha_Over_Thickness(&field, s.line);  // beyond 1: wholly compressed
     if (no_axial_force && std::fabs(std::fabs(a) - 0.5) < 1e-9) a = std::copysign(0.5, a);
     *s.alpha = std::fabs(a) > 1 ? std::copysign(1.0, a) : a;
   }

@@ -31,7 +31,10 @@ void Calc_Part_Stress_Ratios(const ProfileRecord* profile, double* alpha_top, do
 // the strength f (N/mm²) on both sides of an axis parallel to the resultant
 // moment vector that together carry N (EN 1993-1-1 Table 5.2, classes 1
 // and 2).  0 to 1, negative as above for a signed plate whose root is the
-// more compressed end.  Answers 1, or 0 with every given output 0 where the
+// more compressed end.  A plate is compressed where any of its thickness
+// is: an axis inside it (a flange under a tension beyond N_pl·(1 − b t_f/A)
+// with bending) leaves its mid-plane in tension and its outer face
+// compressed over the width, and its α is that face's.  Answers 1, or 0 with every given output 0 where the
 // plastic distribution adds nothing: no moment, a round bar, a tube, a Z
 // (always classified in uniform compression) or a type without plates.
 int Calc_Part_Plastic_Ratios(const ProfileRecord* profile, double f, double N, double My,

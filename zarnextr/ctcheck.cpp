@@ -334,8 +334,11 @@ static void Check_Table(const SectionStressPoints* table, CTPartRequest part, do
     if (plastic) {
       double ya, za, yb, zb;
       Element_Ends(table, row, kind, &ya, &za, &yb, &zb);
+      // Over the element's thickness: an axis inside a flange leaves its
+      // mid-plane in tension where its outer face is compressed.
+      const double t = table->t[table->end_points[row][0]];
       part.alpha_plastic =
-          Plastic_Compressed_Fraction(&axis, ya, za, yb, zb, &part.plastic_start_more);
+          Plastic_Compressed_Fraction_Of_Plate(&axis, ya, za, yb, zb, t, &part.plastic_start_more);
     }
     CTPartLimits l;
     check(&part, &l);

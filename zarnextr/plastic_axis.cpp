@@ -113,3 +113,17 @@ double Plastic_Compressed_Fraction(const PlasticAxis* axis, double ya, double za
   const double compressed = sa < 0 ? sa : sb, other = sa < 0 ? sb : sa;
   return compressed / (compressed - other);
 }
+
+double Plastic_Compressed_Fraction_Of_Plate(const PlasticAxis* axis, double ya, double za,
+                                            double yb, double zb, double t, int* a_more) {
+  if (!(t > 0) || !(std::hypot(yb - ya, zb - za) > 0))
+    return Plastic_Compressed_Fraction(axis, ya, za, yb, zb, a_more);
+  // The strip's corners 0 → 1 and 3 → 2 run along the plate's two faces.
+  const PlasticPatch s = Make_Plastic_Strip(ya, za, yb, zb, t);
+  int more[2] = {0, 0};
+  const double face[2] = {Plastic_Compressed_Fraction(axis, s.y[0], s.z[0], s.y[1], s.z[1], &more[0]),
+                          Plastic_Compressed_Fraction(axis, s.y[3], s.z[3], s.y[2], s.z[2], &more[1])};
+  const int k = face[1] > face[0] ? 1 : 0;
+  if (a_more) *a_more = more[k];
+  return face[k];
+}

@@ -50,3 +50,9 @@ double Plastic_Axis_Side(const PlasticAxis* axis, double y, double z);
 // axis).
 double Plastic_Compressed_Fraction(const PlasticAxis* axis, double ya, double za, double yb,
                                    double zb, int* a_more);
+// The same of a plate of thickness t whose mid-plane runs a→b: the larger
+// of the fractions at its two faces (the axis may lie inside its
+// thickness, leaving its mid-plane in tension and a face compressed), with
+// *a_more of that face.
+double Plastic_Compressed_Fraction_Of_Plate(const PlasticAxis* axis, double ya, double za,
+                                            double yb, double zb, double t, int* a_more);

@@ -4,7 +4,9 @@
 // "Nachweis:", the points of the elastic account) in the normal column,
 // not pushed into a right-hand column where they wrap.  Both section
 // methods, at the standard and the detailed level, with all forces of the
-// chord, so that every line kind of the account is there.
+// chord, so that every line kind of the account is there, and a chord in
+// tension whose flange only the plastic distribution compresses, whose
+// class lines name the distribution that leaves it in tension.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,8 +71,12 @@ std::string Row_Text(const std::vector<Word>& row) {
 class SectionCheckLayout : public JointTest {
  protected:
   // Welded I 300 × 300 (web 10, flanges 15) of S235 as the chord of a T
-  // joint; at both ends N0 = -1000 kN, M0 = 150 kNm, V0 = 150 kN.
-  JointRecord I_Chord(int method, int level) {
+  // joint; at both ends N0 = -1000 kN, M0 = 150 kNm, V0 = 150 kN, or in
+  // tension N0 = +1500 kN, M0 = 150 kNm: A = 11 700 mm², the plastic
+  // distribution compresses (11 700 − 1 500 000/235)/2 = 2658.5 mm², 8.86
+  // mm of a flange (c/t = 145/15 = 9.67: class 2), the elastic one nothing
+  // (σ = 128.21 − 150·10⁶/1 328 850 = 15.33 N/mm²).
+  JointRecord I_Chord(int method, int level, bool tension = false) {
     JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_IH);
     j.factors.gM0 = 1.0;
     j.checkSections = 1;
@@ -81,9 +87,9 @@ class SectionCheckLayout : public JointTest {
     j.geometry.chord = Computed(chord);
     j.geometry.braces[0].profile = Computed(Box(120, 120, 6));
     LoadCaseRow& l = j.loads[0];
-    l.N0l = l.N0r = -1000e3;
+    l.N0l = l.N0r = tension ? 1500e3 : -1000e3;
     l.M0l = l.M0r = 150e6;
-    l.V0l = l.V0r = 150e3;
+    l.V0l = l.V0r = tension ? 0.0 : 150e3;
     Form_Node(j);
     return j;
   }
@@ -96,8 +102,10 @@ TEST_F(SectionCheckLayout, EveryLineOfTheChecksAccountIsOneLineBesideItsLabel) {
   const struct {
     const char* what;
     int method, level;
-  } cases[] = {{"plastic, standard", 2, 1}, {"plastic, detailed", 2, 2},
-               {"elastic, standard", 0, 1}, {"elastic, detailed", 0, 2}};
+    bool tension;
+  } cases[] = {{"plastic, standard", 2, 1, false}, {"plastic, detailed", 2, 2, false},
+               {"elastic, standard", 0, 1, false}, {"elastic, detailed", 0, 2, false},
+               {"in tension, standard", 2, 1, true}, {"in tension, detailed", 2, 2, true}};
   const double left = OLIV_TEXT_LEFT * kPointsPerCm;
   const double right = (OLIV_TEXT_LEFT + OLIV_TEXT_WIDTH) * kPointsPerCm;
   // The label column: the values begin at the stop 2.5 cm from the edge of
@@ -106,12 +114,16 @@ TEST_F(SectionCheckLayout, EveryLineOfTheChecksAccountIsOneLineBesideItsLabel) {
   const double values_from_at_most = left + 3.5 * kPointsPerCm;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Test_Proof_Run.work = I_Chord(c.method, c.level);
+    Test_Proof_Run.work = I_Chord(c.method, c.level, c.tension);
     const std::string list =
         Printed([&](OLIFile* f) { Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, f, 1); });
-    // Both ends of the chord, each with its account and its c/t lines.
+    // Both ends of the chord, each with its account and its c/t lines; in
+    // tension the class lines that name the elastic distribution.
     ASSERT_NE(list.find("Schnitt rechts:"), std::string::npos);
     ASSERT_NE(list.find("c/t-Verh\x84ltnis"), std::string::npos);
+    if (c.tension) {
+      ASSERT_NE(list.find("elastischen Spannungsverteilung auf Zug"), std::string::npos);
+    }
     ASSERT_EQ(list.find("#SHOWTABLE"), std::string::npos);
     ASSERT_EQ(list.find("#SHOWGRAFIC"), std::string::npos);
 

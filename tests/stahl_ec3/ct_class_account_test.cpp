@@ -221,7 +221,7 @@ TEST_F(CtClass, AWebUnderCompressionAndBendingTakesTheLimitsOfItsPsiAndPlasticAl
   EXPECT_EQ(printed,
             Lines_Of("Querschnittsklasse (" + kEps + " = 0.81362),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
                      "Flansch oben\n"
-                     "  Q-Klasse 1 f\x81r c/t = 16.75 (beidseitig gest\x81tzt, in der plastischen Spannungsverteilung auf Zug)\n"
+                     "  Q-Klasse 1 f\x81r c/t = 16.75 (beidseitig gest\x81tzt,\n  in der plastischen Spannungsverteilung auf Zug)\n"
                      "  " + F + "104.3614) = 3.40164\n"
                      "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.84435" + kDot + "42.00" + kDot + kEps +
                      " = 77.463" + kDot + kEps + " = 63.03\n"
@@ -257,10 +257,10 @@ TEST_F(CtClass, APartInTensionOnlyInThePlasticDistributionNamesThatDistribution)
     int mode;
     std::string printed;
   } cases[] = {
-      {2, "Q-Klasse 1 f\x81r c/t = 12.00 (einseitig gest\x81tzt, in der plastischen Spannungsverteilung auf Zug)\n"
+      {2, "Q-Klasse 1 f\x81r c/t = 12.00 (einseitig gest\x81tzt,\n  in der plastischen Spannungsverteilung auf Zug)\n"
           "  " + F + "\n  max c/t = F\xCE/0.5\xCEr" + kDot + "14.00" + kDot + kEps + " = 3.1992" + kDot + "14.00" + kDot +
           kEps + " = 44.79" + kDot + kEps + " = 44.79\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 12.00/44.79 = 0.268"},
-      {1, "Q-Klasse 1 (in der plastischen Spannungsverteilung auf Zug),  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
+      {1, "Q-Klasse 1 (in der plastischen Spannungsverteilung auf Zug),\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
           "12.00/44.79 = 0.268\n  mit  max c/t = 14.00" + kDot + kEps + kDot + "F\xCE/0.5\xCEr = 14.00" + kDot + "1.00000" +
           kDot + "3.1992 = 44.79\n  " + F},
   };

@@ -271,7 +271,7 @@ TEST_F(ElasticMemberCheck, AWeldedIInTensionWithBendingIsOfClass3WhereItsPlastic
   ASSERT_NEAR(p.c_f, 139.343146, 1e-6);
   const Results plastic = Check(p, 2, 2284.43, 259.46, 0, 0, 0);
   EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
-  EXPECT_TRUE(Has(plastic.text, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt, in "
+  EXPECT_TRUE(Has(plastic.text, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt,\n   in "
                                 "der elastischen Spannungsverteilung auf Zug) > 10.00" + kEsc + "/." + kEsc + "r\xBE = 8.14\n"))
       << plastic.text;
   EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;
@@ -281,6 +281,141 @@ TEST_F(ElasticMemberCheck, AWeldedIInTensionWithBendingIsOfClass3WhereItsPlastic
   EXPECT_EQ(elastic.r[2], 0.0);
   EXPECT_FALSE(Has(elastic.text, "Q-Klasse")) << elastic.text;
 }
+
+// I sections and channels in tension with bending keep the flange their
+// plastic distribution compresses classified on either side of n = 1 −
+// b t_f/A, beyond which the compressed layer (A − N/f_y)/2 of the flange's
+// outer face is thinner than half the flange and its mid-plane in tension:
+// the plastic route (method 2) refuses each as of class 3, and the
+// elastic check takes its stresses σ = N/A + M_y/W_el, the elastic
+// distribution compressing nothing (A and W of the plates, a rolled root
+// being left out as the library's elastic model leaves it).  S235
+// (ε = 1.00), h 200, M_y in kNm, N in kN:
+//   welded I, t_w 8, flanges 259.3377 × 12, welds a = 4: c/t = ((259.3377
+//     − 8)/2 − 4√2)/12 = 10.001 > 10ε; A = 7632.105 mm², W = 587 053.97
+//     mm³, the limit (7632.105 − 3112.052)·235 = 1062.21 kN; M 64:
+//     N 1050: σ = 137.5767 + 109.0189 = 246.5956, U = 1.049343;
+//     N 1070: σ = 140.1972 + 109.0189 = 249.2162, U = 1.060494 (the partial
+//     internal forces gave 0.977).
+//   welded I, t_w 8, flanges 360 × 12, a = 4: c/t = (176 − 4√2)/12 =
+//     14.195 > 14ε, a class 4 where it is compressed elastically; A =
+//     10 048 mm², W = 800 812.37 mm³, the limit (10 048 − 4320)·235 =
+//     1346.08 kN; M 80: N 1320: σ = 131.3694 + 99.8986, U = 0.984119;
+//     N 1370: σ = 136.3455 + 99.8986, U = 1.005294.
+//   rolled I, t_w 9, flanges 379.034 × 17, r 15: c/t = (185.017 − 15)/17 =
+//     10.001; plates A = 14 381.156 mm², W = 1 116 355.79 mm³; with the
+//     roots (4 − π)·15² the plastic distribution's area 14 574.298, the
+//     limit (14 574.298 − 6443.578)·235 = 1910.72 kN; M 127.24: N 1880:
+//     σ = 130.7266 + 113.9780, U = 1.041296; N 1966.91: σ = 136.7700 +
+//     113.9780, U = 1.067013 (0.995 before).
+//   rolled I, flanges 379.034 × 12, r 15: c/t = 170.017/12 = 14.168; plates
+//     A = 10 680.816, W = 845 774.60; roots in 10 873.958, the limit
+//     (10 873.958 − 4548.408)·235 = 1486.50 kN; M 80: N 1460: σ = 136.6937
+//     + 94.5878, U = 0.984177; N 1510: σ = 141.3750 + 94.5878, U =
+//     1.004097.
+//   channel, t_w = t_f = 10, b 130: c/t = (130 − 10)/10 = 12; A = 4400, W
+//     = 283 466.67, the limit (4400 − 1300)·235 = 728.5 kN; M 24: N 700:
+//     σ = 159.0909 + 84.6661, U = 1.037258; N 750: σ = 170.4545 + 84.6661,
+//     U = 1.085620.
+//   channel, b 160: c/t = 15; A = 5000, W = 337 666.67, the limit (5000 −
+//     1600)·235 = 799 kN; M 24: N 770: σ = 154 + 71.0760, U = 0.957770;
+//     N 820: σ = 164 + 71.0760, U = 1.000323.
+TEST_F(ElasticMemberCheck, AFlangeCompressedOnlyAtItsOuterFaceKeepsAnIOrChannelFromItsPlasticResistance) {
+  const auto channel = [](double b) {
+    ProfileRecord p = Parametric(PROFILE_U);
+    p.h = 200, p.b_fo = p.b_fu = b, p.t_w = p.t_fo = p.t_fu = 10;
+    return Computed(p);
+  };
+  const ProfileRecord sections[] = {Welded_I(200, 8, 259.3377, 12, 4), Welded_I(200, 8, 360, 12, 4),
+                                    Rolled_I(200, 9, 379.034, 17, 15), Rolled_I(200, 9, 379.034, 12, 15),
+                                    channel(130),                      channel(160)};
+  const struct {
+    const char* what;
+    int section;
+    double N, My, U;
+    const char* c_t;
+  } cases[] = {
+      {"welded I, class 3, below the limit", 0, 1050, 64, 1.049343, "10.001"},
+      {"welded I, class 3, beyond it", 0, 1070, 64, 1.060494, "10.001"},
+      {"welded I, class 4, below the limit", 1, 1320, 80, 0.984119, "14.20"},
+      {"welded I, class 4, beyond it", 1, 1370, 80, 1.005294, "14.20"},
+      {"rolled I, class 3, below the limit", 2, 1880, 127.24, 1.041296, "10.001"},
+      {"rolled I, class 3, beyond it", 2, 1966.91, 127.24, 1.067013, "10.001"},
+      {"rolled I, class 4, below the limit", 3, 1460, 80, 0.984177, "14.17"},
+      {"rolled I, class 4, beyond it", 3, 1510, 80, 1.004097, "14.17"},
+      {"channel, class 3, below the limit", 4, 700, 24, 1.037258, "12.00"},
+      {"channel, class 3, beyond it", 4, 750, 24, 1.085620, "12.00"},
+      {"channel, class 4, below the limit", 5, 770, 24, 0.957770, "15.00"},
+      {"channel, class 4, beyond it", 5, 820, 24, 1.000323, "15.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProfileRecord& p = sections[c.section];
+    const Results plastic = Check(p, 2, c.N, c.My, 0, 0, 0);
+    EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
+    EXPECT_EQ(plastic.r[0], -7.0);  // nothing verified
+    const std::string flange = p.type == PROFILE_I ? "Flansch oben" : "Flansche";
+    EXPECT_TRUE(Has(plastic.text, flange + "\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = " + c.c_t +
+                                      " (einseitig gest\x81tzt,\n   in der elastischen Spannungsverteilung auf Zug) > 10.00" +
+                                      kDot + "\xBE = 10.00\n"))
+        << plastic.text;
+    EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;
+    EXPECT_FALSE(Has(plastic.text, "Grenzmomente")) << plastic.text;
+    const Results elastic = Check(p, 0, c.N, c.My, 0, 0, 0);
+    EXPECT_EQ(elastic.flags & 0x100, 0x100);
+    EXPECT_NEAR(elastic.r[0], c.U, 1e-5);
+    EXPECT_EQ(elastic.r[2], 0.0);  // the elastic distribution compresses no part
+  }
+}
+
+// A catalogue I and an imported section take the same rule.  HE 300 A
+// (h 290, b 300, t_w 8.5, t_f 14, r 27) of S355 (ε = 0.8136165): A =
+// 2·300·14 + 262·8.5 + (4 − π)·27² = 11 252.779 mm², I_y with its roots
+// 182 618 931 mm⁴, W = 1 259 440.9 mm³; c/t = (300 − 8.5 − 54)/2/14 =
+// 8.482143 > 10ε = 8.136165: class 3 for the plastic resistance.  The
+// limit (11 252.779 − 4200)·355 = 2503.74 kN; M_y 165.43 kNm, σ_M =
+// 131.3520 N/mm²:
+//   N 2450 kN: d = (11 252.779 − 6901.408)/600 = 7.25 mm > 7, σ = 217.7242
+//     + 131.3520, U = 0.983313;
+//   N 2596.58 kN (0.65 N_pl): d = (11 252.779 − 7314.310)/600 = 6.56 mm <
+//     7, σ = 230.7501 + 131.3520 = 362.1021, U = 1.020006 (the partial
+//     internal forces gave 0.996).
+// The library's model of the catalogue section gives its stresses within
+// 0.01 %.  The welded I above (flanges 259.3377 × 12) through the
+// section import is checked by the library alone, which has no plastic
+// route for it: elastically, U = 1.060494 at N 1070 kN, M 64 kNm.
+TEST_F(ElasticMemberCheck, ACatalogueIInTensionWithBendingTakesTheClassOfItsFlangeAndAnImportedSectionItsElasticCheck) {
+  const ProfileRecord he = Catalogue("HEA300", GRADE_S355);
+  ASSERT_EQ(he.source, PROFILE_SOURCE_LIBRARY);
+  ASSERT_NEAR(he.A, 11252.779, 0.001);
+  ASSERT_NEAR(he.c_f, 118.75, 1e-9);
+  for (const double N : {2450.0, 2596.58}) {
+    SCOPED_TRACE(N);
+    const Results plastic = Check(he, 2, N, 165.43, 0, 0, 0);
+    EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
+    EXPECT_TRUE(Has(plastic.text, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 8.48 (einseitig gest\x81tzt,\n"
+                                  "   in der elastischen Spannungsverteilung auf Zug) > 10.00" + kDot + "\xBE = 8.14\n"))
+        << plastic.text;
+    EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;
+    const Results elastic = Check(he, 0, N, 165.43, 0, 0, 0);
+    EXPECT_NEAR(elastic.r[0], N == 2450.0 ? 0.983313 : 1.020006, 1e-4);
+  }
+
+  const ProfileRecord welded = Welded_I(200, 8, 259.3377, 12, 4);
+  SectionDescriptor* imported = Build_DWQB_Section_of_Profile(&welded, 1, 0);
+  ASSERT_NE(imported, nullptr);
+  ASSERT_EQ(imported->type, SECTION_TYPE_IMPORTED);
+  const int options[10] = {2, 0, 0, 1, 0, 0, 0, 0, 1, 1};
+  double U = -7, U_sigma = -7, U_ct = -7;
+  const std::string text = Printed([&](OLIFile* f) {
+    Check_Section_by_Library(imported, options, 1, 1.0, 0, 1070, 64, 0, 0, 0, 0, 0, 0, &U, &U_sigma, &U_ct, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, f, 2);
+  });
+  EXPECT_NEAR(U, 1.060494, 1e-5);
+  EXPECT_EQ(U_ct, 0.0);
+  EXPECT_TRUE(Has(text, "Der Querschnitt kann plastisch nicht nachgewiesen werden")) << text;
+}
+
 
 // A steel typed as 240 N/mm² where the catalogue gives 235 for the
 // thickness: the library would check another strength, so nothing is

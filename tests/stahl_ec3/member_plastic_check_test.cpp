@@ -514,7 +514,7 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
   ProfileRecord tube = Parametric(PROFILE_CHS);
   tube.h = 219.1, tube.t_w = 3;
   tube = Computed(tube);
-  const std::string dot = "\xCE/.\xCEr", in_tension = "in der elastischen Spannungsverteilung auf Zug";
+  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   in der elastischen Spannungsverteilung auf Zug";
   const std::string elastic_follows = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
   const struct {
     const char* what;
@@ -523,10 +523,10 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
     std::string line;
   } cases[] = {
       {"RHS", box, 29.12e6, 0, 1.001000,
-       " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt, " + in_tension +
+       " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt" + in_tension +
            ") > 38.00" + dot + "\xBE = 38.00\n"},
       {"CHS", tube, 6.3e6, 8.4e6, 1.043333,
-       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt, " + in_tension + ") > 70.00" + dot +
+       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt" + in_tension + ") > 70.00" + dot +
            "\xBE\xFD = 70.00\n"},
   };
   for (const auto& c : cases) {
@@ -552,6 +552,60 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
                                         fire ? &U_ct : nullptr, nullptr, 0),
               MEMBER_PLASTIC_CLASS_3)
         << fire;
+  }
+}
+
+// A box in tension with bending keeps the flange its plastic distribution
+// compresses classified on either side of n = 1 − b t/A, where the
+// compressed layer (A − N/f_y)/2 of the flange's outer face becomes
+// thinner than half the flange and leaves its mid-plane in tension.  S355
+// (ε = (235/355)^0.5 = 0.8136165, 38ε = 30.91743), sharp corners, γM0 1.0:
+//   207.268 × 6, M_y 40.25 kNm: A = 4830.432 mm², the limit (4830.432 −
+//     1243.608)·355 = 1273.3225 kN; c/t = 195.268/6 = 32.54467 = 40.0000ε,
+//     class 3 (the elastic stresses compress nothing: σ = N/A − 127.790 at
+//     the least stressed fibre, 130.99 N/mm² at 1250 kN), U_c/t =
+//     32.54467/30.91743 = 1.052632;
+//   230 × 6, M_y 50 kNm: A = 230² − 218² = 5376 mm², the limit (5376 −
+//     1380)·355 = 1418.58 kN; c/t = 218/6 = 36.33333 = 44.66ε, beyond 42ε
+//     (class 4 where it is compressed elastically), here of class 3: U_c/t
+//     = 36.33333/30.91743 = 1.175173 (σ = N/A − 127.806, 130.75 N/mm² at
+//     1390 kN).
+// Below the limit (1250, 1390 kN), at it and beyond it (1303.24 kN, 0.76
+// N_pl, where the plastic resistance was taken with 0.981; 1450 kN): no
+// plastic resistance, the section goes to its elastic check.
+TEST_F(PlasticMemberCheck, ABoxFlangeCompressedOnlyAtItsOuterFaceStillTakesItsClass) {
+  const auto box = [](double b) {
+    ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+    p.h = p.b_fo = p.b_fu = b, p.t_w = p.t_fo = p.t_fu = 6;
+    return Computed(p);
+  };
+  const ProfileRecord class_3 = box(207.268), class_4 = box(230);
+  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   in der elastischen Spannungsverteilung auf Zug";
+  const struct {
+    const char* what;
+    const ProfileRecord* p;
+    double N, My, U_ct;
+    const char* c_t;
+  } cases[] = {
+      {"class 3 below the limit", &class_3, 1250e3, 40.25e6, 1.052632, "32.54"},
+      {"class 3 at the limit", &class_3, 1273322.52, 40.25e6, 1.052632, "32.54"},
+      {"class 3 beyond the limit", &class_3, 1303.24e3, 40.25e6, 1.052632, "32.54"},
+      {"class 4 below the limit", &class_4, 1390e3, 50e6, 1.175173, "36.33"},
+      {"class 4 at the limit", &class_4, 1418.58e3, 50e6, 1.175173, "36.33"},
+      {"class 4 beyond the limit", &class_4, 1450e3, 50e6, 1.175173, "36.33"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome o = Check(*c.p, c.N, c.My, 0, 0, 0, 0);
+    EXPECT_EQ(o.answer, MEMBER_PLASTIC_CLASS_3);
+    EXPECT_NEAR(o.U_ct, c.U_ct, 1e-6);
+    EXPECT_EQ(o.U, o.U_ct);
+    EXPECT_EQ(o.U_62, 0.0);
+    EXPECT_TRUE(Has(o.text, " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = " + std::string(c.c_t) +
+                                " (beidseitig gest\x81tzt" + in_tension + ") > 38.00" + dot + "\xBE = 30.92\n"))
+        << o.text;
+    EXPECT_TRUE(Has(o.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << o.text;
+    EXPECT_FALSE(Has(o.text, "plastische Kenngr")) << o.text;
   }
 }
 

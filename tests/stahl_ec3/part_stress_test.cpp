@@ -303,8 +303,9 @@ TEST_F(PartStress, SectionWithoutStiffnessIsUniformlyStressedByTheAxialForce) {
 //     N −500 kN (tension): α = 0.5·(1 − 0.886525) = 0.056738
 //     N 800 kN: the web and its roots (564 + 45.4 kN) are not enough, the
 //       compressed area (7393.1 + 800000/235)/2 = 5398.7 mm² reaches 1.7 mm
-//       into the top flange's thickness: web 1, top flange line still in
-//       tension (0)
+//       into the top flange's thickness: web 1, and the top flange, whose
+//       mid-plane 7.5 mm in is still in tension, compressed over its whole
+//       width at its inner face (1)
 //   RHS 200 × 100 × 8 welded, two webs c 184: f Σ c t_w = 691 840 N
 //     N 300 kN: α = 0.5·(1 + 0.433626) = 0.716813
 TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
@@ -319,7 +320,7 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
   } cases[] = {
       {"I, N 500 kN", Rolled_I_300(), 500e3, 100e6, 0, 1, 0.943262},
       {"I, tension 500 kN", Rolled_I_300(), -500e3, 100e6, 0, 1, 0.056738},
-      {"I, N 800 kN", Rolled_I_300(), 800e3, 100e6, 0, 1, 1},
+      {"I, N 800 kN", Rolled_I_300(), 800e3, 100e6, 1, 1, 1},
       {"RHS, N 300 kN", rhs, 300e3, 50e6, 0, 1, 0.716813},
   };
   for (const Case& c : cases) {
@@ -359,4 +360,75 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
   EXPECT_EQ(Calc_Part_Plastic_Ratios(&cases[0].p, 0, 500e3, 100e6, 0, nullptr, nullptr, &a), 0);
   ProfileRecord tube = Tube_88_9();
   EXPECT_EQ(Calc_Part_Plastic_Ratios(&tube, 235, 500e3, 100e6, 0, nullptr, nullptr, &a), 0);
+}
+
+// A plate the plastic axis crosses inside its thickness is compressed over
+// its width at one face while its mid-plane may be in tension: it takes
+// the fraction of its more compressed face.  Under a tension N with
+// bending the compressed area (A − N/f)/2 lies in the flange on the
+// moment's side as a layer of depth d from its outer face; beyond N =
+// (A − b t_f)·f, i.e. n = 1 − b t_f/A, d is less than t_f/2 and the
+// flange's mid-plane is in tension.  My > 0 compresses the bottom flange
+// (N compression positive, tension negative):
+//   RHS 207.268 × 6 S355 (f 355), sharp corners: A = 207.268² − 195.268² =
+//     4830.432 mm², b t = 1243.608, limit (4830.432 − 1243.608)·355 =
+//     1273.3225 kN (n = 0.742547); N −1250 kN: d = (4830.432 −
+//     3521.127)/2/207.268 = 3.1585 mm > 3; at the limit d = 3.0000; N
+//     −1303.24 kN: d = 579.667/207.268 = 2.7967 < 3; N −1713.09 kN (0.999
+//     N_pl): d = 0.0117 mm.  The bottom flange 1 throughout, the top one
+//     and the webs (the layer stays within the flange) 0.
+//   welded I 200, t_w 8, flanges 259.3377 × 12 (welds a 4), S235: A =
+//     2·3112.052 + 176·8 = 7632.105, limit (7632.105 − 3112.052)·235 =
+//     1062.212 kN; N −1050 kN: d = 1582.010/259.3377 = 6.1002 > 6; N −1070
+//     kN: d = 1539.457/259.3377 = 5.9361 < 6.
+//   rolled I 200, t_w 9, flanges 379.034 × 17, r 15, S235: A = 2·6443.578 +
+//     166·9 + (4 − π)·15² = 14 574.298 mm², limit (14 574.298 − 6443.578)·235
+//     = 1910.719 kN; N −1880 kN: d = 3287.149/379.034 = 8.6724 > 8.5; N
+//     −1966.91 kN: d = 3102.234/379.034 = 8.1846 < 8.5.
+//   channel 200 × 100, web and flanges 10, S235: A = 3800, limit (3800 −
+//     1000)·235 = 658 kN; N −640 kN: d = 538.298/100 = 5.383 > 5; N −680
+//     kN: d = 453.191/100 = 4.532 < 5.  The compressed flange stands in
+//     the top slot, the bottom slot stays 0.
+// The T 100 × 100 × 10 × 10 under M_z 1 kNm with N −117.5 kN: (1900 −
+// 500)/2 = 700 mm² compressed on the side y < e, 10(e + 50) + 90(e + 5) =
+// 700, e = −2.5: the stem's mid-plane y = 0 in tension, its face y = −5
+// compressed over its whole depth, uniformly, which a stem counts at its
+// root: −1; the flange from its tip −50 to its root −5 wholly compressed:
+// 1.  The rolled I 300 under M_z 20 kNm alone: the axis along the web's
+// mid-plane leaves its face compressed over its depth: 1 (the mid-plane
+// itself gave a residue of the axis search either way).
+TEST_F(PartStress, APlateTheAxisCrossesInsideItsThicknessTakesItsMoreCompressedFace) {
+  ProfileRecord rhs = Parametric(PROFILE_RHS, GRADE_S355);
+  rhs.h = rhs.b_fo = rhs.b_fu = 207.268, rhs.t_w = rhs.t_fo = rhs.t_fu = 6;
+  ProfileRecord channel = Parametric(PROFILE_U);
+  channel.h = 200, channel.b_fo = channel.b_fu = 100, channel.t_w = channel.t_fo = channel.t_fu = 10;
+  const ProfileRecord sections[] = {Computed(rhs),      Welded_I(200, 8, 259.3377, 12, 4), Rolled_I(200, 9, 379.034, 17, 15),
+                                    Computed(channel), Tee(),                              Rolled_I_300()};
+  const struct Case {
+    const char* what;
+    int section;
+    double f, N, My, Mz;
+    double top, bottom, web;
+  } cases[] = {
+      {"RHS below the limit", 0, 355, -1250e3, 40.25e6, 0, 0, 1, 0},
+      {"RHS at the limit", 0, 355, -1273322.52, 40.25e6, 0, 0, 1, 0},
+      {"RHS above the limit", 0, 355, -1303.24e3, 40.25e6, 0, 0, 1, 0},
+      {"RHS near N_pl", 0, 355, -0.999 * 4830.432 * 355, 40.25e6, 0, 0, 1, 0},
+      {"welded I below the limit", 1, 235, -1050e3, 64e6, 0, 0, 1, 0},
+      {"welded I above the limit", 1, 235, -1070e3, 64e6, 0, 0, 1, 0},
+      {"rolled I below the limit", 2, 235, -1880e3, 127.24e6, 0, 0, 1, 0},
+      {"rolled I above the limit", 2, 235, -1966.91e3, 127.24e6, 0, 0, 1, 0},
+      {"channel below the limit", 3, 235, -640e3, 10e6, 0, 1, 0, 0},
+      {"channel above the limit", 3, 235, -680e3, 10e6, 0, 1, 0, 0},
+      {"T stem", 4, 235, -117.5e3, 0, 1e6, 1, 0, -1},
+      {"I web on the axis", 5, 235, 0, 0, 20e6, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double a[3] = {-9, -9, -9};
+    EXPECT_EQ(Calc_Part_Plastic_Ratios(&sections[c.section], c.f, c.N, c.My, c.Mz, &a[0], &a[1], &a[2]), 1);
+    EXPECT_EQ(a[0], c.top);
+    EXPECT_EQ(a[1], c.bottom);
+    EXPECT_EQ(a[2], c.web);
+  }
 }

@@ -11,6 +11,7 @@
 
 #include "annexenv.h"
 #include "stahl_ec3/profil.h"
+#include "stahl_ec3/profil_library.h"
 #include "stahl_ec3/profil_values.h"
 #include "zarnextr/dwqb.h"
 #include "zarnextr/profildb.h"
@@ -82,6 +83,30 @@ class ProfileEnvironment : public AnnexEnvironment {
   static ProfileRecord Computed(ProfileRecord p) {
     EXPECT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 0);
     return p;
+  }
+
+  // A section of the catalogue by its name, of the grade table's steel,
+  // with the section manager's database in the program folder.
+  ProfileRecord Catalogue(const char* name, int grade) {
+    Write_File_Bytes(exec.File("Raridav"), "");
+    ProfileRecord p;
+    Init_Profile(&p);
+    p.material = Steel(grade);
+    EXPECT_EQ(Reload_Library_Profile(&p, name), 0) << name;
+    return p;
+  }
+
+  // An I of equal flanges b × t_f, h deep with a web t_w, its section
+  // values computed: welded with welds a, or rolled with roots r.
+  static ProfileRecord Welded_I(double h, double t_w, double b, double t_f, double a, int grade = GRADE_S235) {
+    ProfileRecord p = Parametric(PROFILE_I, grade);
+    p.h = h, p.t_w = t_w, p.b_fo = p.b_fu = b, p.t_fo = p.t_fu = t_f, p.a_o = p.a_u = a;
+    return Computed(p);
+  }
+  static ProfileRecord Rolled_I(double h, double t_w, double b, double t_f, double r, int grade = GRADE_S235) {
+    ProfileRecord p = Parametric(PROFILE_I, grade);
+    p.rolled = 1, p.h = h, p.t_w = t_w, p.b_fo = p.b_fu = b, p.t_fo = p.t_fu = t_f, p.r = r;
+    return Computed(p);
   }
 
   // CHS 88.9 × 5: A = π/4·(88.9² − 78.9²) = π/4·1678 = 1317.898 mm²,

@@ -347,3 +347,38 @@ TEST_F(WidthThicknessSection, Classes1And2OfEN1993TakeAlphaOfThePlasticDistribut
   EXPECT_NEAR(elastic.internal[0], 0.526, 0.002);
   EXPECT_NEAR(elastic.internal[2], plastic.internal[2], 1e-12);  // class 3 by ψ in both
 }
+
+// A flange that the plastic distribution compresses only in a layer at its
+// outer face, thinner than half the flange, takes the class 1 and 2 limits
+// of a compressed outstand all the same.  HE 300 A of S355 (ε = 0.813616,
+// f 35.5 kN/cm²), its lines the flanges' halves 15 × 1.4 cm at z = ±13.8
+// and the web 27.6 × 0.85 cm between their mid-planes: A = 84 + 23.46 =
+// 107.46 cm²; c/t = 11.875/1.4 = 8.482143.  Under a tension N with M_y
+// 16 543 kNcm the compressed area (107.46 − N/35.5)/2 begins in the flange
+// the moment compresses, 30 cm² per cm of depth down to its mid-plane 0.7
+// cm in:
+//   N 2100 kN: 24.152 cm², beyond the 21 of the flange's outer half: its
+//     mid-plane compressed;
+//   N 2500 kN: 18.519 cm², 0.617 cm deep: its mid-plane in tension, its
+//     outer face compressed over its width.
+// Both: α = 1 at the free edge, class 1 9ε = 7.322546, U = 1.158359; class 2
+// 10ε = 8.136165, U = 1.042523.  No part is compressed elastically (σ_N >
+// σ_M): no class-3 utilisation; the web in tension.
+TEST_F(WidthThicknessSection, AFlangeCompressedOnlyAtItsOuterFaceTakesTheLimitsOfItsPlasticDistribution) {
+  const int code = Get_Profile_Table_Values("HE300A", nullptr, nullptr);
+  ASSERT_GE(code, 1);
+  const SectionCheckRecords r = Rolled("HE300A", code);
+  ASSERT_EQ(Prepare(r, 1), 0);
+  for (const double N : {2100.0, 2500.0}) {
+    SCOPED_TRACE(N);
+    Calc_Section_Point_Stresses(N, 0, 0, 0, 16543, 0, 0, 0);
+    const CTRatioRequest rq = {1, 1, 355, 210000, 355, 1, nullptr};
+    CTRatioResult u;
+    ASSERT_EQ(Check_CT_Ratios_NCHW(&rq, &u), 1);
+    EXPECT_NEAR(u.outstand[0], 1.158359, 1e-6);
+    EXPECT_NEAR(u.outstand[1], 1.042523, 1e-6);
+    EXPECT_EQ(u.outstand[2], 0.0);
+    EXPECT_EQ(u.internal[0], 0.0);
+    EXPECT_EQ(u.internal[1], 0.0);
+  }
+}
