@@ -389,10 +389,10 @@ TEST_F(JointSketch, NothingOfTheSketchIsDrawnOutsideItsPanel) {
 }
 
 // The legend's sections stand wholly inside the panel for every shape and
-// size of chord the page offers, and for channel braces: a channel,
-// turned by -90° with its web on top, stands lower in its entry by the
-// distance y_M + y_s of its shear centre from the web, which its entry
-// left out: the page's channel 200 × 150 × 8 under a K joint of boxes
+// size of chord the page offers, and for channel and plate braces: a
+// channel, turned by -90° with its web on top, stands lower in its entry
+// by the distance y_M + y_s of its shear centre from the web, which its
+// entry left out: the page's channel 200 × 150 × 8 under a K joint of boxes
 // 80 × 80 × 5 reached 20 pixels below the panel.  The section values are
 // computed as the page's normalisation computes them.  The K joints once
 // more as joints that cannot be verified, with the notice below the legend.
@@ -420,6 +420,7 @@ TEST_F(JointSketch, TheLegendsSectionsStandInsideThePanelForEveryChordShapeAndSi
     ProfileRecord chord;
     int braceKind;
     ProfileRecord brace;
+    int plateOrientation = 0;  // of plate braces: 1 across, 0 along the plane
   } cases[] = {
       {"channel 200 x 150 x 8", MEMBER_CHANNEL, section(PROFILE_U, 200, 150, 8, 8), MEMBER_RHS, box(80, 80, 5)},
       {"channel 50 x 38 x 5", MEMBER_CHANNEL, section(PROFILE_U, 50, 38, 5, 7), MEMBER_RHS, box(30, 30, 3)},
@@ -434,6 +435,8 @@ TEST_F(JointSketch, TheLegendsSectionsStandInsideThePanelForEveryChordShapeAndSi
       {"I 300 x 150", MEMBER_IH, section(PROFILE_I, 300, 150, 7.1, 10.7), MEMBER_RHS, box(80, 80, 5)},
       {"H 200 x 200", MEMBER_IH, section(PROFILE_H, 190, 200, 6.5, 10), MEMBER_CHS, tube(88.9, 5)},
       {"plate 200 x 20", MEMBER_PLATE, section(PROFILE_FLAT, 200, 20, 20, 20), MEMBER_RHS, box(80, 80, 5)},
+      {"plate braces across", MEMBER_RHS, box(200, 150, 8), MEMBER_PLATE, section(PROFILE_FLAT, 120, 15, 15, 15), 1},
+      {"plate braces along", MEMBER_RHS, box(200, 150, 8), MEMBER_PLATE, section(PROFILE_FLAT, 120, 15, 15, 15), 0},
   };
   for (const auto& c : cases) {
     for (const auto& [type, error] : {std::pair{JOINT_KN, 0}, std::pair{JOINT_KN, 1}, std::pair{JOINT_TY, 0}}) {
@@ -444,6 +447,7 @@ TEST_F(JointSketch, TheLegendsSectionsStandInsideThePanelForEveryChordShapeAndSi
       g.jointType = type;
       g.chordKind = c.kind;
       g.braceKind = c.braceKind;
+      g.plateOrientation = c.plateOrientation;
       g.braceCount = type == JOINT_KN ? 2 : 1;
       g.chord = c.chord;
       for (MemberRecord& b : g.braces) b.profile = c.brace, b.angle = 45;
