@@ -17,15 +17,8 @@ namespace {
 // The screen point of the first item of the type whose text is the one
 // given; (-1, -1) for none.
 Point Text_Point(int type, const char* text) {
-  const ScrollableViewArea* a = View_Area_Record(0);
-  for (const ViewAreaItem* it = a ? a->first : nullptr; it; it = it->next)
-    if (it->type == type && it->text && std::string(it->text) == text) {
-      int ox = 0, oy = 0, sx = 0, sy = 0;
-      Get_View_Area_Screen_Origin(0, &ox, &oy);
-      Get_View_Area_Scroll_Position(0, &sx, &sy);
-      return {ox - sx + it->x0, oy - sy + it->y0};
-    }
-  return {-1, -1};
+  return Item_Point_Where(
+      [&](const ViewAreaItem& it) { return it.type == type && it.text && std::string(it.text) == text; }, 0, 0);
 }
 
 // The pixels of the box that are nearly black: the letters of a label.

@@ -39,15 +39,8 @@ int Sketch_Panel_Top(void) {
 // The screen point (dx, dy) from the anchor of the numeric field bound to
 // the double; (-1, -1) for none.
 Point Float_Field_Point(const double* value, int dx, int dy) {
-  const ScrollableViewArea* a = View_Area_Record(0);
-  for (const ViewAreaItem* it = a ? a->first : nullptr; it; it = it->next)
-    if (it->type == VA_FLOAT_FIELD && it->real_value == value) {
-      int ox = 0, oy = 0, sx = 0, sy = 0;
-      Get_View_Area_Screen_Origin(0, &ox, &oy);
-      Get_View_Area_Scroll_Position(0, &sx, &sy);
-      return {ox - sx + it->x0 + dx, oy - sy + it->y0 + dy};
-    }
-  return {-1, -1};
+  return Item_Point_Where([&](const ViewAreaItem& it) { return it.type == VA_FLOAT_FIELD && it.real_value == value; },
+                          dx, dy);
 }
 
 // A point on the page's vertical slider, in the middle of its width, at
