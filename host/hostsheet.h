@@ -65,9 +65,12 @@ void Activate_Prop_Sheet(void);
 // edited float field or its step arrows, a register member, a click outside
 // the sheet after Set_ClickOutsideEvent_to_PS; Enter gives the code of
 // Set_Windows_OK_Button, Esc and the window's close button that of
-// Set_Windows_Break_Button.  Returns 0 when the sheet return flag is found
-// set (see Set_Prop_Sheet_ReturnFlag), and -1 without a sheet.  Help buttons
-// show their topic and the wait goes on.  While waiting, the always-called
+// Set_Windows_Break_Button.  A scrollable area that the wheel or its
+// slider moved gives the code of the escape area over it that reports
+// mouse moves, so that its owner builds the page for the new position.
+// Returns 0 when the sheet return flag is found set (see
+// Set_Prop_Sheet_ReturnFlag), and -1 without a sheet.  Help buttons show
+// their topic and the wait goes on.  While waiting, the always-called
 // function runs before every event, the periodic function at every timer
 // tick.
 int Edit_Prop_Sheet(void);

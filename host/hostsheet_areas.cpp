@@ -102,10 +102,12 @@ int PS_Scroll_Step(const SheetElement& area, const SheetElement& slider, bool ve
   return std::max(10, static_cast<int>(slider.speed * window));
 }
 
-// A press on a slider: arrows and the track step, the thumb follows the mouse.
-void PS_Press_Slider(PropSheet& s, SheetElement& slider) {
+// A press on a slider: arrows and the track step, the thumb follows the
+// mouse.  True when the area ends at another position than it had.
+bool PS_Press_Slider(PropSheet& s, SheetElement& slider) {
   SheetElement* area = PS_Find(slider.area);
-  if (!area || slider.activity != 1) return;
+  if (!area || slider.activity != 1) return false;
+  const int old_x = area->sx, old_y = area->sy;
   const bool vertical = slider.type == E_VSLIDER;
   SliderGeometry g = PS_Slider_Of(s, slider, *area);
   const int pos = vertical ? M_YPOS : M_XPOS;
@@ -133,4 +135,5 @@ void PS_Press_Slider(PropSheet& s, SheetElement& slider) {
       PS_Scroll_Area(s, *area, vertical, target - (vertical ? area->sy : area->sx));
     }
   }
+  return area->sx != old_x || area->sy != old_y;
 }

@@ -135,7 +135,7 @@ void PS_Show_Tool_Tip_Of(const PropSheet& s, const SheetElement& e);
 // Scrolling (hostsheet_areas.cpp).
 bool PS_Scroll_Area(PropSheet& s, SheetElement& area, bool vertical, int by);
 int PS_Scroll_Step(const SheetElement& area, const SheetElement& slider, bool vertical);
-void PS_Press_Slider(PropSheet& s, SheetElement& slider);
+bool PS_Press_Slider(PropSheet& s, SheetElement& slider);  // true when the area moved
 
 // The event loop (hostsheet_loop.cpp): its hooks back to none.
 void PS_Reset_Loop_Hooks(void);

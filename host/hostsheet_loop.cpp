@@ -121,6 +121,23 @@ static void Drag_Sheet(PropSheet& s) {
   }
 }
 
+// An area that the sheet scrolled, by the wheel or its slider, ends the
+// edit with the code of the escape area that reports mouse moves over it:
+// its owner builds the area's page again for the position it now shows,
+// as after a move of the mouse in it, since a page may place items by the
+// part of it that is in view.  False, and the wait goes on, for an area
+// that no such escape area covers.
+static bool Report_Scrolled(PropSheet& s, const SheetElement& area, int* code) {
+  const SheetBox b = PS_Box_Of(s, area);
+  for (auto& p : s.elements)
+    if (p->type == E_ESCAPE && p->move_event && p->activity == 1 && PS_Box_Of(s, *p).Contains(b.x0, b.y0)) {
+      PS_Hide_Tool_Tip();
+      *code = p->code;
+      return true;
+    }
+  return false;
+}
+
 // A left press; returns true with the code when it ends the edit.
 static bool Press(PropSheet& s, int* code) {
   const int x = M_XPOS, y = M_YPOS;
@@ -137,10 +154,8 @@ static bool Press(PropSheet& s, int* code) {
       // The sliders of areas switched off (the hidden pages of a register)
       // may lie under the shown one's: only a live slider takes the press.
       SheetElement* area = PS_Find(e.area);
-      if (e.activity == 1 && area && PS_Slider_Of(s, e, *area).box.Contains(x, y)) {
-        PS_Press_Slider(s, e);
-        return false;
-      }
+      if (e.activity == 1 && area && PS_Slider_Of(s, e, *area).box.Contains(x, y))
+        return PS_Press_Slider(s, e) && Report_Scrolled(s, *area, code);
       continue;
     }
     if (e.activity != 1 || !PS_Box_Of(s, e).Contains(x, y)) continue;
@@ -198,15 +213,19 @@ static SheetElement* Area_Under_Mouse(PropSheet& s, bool* vertical) {
   return nullptr;
 }
 
-static void Wheel(PropSheet& s) {
-  if (M_SCROLL == 0) return;
-  bool vertical = true;
-  if (SheetElement* area = Area_Under_Mouse(s, &vertical)) {
+// Scrolls the area under the mouse by the pending wheel steps; true with
+// the code of its owner when it moved (Report_Scrolled).
+static bool Wheel(PropSheet& s, int* code) {
+  if (M_SCROLL == 0) return false;
+  bool vertical = true, moved = false;
+  SheetElement* area = Area_Under_Mouse(s, &vertical);
+  if (area) {
     SheetElement* slider = PS_Find(vertical ? area->vslider : area->hslider);
     const int step = slider ? PS_Scroll_Step(*area, *slider, vertical) : 10;
-    PS_Scroll_Area(s, *area, vertical, -M_SCROLL * step);
+    moved = PS_Scroll_Area(s, *area, vertical, -M_SCROLL * step);
   }
   M_SCROLL = 0;
+  return moved && Report_Scrolled(s, *area, code);
 }
 
 // The window's close button; returns true with the code to return.
@@ -289,8 +308,8 @@ int Edit_Prop_Sheet(void) {
   if (!s) return -1;
   if (!s->active) Activate_Prop_Sheet();
   pxFlsh();
-  Wheel(*s);
   int code = 0;
+  if (Wheel(*s, &code)) return code;  // a wheel turned while the owner looked at its area
   HostEvent ev;
   for (;;) {
     if (return_flag && *return_flag) return 0;
@@ -312,7 +331,7 @@ int Edit_Prop_Sheet(void) {
         if (ev.button == 1 && Press(*s, &code)) return code;
         break;
       case EV_WHEEL:
-        Wheel(*s);
+        if (Wheel(*s, &code)) return code;
         break;
       case EV_KEY:
         if (Key(*s, &code)) return code;

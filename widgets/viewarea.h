@@ -261,6 +261,12 @@ void Set_Value_Callback_to_Last_Item(int slot, ViewAreaIntPtrFct callback);
 void Set_Value_Callback_to_Last_Item(int slot, ViewAreaRealFct callback);
 void Set_Value_Callback_to_Last_Item(int slot, ViewAreaRealPtrFct callback);
 void Add_Rectangle_Item_to_Area(int slot, int x0, int y0, int x1, int y1, int colour);
+// A background whose extent the items drawn on it settle: the mark, taken
+// before they are added, is the area's last item then (null for none), and
+// the rectangle inserted behind it later is drawn under every item added
+// since.  The mark holds until the area is cleared.
+const ViewAreaItem* Mark_View_Area_Items(int slot);
+void Insert_Rectangle_Item_Behind(int slot, const ViewAreaItem* mark, int x0, int y0, int x1, int y1, int colour);
 int Add_Hot_Spot_to_Area(int slot, int x0, int y0, int x1, int y1, int value, int* target);
 // A hot spot whose click stores a pointer.
 int Add_Hot_Spot_to_Area(int slot, int x0, int y0, int x1, int y1, void* data, void** target);

@@ -2,6 +2,7 @@
 // buttons, pictures, hot spots) and the callbacks bound to them.
 #include "widgets/viewarea.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,10 +27,15 @@ static void Replace_Text(char** field, const char* text) {
   *field = Copy_Text(text);
 }
 
-static ViewAreaItem* New_Item(ScrollableViewArea* a, int type) {
+static ViewAreaItem* Allocate_Item(int type) {
   auto* item = static_cast<ViewAreaItem*>(Tracked_Calloc(__FILE__, __LINE__, "null", 1, sizeof(ViewAreaItem)));
   if (!item) Abort_Out_Of_Memory();
   item->type = type;
+  return item;
+}
+
+static ViewAreaItem* New_Item(ScrollableViewArea* a, int type) {
+  ViewAreaItem* item = Allocate_Item(type);
   if (a->last) a->last->next = item;
   else a->first = item;
   a->last = item;
@@ -333,10 +339,7 @@ void Set_Value_Callback_to_Last_Item(int slot, ViewAreaRealPtrFct callback) {
   Set_Callback(slot, reinterpret_cast<void (*)(void)>(callback), 3, true);
 }
 
-void Add_Rectangle_Item_to_Area(int slot, int x0, int y0, int x1, int y1, int colour) {
-  ScrollableViewArea* a = View_Area_Record(slot);
-  if (!a) return;
-  ViewAreaItem* item = New_Item(a, VA_RECTANGLE);
+static void Set_Rectangle(ScrollableViewArea* a, ViewAreaItem* item, int x0, int y0, int x1, int y1, int colour) {
   item->x0 = x0;
   item->y0 = y0;
   item->x1 = x1;
@@ -344,6 +347,38 @@ void Add_Rectangle_Item_to_Area(int slot, int x0, int y0, int x1, int y1, int co
   item->colour = colour;
   Grow(a, x0, y0);
   Grow(a, x1, y1);
+}
+
+void Add_Rectangle_Item_to_Area(int slot, int x0, int y0, int x1, int y1, int colour) {
+  ScrollableViewArea* a = View_Area_Record(slot);
+  if (!a) return;
+  Set_Rectangle(a, New_Item(a, VA_RECTANGLE), x0, y0, x1, y1, colour);
+}
+
+const ViewAreaItem* Mark_View_Area_Items(int slot) {
+  const ScrollableViewArea* a = View_Area_Record(slot);
+  return a ? a->last : nullptr;
+}
+
+void Insert_Rectangle_Item_Behind(int slot, const ViewAreaItem* mark, int x0, int y0, int x1, int y1, int colour) {
+  ScrollableViewArea* a = View_Area_Record(slot);
+  if (!a) return;
+  if (mark == a->last) {  // nothing added since the mark
+    Add_Rectangle_Item_to_Area(slot, x0, y0, x1, y1, colour);
+    return;
+  }
+  ViewAreaItem* before = nullptr;  // the item the rectangle follows; none: the list's head
+  if (mark) {
+    for (before = a->first; before && before != mark; before = before->next) {
+    }
+    assert(before && "a mark of the area's present items");
+    if (!before) return;
+  }
+  ViewAreaItem* item = Allocate_Item(VA_RECTANGLE);
+  Set_Rectangle(a, item, x0, y0, x1, y1, colour);
+  ViewAreaItem*& link = before ? before->next : a->first;
+  item->next = link;
+  link = item;
 }
 
 static ViewAreaItem* Add_Hot_Spot(ScrollableViewArea* a, int x0, int y0, int x1, int y1, int* next_y) {

@@ -85,7 +85,7 @@ static int Chord_Block(JointPageForm* f, int y) {
   Add_Choice_List_to_Area(f->area, x + 97, y, f->chordKinds, s.normal_font, 10, PAGE_MEMBER_KINDS, &g->chordKind,
                           f->slot);
   y += f->step;
-  Page_Block_Background(f, 0);
+  const ViewAreaItem* start = Mark_View_Area_Items(f->area);
   Carry_Over_Library_Profile(f, &g->chord, g->chordKind, Joint_Input_State.chordError, y);
   if (g->chordKind == MEMBER_PLATE) g->chord.source = PROFILE_SOURCE_PARAMETRIC;
   const int top = y - 14;
@@ -97,7 +97,7 @@ static int Chord_Block(JointPageForm* f, int y) {
   } else {
     g->chordTurned = 0;
   }
-  Set_Page_Block_Extent(0, top, y - 14);
+  Page_Block_Background(f, start, top, y - 14);
   return y + 10;
 }
 
@@ -143,7 +143,7 @@ static int Brace_Block(JointPageForm* f, int y, int k, int n) {
     Page_Text(f, x + 45, y, digits, s.normal_font, s.blue, 0);
     y += f->shortStep;
   }
-  Page_Block_Background(f, number);
+  const ViewAreaItem* start = Mark_View_Area_Items(f->area);
   Carry_Over_Library_Profile(f, &b->profile, g->braceKind, Joint_Input_State.braceError[k], y);
   const int top = y - 14;
   char title[32];
@@ -154,7 +154,7 @@ static int Brace_Block(JointPageForm* f, int y, int k, int n) {
     Page_Check(f, x + 20, y, "um 90° gedreht"_cp, &b->turned, 0);
     y += f->step;
   }
-  Set_Page_Block_Extent(number, top, y - 14);
+  Page_Block_Background(f, start, top, y - 14);
 
   const bool fixed_angle = g->spatial && (g->jointType == JOINT_TY || g->jointType == JOINT_X ||
                                           (g->jointType == JOINT_KT && k == 2));

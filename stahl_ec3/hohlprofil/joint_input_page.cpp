@@ -1,6 +1,5 @@
 // Joint input page (keeps the choice tables, the last library profile of
-// each member kind, the block extents of the previous build and the two
-// data requests).
+// each member kind and the two data requests).
 #include "stahl_ec3/hohlprofil/joint_input_page.h"
 
 #include <cmath>
@@ -65,9 +64,6 @@ static int Tables_Filled;
 
 LibraryProfileRow Last_Library_Profile[PAGE_MEMBER_KINDS];
 
-// Top and bottom of the chord block and the three brace blocks.
-static int Block_Top[1 + JOINT_BRACES], Block_Bottom[1 + JOINT_BRACES];
-
 static void Set_Row(int kind, int type, const char* name) {
   Last_Library_Profile[kind].type = type;
   Copy_String_Bounded(Last_Library_Profile[kind].name, name, PROFILE_NAME_SIZE);
@@ -92,7 +88,6 @@ static void Fill_Tables(void) {
 
 void Restart_Joint_Input_Page(void) {
   Tables_Filled = 0;
-  for (int k = 0; k <= JOINT_BRACES; ++k) Block_Top[k] = Block_Bottom[k] = 0;
   Joint_Page_Requests = JointPageRequests{};
   Import_Data = Export_Data = nullptr;
 }
@@ -173,18 +168,11 @@ void Page_Field_Line(const JointPageForm* f, int x, int y, const PageColumns& c,
   if (unit) Page_Text(f, x + c.unit, y, unit, s.normal_font, unit_colour, 0);
 }
 
-
-// The block background of the previous build's extents (nothing before the
-// first one).
-void Page_Block_Background(const JointPageForm* f, int block) {
-  if (Block_Top[block] == 0 && Block_Bottom[block] == 0) return;
-  Add_Rectangle_Item_to_Area(f->area, f->x - 5, Block_Top[block], f->half - 5, Block_Bottom[block],
-                             Sketch_Palette.pale_green230);
-}
-
-void Set_Page_Block_Extent(int block, int top, int bottom) {
-  Block_Top[block] = top;
-  Block_Bottom[block] = bottom;
+// Behind the items of a member block, whose extent they settle: a block
+// that an edit moves is shown on its background at once, where one of the
+// build before would cover the items that now stand in its place.
+void Page_Block_Background(const JointPageForm* f, const ViewAreaItem* start, int top, int bottom) {
+  Insert_Rectangle_Item_Behind(f->area, start, f->x - 5, top, f->half - 5, bottom, Sketch_Palette.pale_green230);
 }
 
 /* ---- the left column above the members ---- */

@@ -60,6 +60,6 @@ struct JointPageRequests {
 };
 extern JointPageRequests Joint_Page_Requests;
 
-// Test fixtures: tables, last library profiles, block extents, requests
-// and exchange functions as at program start.
+// Test fixtures: tables, last library profiles, requests and exchange
+// functions as at program start.
 void Restart_Joint_Input_Page(void);

@@ -52,9 +52,9 @@ void Page_Remark(const JointPageForm* f, int y, const char* text);
 void Page_Field_Line(const JointPageForm* f, int x, int y, const PageColumns& c, const char* label,
                      const char* symbol, const char* index, double* value, const char* format, const char* unit,
                      ViewAreaRealPtrFct clamp);
-// Block 0 is the chord, 1 to 3 the braces.
-void Page_Block_Background(const JointPageForm* f, int block);
-void Set_Page_Block_Extent(int block, int top, int bottom);
+// The background of a member block from top to bottom, put behind the
+// items added since start (Mark_View_Area_Items before the block).
+void Page_Block_Background(const JointPageForm* f, const ViewAreaItem* start, int top, int bottom);
 
 // The chord block and the brace blocks of the left column from y on; the
 // y below them.

@@ -67,6 +67,15 @@ static const double Degree = M_PI / 180.0;
 
 /* ---- the scale ---- */
 
+// The distance of a channel's shear centre beyond the back of its web, for
+// which the sketch keeps room beside the channel: in the joint plane and
+// above the web in the legend; 0 for a shear centre on the centroid and
+// for every other shape.
+static double Shear_Centre_Room(const ProfileRecord* p) {
+  if (!Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type) || !(std::fabs(p->y_M) > 0.1)) return 0.0;
+  return p->y_M + p->y_s;
+}
+
 // The chord's size D in the joint plane and a second size B by its type;
 // false when the type has no sketch.
 static bool Chord_Sizes(const ProfileRecord* p, double* D, double* B) {
@@ -86,7 +95,7 @@ static bool Chord_Sizes(const ProfileRecord* p, double* D, double* B) {
     case PROFILE_W: *D = p->h, *B = std::max(p->b_fo, p->b_fu); break;
     case PROFILE_C:
     case PROFILE_U:
-      *D = p->b_fo + (std::fabs(p->y_M) > 0.1 ? p->y_M + p->y_s : 0.0);
+      *D = p->b_fo + Shear_Centre_Room(p);
       *B = p->h;
       break;
     default: return false;
@@ -125,13 +134,15 @@ static void Styled_Line(int x0, int y0, int x1, int y1, int colour, int style) {
   pxSLn(0);
 }
 
-// The width and height of a section's figure as the legend shows it.
+// The width and height of a section's figure as the legend shows it, a
+// channel with the room above its web (Draw_Member_Section_Symbol).
 static void Section_Extent(const ProfileRecord* p, int plateOrientation, int turnedI, double* w, double* h) {
   Get_Section_Figure_Extent(p, w, h);
   const bool quarter = Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type) ||
                        (turnedI && Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type)) ||
                        (p->type == PROFILE_FLAT && !plateOrientation);
   if (quarter) std::swap(*w, *h);
+  *h += Shear_Centre_Room(p);
 }
 
 void Draw_Member_Section_Symbol(int x, int xEnd, int y, ProfileRecord* p, int plateOrientation, int inDrawing,
@@ -162,7 +173,7 @@ void Draw_Member_Section_Symbol(int x, int xEnd, int y, ProfileRecord* p, int pl
   if (p->type == PROFILE_FLAT) rx -= Round_to_Pixel(w * s / 2);
   if (channel) {
     o.rotation = -90.0;
-    if (!inDrawing && std::fabs(p->y_M) > 0.1) ry += Round_to_Pixel((p->y_M + p->y_s) * s);
+    if (!inDrawing) ry += Round_to_Pixel(Shear_Centre_Room(p) * s);
   } else if (turned) {
     o.rotation = 90.0;
     if (!inDrawing) ry -= Round_to_Pixel((h - w) * s / 2);

@@ -173,19 +173,26 @@ class ShellRun : public ShellTest {
   ScopedEnv viewer_log_{"HOHLPROFIL_STAGELUX_LOG", folder.File("stagelux.log").c_str()};
 };
 
-// The screen point (dx, dy) from the corner of the first item of the type
-// that the pages show (with the int, when one is given); (-1, -1) for none.
-inline Point Item_Point(int type, const int* value, int dx, int dy) {
+// The screen point (dx, dy) from the corner of the first item that the
+// pages show and that is the one looked for; (-1, -1) for none.
+template <class Wanted>
+Point Item_Point_Where(Wanted wanted, int dx, int dy) {
   for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot)
     if (const ScrollableViewArea* a = View_Area_Record(slot))
       for (const ViewAreaItem* it = a->first; it; it = it->next) {
-        if (it->type != type || (value && it->int_value != value)) continue;
+        if (!wanted(*it)) continue;
         int ox = 0, oy = 0, sx = 0, sy = 0;
         Get_View_Area_Screen_Origin(slot, &ox, &oy);
         Get_View_Area_Scroll_Position(slot, &sx, &sy);
         return {ox - sx + it->x0 + dx, oy - sy + it->y0 + dy};
       }
   return {-1, -1};
+}
+
+// The same for the first item of the type (with the int, when one is given).
+inline Point Item_Point(int type, const int* value, int dx, int dy) {
+  return Item_Point_Where(
+      [&](const ViewAreaItem& it) { return it.type == type && (!value || it.int_value == value); }, dx, dy);
 }
 
 // Types "x" at the end of the first combination's name on the loads page

@@ -1,6 +1,10 @@
 // The input page scrolled: its right column, the check options and the
 // sketch of the joint, stays at the visible top through an edit that
-// shortens the page, read from the screen.
+// shortens the page and after the wheel or the slider moved it, read from
+// the screen.
+#include <utility>
+#include <vector>
+
 #include "shell_loop_fixture.h"
 #include "widgets/sketchpal.h"
 
@@ -30,6 +34,20 @@ int Sketch_Panel_Top(void) {
   for (int y = 55; y < 1024; ++y)
     if (Host_Read_Screen_Pixel(corner.x, y) == fill) return y;
   return -1;
+}
+
+// The screen point (dx, dy) from the anchor of the numeric field bound to
+// the double; (-1, -1) for none.
+Point Float_Field_Point(const double* value, int dx, int dy) {
+  return Item_Point_Where([&](const ViewAreaItem& it) { return it.type == VA_FLOAT_FIELD && it.real_value == value; },
+                          dx, dy);
+}
+
+// A point on the page's vertical slider, in the middle of its width, at
+// the height y of the screen.
+Point On_The_Slider(int y) {
+  const ScrollableViewArea* a = View_Area_Record(0);
+  return {a->right + 8, y};
 }
 
 }  // namespace
@@ -69,6 +87,83 @@ TEST_F(ShellRun, AnEditThatShortensTheScrolledInputPageKeepsTheRightColumnAtTheV
   EXPECT_TRUE(tick_actions.empty());
   EXPECT_GT(unscrolled, 55);
   EXPECT_GT(at_end, 0);
+}
+
+// The wheel scrolls the page without a click: the page is built again for
+// the position it then shows, so that the right column stands at the
+// visible top as it did before any scrolling.  The example's page of 1205
+// pixels scrolls 266 in its window: 5 steps of the wheel (93 pixels each)
+// take it to its end, where brace 1's angle is typed; the wheel turned back
+// up without a move of the mouse left the column drawn 266 pixels low, as
+// built for the end.  So at the end after brace 2 was taken from the
+// catalogue (the page then scrolls 235 pixels): 235 pixels low.
+TEST_F(ShellRun, AfterTheWheelTheRightColumnStandsAtTheVisibleTop) {
+  Start_Component();
+  int unscrolled = -1;
+  std::vector<std::pair<int, int>> scrolled_and_top;  // after each turn of the wheel
+  auto look = [&] { scrolled_and_top.push_back({Scrolled(), Sketch_Panel_Top()}); };
+  At_Tick([&] {
+    unscrolled = Sketch_Panel_Top();
+    Host_Push_Mouse_Move(300, 600);
+    Host_Push_Wheel(-5);
+    At_Tick([&] {
+      look();
+      const Point angle = Float_Field_Point(&Joint_Data.geometry.braces[0].angle, 10, -4);
+      ASSERT_GT(angle.y, 55);
+      Host_Push_Click(angle.x, angle.y);
+      Host_Push_Keys("50");
+      Host_Push_Key(13);
+      Host_Push_Wheel(5);  // back up, the mouse still on the field
+      At_Tick([&] {
+        look();
+        EXPECT_EQ(Joint_Data.geometry.braces[0].angle, 50.0);
+        Host_Push_Wheel(-10);
+        At_Tick([&] {
+          // The library option of brace 2, the first option bound to its source.
+          const Point option = Item_Point(VA_OPTION, &Joint_Data.geometry.braces[1].profile.source, -14, -4);
+          ASSERT_GE(option.x, 0);
+          Host_Push_Click(option.x, option.y);
+          Host_Push_Wheel(10);
+          At_Tick([&] {
+            look();
+            EXPECT_EQ(Joint_Data.geometry.braces[1].profile.source, PROFILE_SOURCE_LIBRARY);
+            Leave(false);
+          });
+        });
+      });
+    });
+  });
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_GT(unscrolled, 55);
+  const std::vector<std::pair<int, int>> seen = {{266, unscrolled}, {0, unscrolled}, {0, unscrolled}};
+  EXPECT_EQ(scrolled_and_top, seen);
+}
+
+// So does the slider: a press on its track below the thumb scrolls the
+// page by its window, to the end (266 pixels), one above the thumb back to
+// the top; the column stood where the last build had put it.
+TEST_F(ShellRun, AfterThePageSliderMovedTheRightColumnStandsAtTheVisibleTop) {
+  Start_Component();
+  int unscrolled = -1;
+  std::vector<std::pair<int, int>> scrolled_and_top;
+  At_Tick([&] {
+    unscrolled = Sketch_Panel_Top();
+    Click(On_The_Slider(900));
+    At_Tick([&] {
+      scrolled_and_top.push_back({Scrolled(), Sketch_Panel_Top()});
+      Click(On_The_Slider(80));
+      At_Tick([&] {
+        scrolled_and_top.push_back({Scrolled(), Sketch_Panel_Top()});
+        Leave(false);
+      });
+    });
+  });
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_GT(unscrolled, 55);
+  const std::vector<std::pair<int, int>> seen = {{266, unscrolled}, {0, unscrolled}};
+  EXPECT_EQ(scrolled_and_top, seen);
 }
 
 }  // namespace shell_loop_scrolled_page_test

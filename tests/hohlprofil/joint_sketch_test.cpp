@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/hostwin.h"
 #include "joint_fixture.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_sketch.h"
+#include "stahl_ec3/profil_values.h"
 #include "widgets/sketchpal.h"
 
 // Everything of this file in a namespace of its own: the test programs
@@ -384,6 +386,82 @@ TEST_F(JointSketch, NothingOfTheSketchIsDrawnOutsideItsPanel) {
       }
     EXPECT_EQ(outside, 0) << c.what << ": first at " << first_x << ", " << first_y;
   }
+}
+
+// The legend's sections stand wholly inside the panel for every shape and
+// size of chord the page offers, and for channel and plate braces: a
+// channel, turned by -90° with its web on top, stands lower in its entry
+// by the distance y_M + y_s of its shear centre from the web, which its
+// entry left out: the page's channel 200 × 150 × 8 under a K joint of boxes
+// 80 × 80 × 5 reached 20 pixels below the panel.  The section values are
+// computed as the page's normalisation computes them.  The K joints once
+// more as joints that cannot be verified, with the notice below the legend.
+TEST_F(JointSketch, TheLegendsSectionsStandInsideThePanelForEveryChordShapeAndSize) {
+  auto section = [](int type, double h, double b, double tw, double tf) {
+    ProfileRecord p = Parametric(type);
+    p.h = h, p.b_fo = p.b_fu = b, p.t_w = tw, p.t_fo = p.t_fu = tf;
+    if (type == PROFILE_FLAT) p.t_w = b;
+    Calc_Profile_Section_Values(&p, nullptr, 0, "");
+    return p;
+  };
+  auto box = [](double h, double b, double t) {
+    ProfileRecord p = Box(h, b, t);
+    Calc_Profile_Section_Values(&p, nullptr, 0, "");
+    return p;
+  };
+  auto tube = [](double d, double t) {
+    ProfileRecord p = Tube(d, t);
+    Calc_Profile_Section_Values(&p, nullptr, 0, "");
+    return p;
+  };
+  const struct {
+    const char* what;
+    int kind;
+    ProfileRecord chord;
+    int braceKind;
+    ProfileRecord brace;
+    int plateOrientation = 0;  // of plate braces: 1 across, 0 along the plane
+  } cases[] = {
+      {"channel 200 x 150 x 8", MEMBER_CHANNEL, section(PROFILE_U, 200, 150, 8, 8), MEMBER_RHS, box(80, 80, 5)},
+      {"channel 50 x 38 x 5", MEMBER_CHANNEL, section(PROFILE_U, 50, 38, 5, 7), MEMBER_RHS, box(30, 30, 3)},
+      {"channel 100 x 150 x 6", MEMBER_CHANNEL, section(PROFILE_U, 100, 150, 6, 6), MEMBER_RHS, box(50, 50, 4)},
+      {"channel 400 x 200 x 20", MEMBER_CHANNEL, section(PROFILE_U, 400, 200, 20, 20), MEMBER_CHS, tube(139.7, 8)},
+      {"C 200 x 80", MEMBER_CHANNEL, section(PROFILE_C, 200, 80, 6, 10), MEMBER_RHS, box(60, 60, 4)},
+      {"channel braces", MEMBER_RHS, box(200, 150, 8), MEMBER_CHANNEL, section(PROFILE_U, 100, 80, 6, 6)},
+      {"tube 60.3", MEMBER_CHS, tube(60.3, 4), MEMBER_CHS, tube(33.7, 3)},
+      {"tube 508", MEMBER_CHS, tube(508, 16), MEMBER_CHS, tube(219.1, 8)},
+      {"box 100 x 400", MEMBER_RHS, box(100, 400, 10), MEMBER_RHS, box(100, 100, 5)},
+      {"box 400 x 100", MEMBER_RHS, box(400, 100, 10), MEMBER_RHS, box(100, 100, 5)},
+      {"I 300 x 150", MEMBER_IH, section(PROFILE_I, 300, 150, 7.1, 10.7), MEMBER_RHS, box(80, 80, 5)},
+      {"H 200 x 200", MEMBER_IH, section(PROFILE_H, 190, 200, 6.5, 10), MEMBER_CHS, tube(88.9, 5)},
+      {"plate 200 x 20", MEMBER_PLATE, section(PROFILE_FLAT, 200, 20, 20, 20), MEMBER_RHS, box(80, 80, 5)},
+      {"plate braces across", MEMBER_RHS, box(200, 150, 8), MEMBER_PLATE, section(PROFILE_FLAT, 120, 15, 15, 15), 1},
+      {"plate braces along", MEMBER_RHS, box(200, 150, 8), MEMBER_PLATE, section(PROFILE_FLAT, 120, 15, 15, 15), 0},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [type, error] : {std::pair{JOINT_KN, 0}, std::pair{JOINT_KN, 1}, std::pair{JOINT_TY, 0}}) {
+      SCOPED_TRACE(::testing::Message() << c.what << (type == JOINT_KN ? ", K joint" : ", T joint")
+                                        << (error ? ", the notice shown" : ""));
+      Init_Joint_Geometry(&g);
+      Joint_Input_State.inputError = error;
+      g.jointType = type;
+      g.chordKind = c.kind;
+      g.braceKind = c.braceKind;
+      g.plateOrientation = c.plateOrientation;
+      g.braceCount = type == JOINT_KN ? 2 : 1;
+      g.chord = c.chord;
+      for (MemberRecord& b : g.braces) b.profile = c.brace, b.angle = 45;
+      g.gap = 20;
+      const JointSketchFigure& f = Draw();
+      ASSERT_GT(Joint_Sketch_Layout.scale, 0.0);
+      EXPECT_LE(f.legendBottom, kY1 - 8);
+      if (error) {
+        EXPECT_EQ(f.noticeY, f.legendBottom + 20);
+      }
+      EXPECT_EQ(Drawn_Outside_The_Item(), 0);
+    }
+  }
+  Joint_Input_State.inputError = 0;
 }
 
 // Braces 1 and 2 of a spatial KT joint at 95° and 85° (angles above 90°

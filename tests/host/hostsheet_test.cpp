@@ -163,6 +163,41 @@ TEST_F(Sheets, DrawCallbackGetsTheScrollOffsets) {
   EXPECT_TRUE(draw_calls.empty());
 }
 
+// An area that reports mouse moves through an escape area over it hears
+// of its scrolling too: the wheel and the slider that move it end the edit
+// with that area's code, so that its owner can build the page for the new
+// position; a wheel that cannot move it further goes on waiting.  The area
+// of the test above, its window 301 x 201 over a content of 1000 x 2000,
+// steps of 20 pixels.
+TEST_F(Sheets, ScrollingAnAreaThatReportsMouseMovesEndsTheEdit) {
+  draw_calls.clear();
+  Define_Prop_Sheet(50, 50, 450, 350, 1, 0, "Bereich", 10, 1);
+  const int escape = Add_Escape_Area_to_PS(60, 80, 343, 280, 1, 100);
+  Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  const int area = Add_Scrollable_Area_to_PS(60, 80, 360, 280, 1, 0, 10, 10, Record_Draw, nullptr, 1);
+  Set_VSlider_Speed(Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0), 0.1, 0.0);
+  Resize_Origin_of_Scrollable_Area_PS(area, 1000, 2000);
+  Set_Windows_Break_Button(2);
+  Activate_Prop_Sheet();
+  int sx = -1, sy = -1;
+  Host_Push_Mouse_Move(200, 200);
+  EXPECT_EQ(Edit_Prop_Sheet(), 100);  // the mouse entered
+  Host_Push_Wheel(-1);
+  EXPECT_EQ(Edit_Prop_Sheet(), 100);
+  Inquire_Scrollable_Area_PS(area, &sx, &sy);
+  EXPECT_EQ(sy, 20);
+  Host_Push_Click(361 + 8, 280 - 5);  // the slider's lower arrow
+  EXPECT_EQ(Edit_Prop_Sheet(), 100);
+  Inquire_Scrollable_Area_PS(area, &sx, &sy);
+  EXPECT_EQ(sy, 40);
+  Set_Scrollable_Area_PS(area, 0, 0);
+  Host_Push_Wheel(1);  // at the top already
+  Host_Push_Close();
+  EXPECT_EQ(Edit_Prop_Sheet(), 2);
+  Inquire_Scrollable_Area_PS(area, &sx, &sy);
+  EXPECT_EQ(sy, 0);
+}
+
 TEST_F(Sheets, TimerTickReachesTheLoop) {
   int flag = 0;
   timer_flag = &flag;

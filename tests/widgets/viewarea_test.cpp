@@ -172,6 +172,37 @@ TEST_F(ViewAreas, GroupDeletionFreesTheMarkerAndEverythingAfterIt) {
   EXPECT_EQ(a->first->next, a->last);
 }
 
+// A background put behind the items added since a mark, once their
+// extent is known: after the mark's item (at the head for a mark taken in
+// an empty area, at the end when nothing followed the mark), drawn before
+// them; the content grows with it as with any rectangle.
+TEST_F(ViewAreas, ARectangleInsertedBehindAMarkLiesUnderTheItemsAddedSince) {
+  auto texts = [](int slot) {
+    std::string order;
+    for (const ViewAreaItem* it = View_Area_Record(slot)->first; it; it = it->next)
+      order += it->type == VA_RECTANGLE ? "[" + std::to_string(it->y0) + "-" + std::to_string(it->y1) + "]"
+                                        : std::string(it->text) + " ";
+    return order;
+  };
+  const int slot = Open_Area();
+  const ViewAreaItem* head = Mark_View_Area_Items(slot);
+  EXPECT_EQ(head, nullptr);
+  Add_Text_Item_to_Area(slot, 10, 20, "Kopf", 0x1000, 0, 0);
+  const ViewAreaItem* block = Mark_View_Area_Items(slot);
+  Add_Text_Item_to_Area(slot, 10, 40, "Block", 0x1000, 0, 0);
+  Add_Text_Item_to_Area(slot, 10, 60, "Ende", 0x1000, 0, 0);
+  Insert_Rectangle_Item_Behind(slot, block, 5, 26, 300, 66, 0);
+  Insert_Rectangle_Item_Behind(slot, head, 0, 0, 320, 900, 0);
+  const ViewAreaItem* last = Mark_View_Area_Items(slot);
+  Insert_Rectangle_Item_Behind(slot, last, 0, 70, 10, 80, 0);
+  EXPECT_EQ(texts(slot), "[0-900]Kopf [26-66]Block Ende [70-80]");
+  EXPECT_EQ(View_Area_Record(slot)->last->y0, 70);  // the Set functions' item
+  int w = 0, h = 0;
+  Get_View_Area_Content_Size(slot, &w, &h);
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 900);
+}
+
 TEST_F(ViewAreas, ScrollByReturnsTheShiftApplied) {
   const int slot = Open_Area(1, 1);
   Add_Rectangle_Item_to_Area(slot, 0, 0, 2000, 1500, 0);
