@@ -149,12 +149,13 @@ static void Collect_Beta_Uses(JointProofRun* run, int first, bool alone) {
   Start_Beta_Uses(&run->betaUses, w->geometry.beta, w->geometry.eta);
   run->collectBetaUses = true;
   run->fixedGeometry = true;
+  const bool parallel = w->loadCount == w->resultCount && Has_Parallel_Limits(run);
   for (int i = first; i < w->loadCount; ++i) {
     if (i != first && !Has_Load_Values(&w->loads[i])) continue;
     const JointResultRecord start = w->results[i];
     run->caseGeometry = false;
     // The lines are those of the limit the combination takes.
-    if (w->loadCount == w->resultCount && Has_Parallel_Limits(run)) {
+    if (parallel) {
       run->collectBetaUses = false;
       const int foot = Choose_Parallel_Limit(run, i, false, false, nullptr);
       run->collectBetaUses = true;

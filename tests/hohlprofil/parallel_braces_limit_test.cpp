@@ -192,7 +192,7 @@ TEST_F(ParallelLimit, ParallelBracesTakeTheLimitWithTheLargerUtilisationAsTheStr
   for (const auto& k : cases) {
     const LimitCase& c = *k.c;
     SCOPED_TRACE(c.what);
-    const std::string p = Prove(c, 90, 90);
+    const std::string p = Prove(c, 90, 90, false, PRINT_RESULTS_TABULAR);
     EXPECT_NEAR(Total(), k.U, 1e-5);
     EXPECT_NEAR(joint_.maxUtilisation, k.U, 1e-5);
     EXPECT_EQ(Get_Parallel_Foot(&Node()), 1);
@@ -202,15 +202,15 @@ TEST_F(ParallelLimit, ParallelBracesTakeTheLimitWithTheLargerUtilisationAsTheStr
 
     // The neighbours: 90° and 89.99° takes this limit, 89.99° and 90° the
     // other; the joint at 90° and 90° is the larger of them.
-    Prove(c, 90, 89.99);
+    Prove(c, 90, 89.99, false, PRINT_RESULTS_TABULAR);
     const double near1 = Total();
-    Prove(c, 89.99, 90);
+    Prove(c, 89.99, 90, false, PRINT_RESULTS_TABULAR);
     const double near2 = Total();
     Expect_Close(near1, k.U, "the neighbour at 90 and 89.99 degrees");
     Expect_Close(near2, k.other, "the neighbour at 89.99 and 90 degrees");
     Expect_Close(exact, std::fmax(near1, near2), "the larger neighbour");
 
-    Prove(c, 90, 90, true);
+    Prove(c, 90, 90, true, PRINT_RESULTS_TABULAR);
     EXPECT_NEAR(Total(), exact, 1e-12);
     EXPECT_EQ(Get_Parallel_Foot(&Node()), 2);
     EXPECT_NEAR(Node().section[CHORD_INNER].M, k.beside2, 1.0);
@@ -265,7 +265,7 @@ TEST_F(ParallelLimit, ThePrintListNamesTheLimitTakenAndItsLinesRecompute) {
 // combination Lk 2; the rows and the verdict are those of the detailed
 // mode in each.
 TEST_F(ParallelLimit, EveryResultModeProvesTheSameLimitOfEachCombination) {
-  JointResultRecord rows[2];
+  JointResultRecord rows[5][2];
   for (int mode = 0; mode <= 4; ++mode) {
     SCOPED_TRACE(mode);
     Make_Two_Combinations(mode);
@@ -280,15 +280,7 @@ TEST_F(ParallelLimit, EveryResultModeProvesTheSameLimitOfEachCombination) {
     EXPECT_EQ(joint_.governingCase, 2);
     EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
     EXPECT_TRUE(Has(p, kCapacityFailed)) << p;
-    if (mode == 2) {
-      rows[0] = joint_.results[0], rows[1] = joint_.results[1];
-    }
-    if (mode >= 2) {
-      for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(std::memcmp(rows[i].value, joint_.results[i].value, sizeof rows[i].value), 0) << i;
-        EXPECT_TRUE(Same_Chord_Node(&rows[i].node, &joint_.results[i].node)) << i;
-      }
-    }
+    rows[mode][0] = joint_.results[0], rows[mode][1] = joint_.results[1];
     const std::string U1 = "Ausnutzung: U" + Sub("2") + " = |N" + Sub("2,Ed") + "|/N" + Sub("2,Rd") +
                            " = 160.00/158.99 = 1.006  >  1  " + kNotOk + "\n";
     const std::string U2 = "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") +
@@ -296,14 +288,47 @@ TEST_F(ParallelLimit, EveryResultModeProvesTheSameLimitOfEachCombination) {
     EXPECT_EQ(Has(p, U1), mode == 1 || mode == 2 || mode == 3) << p;
     EXPECT_EQ(Has(p, U2), mode == 1 || mode == 2 || mode == 4) << p;
   }
-  // The modes before the detailed one, whose rows mode 2 compares with.
-  for (int mode = 0; mode < 2; ++mode) {
-    SCOPED_TRACE(mode);
-    Make_Two_Combinations(mode);
-    Proof();
+  // The rows of every mode are those of the detailed one, bit for bit.
+  for (int mode = 0; mode <= 4; ++mode)
     for (int i = 0; i < 2; ++i) {
-      EXPECT_EQ(std::memcmp(rows[i].value, joint_.results[i].value, sizeof rows[i].value), 0) << i;
-      EXPECT_TRUE(Same_Chord_Node(&rows[i].node, &joint_.results[i].node)) << i;
+      EXPECT_EQ(std::memcmp(rows[2][i].value, rows[mode][i].value, sizeof rows[2][i].value), 0) << mode << i;
+      EXPECT_TRUE(Same_Chord_Node(&rows[2][i].node, &rows[mode][i].node)) << mode << i;
+    }
+}
+
+// Over a sweep of 24 combinations (N0 = -300 kN, M0l 0 or 20 kNm, M0r 0,
+// 30 or 60 kNm, N1 -90 or -150 kN, N2 +144 or +240 kN), on the tubes by
+// CIDECT and on the boxes by EN, each combination at 90° and 90°
+// ends with the larger utilisation of its two neighbours, within what
+// their angle of 89.99° changes, and never below either.
+TEST_F(ParallelLimit, InASweepEachCombinationEndsWithTheLargerUtilisationOfItsNeighbours) {
+  const int kinds[2][2] = {{MEMBER_CHS, 1}, {MEMBER_RHS, 0}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind[0] == MEMBER_CHS ? "tubes" : "boxes");
+    double U[3][24];
+    const double angles[3][2] = {{90, 90}, {90, 89.99}, {89.99, 90}};
+    for (int a = 0; a < 3; ++a) {
+      Gap_K_Joint_Of_Kind(kind[0], angles[a][0], angles[a][1], PRINT_RESULTS_TABULAR);
+      joint_.useCidect = kind[1];
+      Resize_Load_Table(&joint_, 24);
+      int i = 0;
+      for (double M0l : {0.0, 20e6})
+        for (double M0r : {0.0, 30e6, 60e6})
+          for (double N1 : {-90e3, -150e3})
+            for (double N2 : {144e3, 240e3}) {
+              const LimitCase c = {"", kind[0], kind[1], N1, N2, -300e3, M0l, M0r};
+              Set_Loads(i++, c, false);
+            }
+      Proof();
+      ASSERT_EQ(joint_.resultCount, 24);
+      for (int k = 0; k < 24; ++k) U[a][k] = Total(k);
+    }
+    for (int k = 0; k < 24; ++k) {
+      SCOPED_TRACE(k);
+      ASSERT_FALSE(Is_Result_Not_Determinable(U[0][k]));
+      const double larger = std::fmax(U[1][k], U[2][k]);
+      Expect_Close(U[0][k], larger, "the larger neighbour");
+      EXPECT_GE(U[0][k], larger * (1 - 1e-4));
     }
   }
 }
