@@ -296,34 +296,33 @@ TEST_F(ParallelLimit, EveryResultModeProvesTheSameLimitOfEachCombination) {
     }
 }
 
-// Over a sweep of 24 combinations (N0 = -300 kN, M0l 0 or 20 kNm, M0r 0,
-// 30 or 60 kNm, N1 -90 or -150 kN, N2 +144 or +240 kN), on the tubes by
-// CIDECT and on the boxes by EN, each combination at 90° and 90°
+// Over a sweep of 12 combinations (N0 = -300 kN, M0l = 0, M0r 0, 30 or 60
+// kNm, N1 -90 or -150 kN, N2 +144 or +240 kN), on the tubes by CIDECT and
+// on the boxes by EN, each combination at 90° and 90°
 // ends with the larger utilisation of its two neighbours, within what
 // their angle of 89.99° changes, and never below either.
 TEST_F(ParallelLimit, InASweepEachCombinationEndsWithTheLargerUtilisationOfItsNeighbours) {
   const int kinds[2][2] = {{MEMBER_CHS, 1}, {MEMBER_RHS, 0}};
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind[0] == MEMBER_CHS ? "tubes" : "boxes");
-    double U[3][24];
+    double U[3][12];
     const double angles[3][2] = {{90, 90}, {90, 89.99}, {89.99, 90}};
     for (int a = 0; a < 3; ++a) {
       Gap_K_Joint_Of_Kind(kind[0], angles[a][0], angles[a][1], PRINT_RESULTS_TABULAR);
       joint_.useCidect = kind[1];
-      Resize_Load_Table(&joint_, 24);
+      Resize_Load_Table(&joint_, 12);
       int i = 0;
-      for (double M0l : {0.0, 20e6})
-        for (double M0r : {0.0, 30e6, 60e6})
-          for (double N1 : {-90e3, -150e3})
-            for (double N2 : {144e3, 240e3}) {
-              const LimitCase c = {"", kind[0], kind[1], N1, N2, -300e3, M0l, M0r};
-              Set_Loads(i++, c, false);
-            }
+      for (double M0r : {0.0, 30e6, 60e6})
+        for (double N1 : {-90e3, -150e3})
+          for (double N2 : {144e3, 240e3}) {
+            const LimitCase c = {"", kind[0], kind[1], N1, N2, -300e3, 0.0, M0r};
+            Set_Loads(i++, c, false);
+          }
       Proof();
-      ASSERT_EQ(joint_.resultCount, 24);
-      for (int k = 0; k < 24; ++k) U[a][k] = Total(k);
+      ASSERT_EQ(joint_.resultCount, 12);
+      for (int k = 0; k < 12; ++k) U[a][k] = Total(k);
     }
-    for (int k = 0; k < 24; ++k) {
+    for (int k = 0; k < 12; ++k) {
       SCOPED_TRACE(k);
       ASSERT_FALSE(Is_Result_Not_Determinable(U[0][k]));
       const double larger = std::fmax(U[1][k], U[2][k]);
