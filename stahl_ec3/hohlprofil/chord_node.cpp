@@ -544,43 +544,42 @@ static double Ends_Stress(const ChordNodeFrame* fr, const ChordSectionForces end
   return most;
 }
 
+// The one-sided limit of braces 1 and 2 standing parallel whose node's foot
+// stands on entered brace foot's (0 or 1) crossing of the chord's axis
+// (node_levers.h): the braces' units into units (the foot's 0) and the
+// jump into *m.
+static void Parallel_Limit(const ChordNodeFrame* fr, const PrestressTerm* terms, int foot,
+                           double units[JOINT_BRACES], EccentricityMoment* m) {
+  for (int k = 0; k < JOINT_BRACES; ++k) units[k] = k == foot ? 0.0 : fr->unit[k];
+  Frame_Eccentricity_Moment(fr, terms, units, m);
+}
+
 // Of braces 1 and 2 standing parallel, the entered brace (0 or 1) on whose
-// crossing of the chord's axis the node's foot stands, of the two
-// one-sided limits of braces closing to parallel (node_levers.h), its
-// units into units (the foot's 0) and its moment into *m: the limit whose
-// chord ends are the more stressed, the safe side of the two, so that the
-// braces at 90° and 90° are never proved below either neighbour.  Where
-// the ends are stressed alike, the larger jump; where the jumps are alike
-// as well, the foot on the brace whose component across the chord
-// (N_i·sin θ_i, with its sign) is the smaller: a rule of the forces and
-// not of the braces' numbers, which the same joint entered the other way
-// round meets alike.
-static void Choose_Parallel_Foot(const ChordNodeFrame* fr, const PrestressTerm* terms, const LoadCaseRow* load,
-                                 double units[JOINT_BRACES], EccentricityMoment* m) {
+// crossing the node's foot stands by the forces alone: the limit whose
+// chord ends are the more stressed; where the ends are stressed alike, the
+// larger jump; where the jumps are alike as well, the foot on the brace
+// whose component across the chord (N_i·sin θ_i, with its sign) is the
+// smaller.  A rule of the forces and not of the braces' numbers, which the
+// same joint entered the other way round meets alike.  The proof takes it
+// where both limits end with the same utilisation.
+static int Parallel_Foot_By_Forces(const ChordNodeFrame* fr, const PrestressTerm* terms, const LoadCaseRow* load) {
   EccentricityMoment limit[2];
   double stress[2], component[2];
   const double N[2] = {load->N1, load->N2};
   for (int foot = 0; foot < 2; ++foot) {
     double u[JOINT_BRACES];
-    for (int k = 0; k < JOINT_BRACES; ++k) u[k] = k == foot ? 0.0 : fr->unit[k];
-    Frame_Eccentricity_Moment(fr, terms, u, &limit[foot]);
+    Parallel_Limit(fr, terms, foot, u, &limit[foot]);
     ChordSectionForces ends[2];
     Form_End_Sections(load, &limit[foot], ends);
     stress[foot] = Ends_Stress(fr, ends);
     component[foot] = N[foot] * fr->unit[foot];
   }
-  int foot;
-  if (Exceeds(stress[1], stress[0]) || Exceeds(stress[0], stress[1]))
-    foot = Exceeds(stress[1], stress[0]) ? 1 : 0;
-  else if (std::fabs(limit[1].F) != std::fabs(limit[0].F))
-    foot = std::fabs(limit[1].F) > std::fabs(limit[0].F) ? 1 : 0;
-  else
-    foot = component[1] < component[0] ? 1 : 0;
-  for (int k = 0; k < JOINT_BRACES; ++k) units[k] = k == foot ? 0.0 : fr->unit[k];
-  *m = limit[foot];
+  if (Exceeds(stress[1], stress[0]) || Exceeds(stress[0], stress[1])) return Exceeds(stress[1], stress[0]) ? 1 : 0;
+  if (std::fabs(limit[1].F) != std::fabs(limit[0].F)) return std::fabs(limit[1].F) > std::fabs(limit[0].F) ? 1 : 0;
+  return component[1] < component[0] ? 1 : 0;
 }
 
-void Form_Chord_Node_Of_Frame(const ChordNodeFrame* fr, const LoadCaseRow* load, ChordNodeRecord* node,
+void Form_Chord_Node_Of_Frame(const ChordNodeFrame* fr, const LoadCaseRow* load, int foot, ChordNodeRecord* node,
                               EccentricityMoment* m) {
   assert(fr && load && node && m);
   // Field by field: the sections and terms beyond their counts are never
@@ -594,7 +593,8 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* fr, const LoadCaseRow* load,
   node->D = Sum_Prestress_Terms(node->terms, node->braceTerms);
   for (int k = 0; k < JOINT_BRACES; ++k) node->unit[k] = fr->unit[k];
   if (fr->levers.parallel)
-    Choose_Parallel_Foot(fr, node->terms, load, node->unit, m);
+    Parallel_Limit(fr, node->terms, foot == 1 || foot == 2 ? foot - 1 : Parallel_Foot_By_Forces(fr, node->terms, load),
+                   node->unit, m);
   else
     Frame_Eccentricity_Moment(fr, node->terms, fr->unit, m);
   node->planes = fr->planes;
@@ -647,7 +647,7 @@ void Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole,
                      ChordNodeRecord* node, EccentricityMoment* m) {
   ChordNodeFrame fr;
   Form_Chord_Node_Frame(joint, whole, &fr);
-  Form_Chord_Node_Of_Frame(&fr, load, node, m);
+  Form_Chord_Node_Of_Frame(&fr, load, joint->parallelFoot, node, m);
 }
 
 /* ---- the readers ---- */
@@ -694,6 +694,13 @@ const ChordNodeRecord* Get_Row_Chord_Node(const JointResultRecord* row) {
   assert(row);
   assert(row->node.count >= 2 && "a row a check reads holds the node's statics");
   return &row->node;
+}
+
+int Get_Parallel_Foot(const ChordNodeRecord* node) {
+  assert(node);
+  if (!node->parallel) return 0;
+  assert((node->unit[0] == 0.0) != (node->unit[1] == 0.0) && "the foot stands on one brace's crossing");
+  return node->unit[0] == 0.0 ? 1 : 2;
 }
 
 int Get_Governing_End_Section(const ChordNodeRecord* node) {

@@ -15,10 +15,12 @@
 // chord's axis: about the foot of the node, the point of the chord's axis
 // over which that point stands, it has the moment e·N_i·cos θ_i, wherever
 // along its axis it enters the chord.  Braces standing parallel never
-// meet: the node takes the one-sided limit of braces closing to parallel
-// whose chord ends are the more stressed, its foot on one brace's crossing
-// of the chord's axis and the other brace's lever e·cos θ_i becoming
-// s·sin θ_i (node_levers.h).  Forces in N, moments in Nmm.
+// meet: the node takes one of the two one-sided limits of braces closing
+// to parallel, its foot on one brace's crossing of the chord's axis and
+// the other brace's lever e·cos θ_i becoming s·sin θ_i (node_levers.h):
+// the one the proof takes for the combination (JointRecord::parallelFoot),
+// else the one whose chord ends are the more stressed.  Forces in N,
+// moments in Nmm.
 #pragma once
 
 #include "jovlib/formula_numbers.h"
@@ -53,8 +55,8 @@ double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 // end +H·e/2 and the right end -H·e/2.  Of braces standing parallel the
 // jump is a one-sided limit of H·e, F·s with F = -(±N_i·sin θ_i) of the
 // brace off the foot, the moment of its component across the chord about
-// the other brace's crossing: of the two, the one whose chord ends are the
-// more stressed (node_levers.h), shared alike.  A spatial joint's planes
+// the other brace's crossing, of the foot the node takes (node_levers.h),
+// shared alike.  A spatial joint's planes
 // stand at φ/2 to the joint's plane, in which the chord's moments act: of
 // a K joint's two planes the parts in it add up to H·e·cos(φ/2) and those
 // across cancel; the plane of braces 1 and 2 of a spatial KT joint leaves
@@ -207,8 +209,9 @@ struct ChordNodeFrame {
   ChordModuli moduli;
 };
 void Form_Chord_Node_Frame(const JointRecord* joint, const JointGeometryRecord* whole, ChordNodeFrame* frame);
-// The node of the load row of a frame's joint, as Form_Chord_Node forms it.
-void Form_Chord_Node_Of_Frame(const ChordNodeFrame* frame, const LoadCaseRow* load, ChordNodeRecord* node,
+// The node of the load row of a frame's joint, as Form_Chord_Node forms it
+// with the foot `foot` (the joint's parallelFoot).
+void Form_Chord_Node_Of_Frame(const ChordNodeFrame* frame, const LoadCaseRow* load, int foot, ChordNodeRecord* node,
                               EccentricityMoment* m);
 
 // Forms the node's statics of the load row on the chord of `joint` as the
@@ -222,7 +225,9 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* frame, const LoadCaseRow* lo
 // their shears across the chord cancelling) and their moments from the
 // end they are taken from, past each brace e·N_i·cos θ_i more (of
 // parallel braces s·N_i·sin θ_i past the brace off the foot, nothing past
-// the other; a spatial joint's braces of both planes in its plane by
+// the other, the foot on the crossing of entered brace joint->parallelFoot
+// (1 or 2; 0: of the brace the rule of the forces names, the limit whose
+// chord ends are the more stressed); a spatial joint's braces of both planes in its plane by
 // cos(φ/2), those of the plane of braces 1 and 2 of a KT joint across it
 // by sin(φ/2)).  The eccentricity moment goes into *m.  The governing end
 // (node->end): the more compressed end, or of two ends in tension the one
@@ -242,6 +247,9 @@ void Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole,
 // Whether two nodes hold the same statics, bit for bit (the debug builds
 // hold a kept node to one formed anew).
 bool Same_Chord_Node(const ChordNodeRecord* a, const ChordNodeRecord* b);
+// Of braces 1 and 2 standing parallel, the entered brace (1 or 2) on whose
+// crossing of the chord's axis the node's foot stands; 0 of other braces.
+int Get_Parallel_Foot(const ChordNodeRecord* node);
 // The node of a row that a check reads: every such row has one.
 const ChordNodeRecord* Get_Row_Chord_Node(const JointResultRecord* row);
 // The node's index of its governing end (CHORD_LEFT_END on a tie).

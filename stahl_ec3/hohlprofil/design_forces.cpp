@@ -125,6 +125,19 @@ static void Print_Eccentricity_Moment(OLIFile* file, int level, const Eccentrici
   Write_OLI_Text(file, " = %s kNm\n", z.text);
 }
 
+// "Streben parallel: von den Grenzlagen (Knoten auf der Achse von Strebe 1
+// oder 2) gilt die mit der größeren Ausnutzung: Strebe 1", in purple, of a
+// node of braces standing parallel whose limit the proof took, the foot
+// the node holds.
+static void Print_Parallel_Limit(OLIFile* file, const ChordNodeRecord* node) {
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "Streben parallel: von den Grenzlagen (Knoten auf der Achse von Strebe 1 oder 2) gilt die mit der "
+                "größeren Ausnutzung: Strebe %d"_cp,
+                Get_Parallel_Foot(node));
+  Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix, Mark_Text_Purple(line));
+}
+
 // Whether the joint has load row and result row load_case.
 static bool Has_Load_Case(const JointRecord* joint, int load_case) {
   return joint->loads && joint->results && load_case >= 0 && load_case < joint->loadCount &&
@@ -146,7 +159,7 @@ static void Form_Row_Node(const JointRecord* joint, const JointGeometryRecord* w
     Form_Chord_Node(joint, whole, load, &row->node, m);
     return;
   }
-  Form_Chord_Node_Of_Frame(frame, load, &row->node, m);
+  Form_Chord_Node_Of_Frame(frame, load, joint->parallelFoot, &row->node, m);
 #ifdef HP_DEBUG_CHECKS
   Start_Fresh_Computation();
   ChordNodeRecord fresh;
@@ -187,6 +200,7 @@ static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecor
   const ChordDesignForces chord = {node.section[end].N, node.ownM[end], 0.0};
   Print_Design_Forces(row, &chord, joint->loadUnit, file);
   if (m.present) Print_Eccentricity_Moment(file, level, &m, end == CHORD_RIGHT_END, node.ownM[end]);
+  if (node.parallel && joint->parallelFoot) Print_Parallel_Limit(file, &node);
 }
 
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {

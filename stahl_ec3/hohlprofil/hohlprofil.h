@@ -187,6 +187,12 @@ struct JointRecord {
   // fields name, the chord with at most its plastic section values
   // computed; the rest of the geometry may differ.
   int proofGeometry;
+  // Working field, not stored: of braces 1 and 2 standing parallel, the
+  // entered brace (1 or 2) on whose crossing of the chord's axis the node's
+  // foot stands, the one-sided limit the proof takes for the combination it
+  // computes (the one under which the combination ends with the larger
+  // utilisation); 0: the node's own rule of the forces (Form_Chord_Node).
+  int parallelFoot;
 };
 
 // Print names of the joint types T/Y to DK, for "%s-Knoten".

@@ -98,6 +98,7 @@ void Reset_Joint_Data(JointRecord* r) {
   r->betaUses = nullptr;
   r->shownRatios = nullptr;
   r->proofGeometry = 0;
+  r->parallelFoot = 0;
 }
 
 void Free_Joint_Data(JointRecord* r) {

@@ -19,12 +19,15 @@
 // those one-sided limits: of two braces whose components across the chord
 // are n1 = N1·sin θ1 and n2 = N2·sin θ2, -n1·s with the foot on brace 2's
 // crossing and n2·s with it on brace 1's, the symmetric limit (n2 - n1)·s/2
-// their mean.  Braces standing exactly parallel take the one-sided limit
-// whose chord ends are the more stressed (Form_Chord_Node): the foot on
-// brace j's crossing, lever = s, u_j = 0 and the other brace's u_i = sin θ_i
-// (e·cos θ_i = e·cot θ_i·sin θ_i, the crossing's distance s times the
-// sine), so that braces at 90° and 90° are never proved below either
-// neighbour at 90° and 89.99°.  The jump F·lever with F = -Σ ±N_i·u_i is
+// their mean.  Braces standing exactly parallel take one of the one-sided
+// limits: the foot on brace j's crossing, lever = s, u_j = 0 and the other
+// brace's u_i = sin θ_i (e·cos θ_i = e·cot θ_i·sin θ_i, the crossing's
+// distance s times the sine).  The proof proves each combination under
+// both and keeps the one under which it ends with the larger utilisation
+// (joint_proof.cpp), so that braces at 90° and 90° are never proved below
+// either neighbour at 90° and 89.99° or 89.99° and 90°; the node formed
+// outside a proof, or of two limits that end alike, takes the one whose
+// chord ends are the more stressed (Form_Chord_Node).  The jump F·lever with F = -Σ ±N_i·u_i is
 // then the moment of the other brace's component about the foot, the real
 // statics of the chord between the braces (n·s of two that balance,
 // N1·sin θ1 = -N2·sin θ2 = n, whichever foot).

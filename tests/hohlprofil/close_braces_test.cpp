@@ -213,10 +213,11 @@ TEST_F(CloseBraces, TheInputPageKeepsTheAnglesOfBracesLessThan10DegreesApart) {
 // At 89.99° the chord takes the eccentricity moment H·e/2 = 16.80 kNm of
 // the axes meeting 802 m below it; its stress of 44.42 N/mm² leaves k_n =
 // 1 (n = 0.125 < 0.375), and the brace's sine 0.99999998: the same 1.380.
-// At 90° and 90° the chord takes the couple of the parallel braces, of
-// the one-sided limits the one that stresses its ends more, the foot on
-// brace 1: M_e/2 = 240·(50 + 40 + 50)/2 = 16.80 kNm (44.43 N/mm², n =
-// 0.125): k_n = 1 as well.  The data check's line says that their axes
+// At 90° and 90° the chord takes the couple of the parallel braces: both
+// one-sided limits leave k_n = 1 and end alike, and the node takes the one
+// that stresses its ends more, the foot on brace 1: M_e/2 = 240·(50 + 40 +
+// 50)/2 = 16.80 kNm (44.43 N/mm², n = 0.125; the other 150·0.140/2 =
+// 10.50 kNm).  The data check's line says that their axes
 // never meet, but gives no advice to keep e/h0 ≤ 0.25, which no gap of
 // parallel braces can (it did: "EC 3-Bedingung !!" and "Bedingung nach EC
 // 3-1-8 sollte eingehalten werden: ... e/h0 > 0.25" at the end).

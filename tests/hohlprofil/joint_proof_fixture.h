@@ -72,6 +72,25 @@ class JointProof : public JointTest {
     return &g;
   }
 
+  // The gap K joint of the tests of parallel braces, reset first: RHS 200 ×
+  // 200 × 8 with braces 100 × 100 × 5 (kind MEMBER_RHS) or CHS 193.7 × 8
+  // with braces 88.9 × 5 (MEMBER_CHS), S355, at θ1 and θ2, gap 40 mm, the
+  // eccentricity not avoided, the cross sections checked, proved in result
+  // mode `mode`.
+  JointGeometryRecord* Gap_K_Joint_Of_Kind(int kind, double theta1, double theta2, int mode) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Tube_T_Joint();
+    JointGeometryRecord* g =
+        kind == MEMBER_RHS
+            ? K_Joint_Of(MEMBER_RHS, Box(200, 200, 8, GRADE_S355), Box(100, 100, 5, GRADE_S355), theta1, theta2, 40)
+            : K_Joint_Of(MEMBER_CHS, Tube(193.7, 8, GRADE_S355), Tube(88.9, 5, GRADE_S355), theta1, theta2, 40);
+    g->avoidEccentricity = 0;
+    joint_.checkSections = 1;
+    joint_.print.resultMode = mode;
+    return g;
+  }
+
   std::string Proof() {
     return Printed([&](OLIFile* f) { result_ = Print_Joint_Proof(&joint_, f); });
   }

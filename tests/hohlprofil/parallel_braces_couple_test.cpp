@@ -6,11 +6,13 @@
 // the foot on brace 2's crossing where brace 1 closes to brace 2 at 90°
 // (the jump of the chord's moment M_e = -N1·sin θ1·s), on brace 1's where
 // brace 2 closes to brace 1 (M_e = N2·sin θ2·s), midway where both close
-// alike (the mean).  The node takes the one-sided limit whose chord ends
-// are the more stressed, half the jump to each end, s·N_i·sin θ_i past the
-// brace off the foot, and e/h0 > 0.25 (the moment counts in σ_p,Ed):
-// braces at 90° and 90° are never proved below either neighbour at 90° and
-// 89.99°.  Worked by hand from EN 1993-1-8 and the CIDECT guides, all
+// alike (the mean).  The node takes a one-sided limit, half the jump to
+// each end, s·N_i·sin θ_i past the brace off the foot, and e/h0 > 0.25
+// (the moment counts in σ_p,Ed): of the two the one under which the
+// combination ends with the larger utilisation, in the joints here also
+// the one whose chord ends are the more stressed, and where both end
+// alike the latter: braces at 90° and 90° are never proved below either
+// neighbour at 90° and 89.99°.  Worked by hand from EN 1993-1-8 and the CIDECT guides, all
 // S355, γM5 = 1.0, the chord's own shears 0; the same joint entered the
 // other way round gives the same values; with the eccentricity moments
 // switched off the joint is proved as before.
@@ -48,18 +50,9 @@ class ParallelBracesCouple : public JointProof {
   // checked, the eccentricity moments on unless switched off.
   std::string Prove(const ParallelJoint& c, double theta1, double theta2, bool mirrored = false,
                     bool moment_off = false) {
-    Free_Joint_Data(&joint_);
-    Reset_Joint_Data(&joint_);
-    Tube_T_Joint();
-    JointGeometryRecord* g =
-        c.kind == MEMBER_RHS
-            ? K_Joint_Of(MEMBER_RHS, Box(200, 200, 8, GRADE_S355), Box(100, 100, 5, GRADE_S355), theta1, theta2, 40)
-            : K_Joint_Of(MEMBER_CHS, Tube(193.7, 8, GRADE_S355), Tube(88.9, 5, GRADE_S355), theta1, theta2, 40);
-    g->avoidEccentricity = 0;
+    Gap_K_Joint_Of_Kind(c.kind, theta1, theta2, 2);
     joint_.useCidect = c.cidect;
     joint_.noEccentricityMoment = moment_off ? 1 : 0;
-    joint_.checkSections = 1;
-    joint_.print.resultMode = 2;
     LoadCaseRow& l = joint_.loads[0];
     l.N1 = mirrored ? c.N2 : c.N1, l.N2 = mirrored ? c.N1 : c.N2;
     l.N0l = mirrored ? c.N0r : c.N0l, l.N0r = mirrored ? c.N0l : c.N0r;
