@@ -155,7 +155,14 @@ static int Kinds_Kept(int type, int chord, bool braces, const char* names[5]) {
 static void Explain_Kind(const JointGeometryRecord* g, int member, int kind, char* why, char* help, size_t size) {
   why[0] = help[0] = '\0';
   const int type = g->jointType, chord = g->chordKind;
-  if (kind < 0 || type < 0 || type >= JOINT_RE) return;
+  if (kind < 0) return;
+  if (type == JOINT_RE && member == 0 && kind != MEMBER_RHS) {  // its legs are taken as RHS
+    std::snprintf(why, size, "Grund: ein Rahmeneckknoten wird nur aus Rechteckhohlprofil nachgewiesen (EC 3-1-8, "
+                  "Tabelle 7.16), nicht aus %s", Kind_Names[kind]);
+    std::snprintf(help, size, "Abhilfe: ein Rechteckhohlprofil");
+    return;
+  }
+  if (type < 0 || type >= JOINT_RE) return;
   const char* type_name = Get_Joint_Type_Print_Name(type);
   const char* names[5];
   char groups[80], list[80];
@@ -213,6 +220,7 @@ static int Refuse_Member_Kind(const JointGeometryRecord* g, OLIFile* file, int b
   else
     std::snprintf(text, sizeof text, "%s: Fehler: Profil passt nicht zum %s-Typ", name,
                   member == 0 ? "Gurt" : "Streben");
+  if (!file && !boxes) return 1;
   char why[REASON_SIZE], help[REASON_SIZE];
   Explain_Kind(g, member, type == PROFILE_DEFAULT ? -1 : Kind_Of_Profile(type), why, help, sizeof why);
   if (!why[0]) return Refuse(file, boxes, text, text);

@@ -388,7 +388,7 @@ TEST_F(InputTaken, TheCIDECTSwitchOfAJointWithoutCIDECTFormulasIsSaidInOneLine) 
 // transverse plates on a box chord (the module proves plates on a box
 // chord as T joints only, by Table 7.13, and X joints of plates on a tube
 // chord by Table 7.3), one of I-sections, a K joint of box braces on a tube
-// chord, and a T joint on a channel chord.
+// chord, a T joint on a channel chord and a frame corner of a tube.
 TEST_F(InputTaken, ABraceKindTheJointTypeDoesNotTakeIsRefusedWithWhyAndWhatHelps) {
   const struct {
     const char* what;
@@ -413,11 +413,18 @@ TEST_F(InputTaken, ABraceKindTheJointTypeDoesNotTakeIsRefusedWithWhyAndWhatHelps
       {"T joint on a channel", JOINT_TY, MEMBER_CHANNEL, MEMBER_RHS, "Gurt: Fehler: Profil passt nicht zum Gurt-Typ",
        "Grund: ein Gurt aus U-Profil wird nur im K-/N-Knoten nachgewiesen, nicht im T-/Y-Knoten",
        "Abhilfe: ein Gurt aus Hohlprofil oder I-Profil"},
+      {"frame corner of a tube", JOINT_RE, MEMBER_CHS, MEMBER_RHS, "Gurt: Fehler: Profil passt nicht zum Gurt-Typ",
+       "Grund: ein Rahmeneckknoten wird nur aus Rechteckhohlprofil nachgewiesen (EC 3-1-8, Tabelle 7.16), nicht aus "
+       "Rundhohlprofil",
+       "Abhilfe: ein Rechteckhohlprofil"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
-    Boxes(c.type);
+    if (c.type == JOINT_RE)
+      Frame_Corner(90);
+    else
+      Boxes(c.type);
     JointGeometryRecord& g = joint_.geometry;
     if (c.brace == MEMBER_PLATE) {
       ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
