@@ -12,6 +12,7 @@
 
 #include "host/cp850.h"
 #include "jovlib/formula_numbers.h"
+#include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/brace_angle_text.h"
@@ -103,17 +104,17 @@ void Take_Without_CIDECT(JointRecord* r) {
 bool Take_Plate_Proportion(JointGeometryRecord* g, int k) {
   ProfileRecord* p = &g->braces[k].profile;
   const double h = p->h, t = p->t_w;
-  JointInputTaken* n = &g->taken;
-  if (h > t + 0.001 && h < 1.5 * t) {
-    n->plateThick[k] = 0, n->plateSize[k] = h;
-    p->h = 1.5 * t;
-  } else if (t > h + 0.001 && t < 1.5 * h) {
-    n->plateThick[k] = 1, n->plateSize[k] = t;
-    p->t_w = 1.5 * h;
-  } else {
-    return false;
+  const bool thick = !(h > t + 0.001 && h < 1.5 * t);
+  if (thick && !(t > h + 0.001 && t < 1.5 * h)) return false;
+  double& size = thick ? p->t_w : p->h;
+  const double given = size;
+  size = 1.5 * (thick ? h : t);
+  // A size the data file kept of one raised so, six decimals of 1.5·t,
+  // may come back below it by a last bit: raised again, it is no change.
+  if (Compare_To_Limit(given, size) == LIMIT_BELOW) {
+    g->taken.plateThick[k] = thick, g->taken.plateSize[k] = given;
+    g->taken.plateSizes |= 1 << k;
   }
-  n->plateSizes |= 1 << k;
   return true;
 }
 
@@ -159,7 +160,8 @@ bool Has_Brace_Moments_Taken(const JointGeometryRecord* g) { return g->taken.mom
 static bool Stands_Plate_Size(const JointGeometryRecord* g, int k) {
   if (!Is_Noted(g->taken.plateSizes, k) || g->braceKind != MEMBER_PLATE || k >= Get_Braces_In_Use(g)) return false;
   const ProfileRecord* p = &g->braces[k].profile;
-  return g->taken.plateThick[k] ? p->t_w == 1.5 * p->h : p->h == 1.5 * p->t_w;
+  return g->taken.plateThick[k] ? Compare_To_Limit(p->t_w, 1.5 * p->h) == LIMIT_ON
+                                : Compare_To_Limit(p->h, 1.5 * p->t_w) == LIMIT_ON;
 }
 
 bool Has_CIDECT_Formulas(const JointGeometryRecord* g) {

@@ -564,4 +564,42 @@ TEST_F(InputTakenFile, AnIChordsSpatialFlagAndCIDECTSwitchFromTheFileAreSaid) {
   EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
 }
 
+// What the reader took is said of the file read; the file saved of that
+// joint holds what was taken and, read again, proves with nothing said:
+// the spatial KT joint above, and a plate brace 12 × 10.0004 on a tube
+// raised to 1.5·10.0004 = 15.0006 mm, which the file keeps as 15.000600,
+// a last bit below 1.5·t as the reader computes it: raised again by that
+// bit, which is no change.
+TEST_F(InputTakenFile, TheFileSavedOfAJointReadSaysNothingTaken) {
+  Boxes(JOINT_KT, 3);
+  JointGeometryRecord& g = a.geometry;
+  g.spatial = 1, g.spatialAngle = 60;
+  g.braces[0].angle = g.braces[1].angle = 45, g.braces[2].angle = 60;
+  g.chordPlate = 1, g.chordPlateData.t = 10, g.chordPlateData.b = 200, g.chordPlateData.l = 600;
+  a.loads[0].N2 = 100e3;
+  EXPECT_TRUE(Has(Read_And_Proved(), "Nachgewiesen abweichend"));
+  JointRecord again{};
+  EXPECT_EQ(Read(Written(&b), &again), 0);
+  std::string p = Proved(&again);
+  EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
+  EXPECT_FALSE(Has(p, "(Eingabe")) << p;
+  EXPECT_FALSE(Has(p, "\x88  90.0\xF8")) << p;
+  Free_Joint_Data(&again);
+
+  Free_Joint_Data(&b);
+  Boxes(JOINT_TY, 1);
+  g.braceKind = MEMBER_PLATE, g.plateOrientation = 1;
+  g.chordKind = MEMBER_CHS, g.chord = Tube(168.3, 10, GRADE_S355);
+  g.braces[0].profile = Parametric(PROFILE_FLAT, GRADE_S355);
+  g.braces[0].profile.h = 12, g.braces[0].profile.t_w = 10.0004;
+  p = Read_And_Proved();
+  EXPECT_TRUE(Has(p, " Strebe 1: H\x94he des Blechs h\xCE\\1\xCEr = 12.0 mm  \x88  15.0 mm  ")) << p;
+  again = JointRecord{};
+  EXPECT_EQ(Read(Written(&b), &again), 0);
+  p = Proved(&again);
+  EXPECT_FALSE(Has(p, "des Blechs")) << p;
+  EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
+  Free_Joint_Data(&again);
+}
+
 }  // namespace input_taken_file_test
