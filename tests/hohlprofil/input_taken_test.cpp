@@ -498,6 +498,16 @@ class InputTakenFile : public JointFile {
     Resize_Load_Table(&a, 1);
     a.loads[0].N1 = -100e3;
   }
+  // A spatial KT joint whose file gives brace 3 at 60°, φ = 60° and a
+  // chord plate 10 × 200 × 600, braces 1 and 2 at 45°, N2 = +100 kN.
+  void Spatial_KT_With_Plate() {
+    Boxes(JOINT_KT, 3);
+    JointGeometryRecord& g = a.geometry;
+    g.spatial = 1, g.spatialAngle = 60;
+    g.braces[0].angle = g.braces[1].angle = 45, g.braces[2].angle = 60;
+    g.chordPlate = 1, g.chordPlateData.t = 10, g.chordPlateData.b = 200, g.chordPlateData.l = 600;
+    a.loads[0].N2 = 100e3;
+  }
   std::string Read_And_Proved() {
     EXPECT_EQ(Read(Written(&a), &b), 0);
     return Proved(&b);
@@ -524,12 +534,7 @@ TEST_F(InputTakenFile, ASpatialTJointsMomentFromTheFileIsSaidSetTo0) {
 // A spatial KT joint on a box chord whose file gives brace 3 at 60°, φ =
 // 60° and a chord plate: each is said, and the final result lists them.
 TEST_F(InputTakenFile, ASpatialKTJointsAnglesAndPlateFromTheFileAreSaid) {
-  Boxes(JOINT_KT, 3);
-  JointGeometryRecord& g = a.geometry;
-  g.spatial = 1, g.spatialAngle = 60;
-  g.braces[0].angle = g.braces[1].angle = 45, g.braces[2].angle = 60;
-  g.chordPlate = 1, g.chordPlateData.t = 10, g.chordPlateData.b = 200, g.chordPlateData.l = 600;
-  a.loads[0].N2 = 100e3;
+  Spatial_KT_With_Plate();
   const std::string p = Read_And_Proved();
   EXPECT_TRUE(Has(p, " Strebe 3:  Anschlusswinkel \xB0 = 90.00\xF8 (Eingabe 60.00\xF8),  ")) << p;
   EXPECT_TRUE(Has(p, " r\x84umlicher Anschluss mit \xDA = 90.00\xF8 (Eingabe 60.00\xF8)\n")) << p;
@@ -571,12 +576,7 @@ TEST_F(InputTakenFile, AnIChordsSpatialFlagAndCIDECTSwitchFromTheFileAreSaid) {
 // a last bit below 1.5·t as the reader computes it: raised again by that
 // bit, which is no change.
 TEST_F(InputTakenFile, TheFileSavedOfAJointReadSaysNothingTaken) {
-  Boxes(JOINT_KT, 3);
-  JointGeometryRecord& g = a.geometry;
-  g.spatial = 1, g.spatialAngle = 60;
-  g.braces[0].angle = g.braces[1].angle = 45, g.braces[2].angle = 60;
-  g.chordPlate = 1, g.chordPlateData.t = 10, g.chordPlateData.b = 200, g.chordPlateData.l = 600;
-  a.loads[0].N2 = 100e3;
+  Spatial_KT_With_Plate();
   EXPECT_TRUE(Has(Read_And_Proved(), "Nachgewiesen abweichend"));
   JointRecord again{};
   EXPECT_EQ(Read(Written(&b), &again), 0);
@@ -588,6 +588,7 @@ TEST_F(InputTakenFile, TheFileSavedOfAJointReadSaysNothingTaken) {
 
   Free_Joint_Data(&b);
   Boxes(JOINT_TY, 1);
+  JointGeometryRecord& g = a.geometry;
   g.braceKind = MEMBER_PLATE, g.plateOrientation = 1;
   g.chordKind = MEMBER_CHS, g.chord = Tube(168.3, 10, GRADE_S355);
   g.braces[0].profile = Parametric(PROFILE_FLAT, GRADE_S355);
