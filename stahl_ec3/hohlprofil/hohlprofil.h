@@ -66,6 +66,30 @@ struct MemberRecord {
   double givenAngle;
 };
 
+// What the normalisation of the input (of the data-file reader and of the
+// window) and the data check took otherwise than it was given, where the
+// record no longer holds the value given: the data check says each with
+// its reason while it still stands (input_taken.h).  Working fields, not
+// stored; all 0 where nothing was taken otherwise.  A note stays until the
+// record is read or reset anew.
+struct JointInputTaken {
+  int braceAngles;                  // bit k: brace k of a spatial joint stood at 90°, given at
+  double braceAngle[JOINT_BRACES];  // braceAngle[k]
+  int plateSizes;                   // bit k: plate brace k given nearly square, its height
+  double plateSize[JOINT_BRACES];   // (plateThick[k] 0) or thickness (1) raised to 1.5 times
+  int plateThick[JOINT_BRACES];     // the other, given at plateSize[k]
+  int spatialAngleTaken;            // φ taken at 90°, given at
+  double spatialAngle;
+  int chordAngleTaken;              // the frame corner's angle taken within 15° to 165°, given at
+  double chordAngle;
+  int spatial;                      // the spatial flag given was cleared
+  int chordPlate, sidePlates;       // the reinforcing plate given was dropped
+  int cidect;                       // the CIDECT switch given was cleared (frame corner)
+  int momentCases;                  // combinations whose moments and shears of brace 1 were set
+  int momentCase;                   // to 0 in a spatial joint; the first of them (0-based) with
+  double Mip1, Vip1, Mop1, Vop1;    // its values
+};
+
 struct JointGeometryRecord {
   int braceKind;              // MemberKind of all braces
   int plateOrientation;       // plate braces: 1 transverse to the chord, 0 along it
@@ -91,6 +115,7 @@ struct JointGeometryRecord {
   int userReduction;
   double reductionFactor;     // the user's μ
   // Working fields, not stored.
+  JointInputTaken taken;      // what the normalisation and the data check took otherwise
   int sideWallsOnly;
   int withoutSideWalls;
   int braceOnly;              // -1 every brace, k only brace k

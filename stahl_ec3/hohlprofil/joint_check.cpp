@@ -19,6 +19,8 @@
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/brace_weld_faces.h"
+#include "stahl_ec3/hohlprofil/input_taken.h"
+#include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
@@ -83,22 +85,18 @@ static void Spread_Common_Weld(JointRecord* r, EC3AdviceRecord* advice) {
 // What the joint type and chord kind exclude: spatial joints of DY, DK,
 // frame corners and open-section chords; brace moments, inclined braces
 // and reinforcing plates of spatial joints; turned sections that are not
-// library RHS.
+// library RHS.  Each change of a value given is noted, for the lines that
+// say it (input_taken.h).
 static void Normalise_Options(JointRecord* r) {
   JointGeometryRecord* g = &r->geometry;
-  const int type = g->jointType;
-  if (type == JOINT_DY || type == JOINT_DK || type == JOINT_RE || g->chordKind == MEMBER_IH ||
-      g->chordKind == MEMBER_CHANNEL) {
-    g->spatial = 0;
+  if (!Allows_Spatial_Joint(g)) {
+    Take_Plane_Joint(g);
   } else if (g->spatial) {
-    for (int i = 0; r->loads && i < r->loadCount; ++i) {
-      LoadCaseRow* row = &r->loads[i];
-      row->Mip1 = row->Vip1 = row->Mop1 = row->Vop1 = 0.0;
-    }
-    for (int k = 0; k < Get_Braces_In_Use(g); ++k)
-      if (Is_Spatial_Right_Angle_Brace(g, k)) g->braces[k].angle = 90.0;
-    if (g->chordKind == MEMBER_RHS || type == JOINT_X) g->spatialAngle = 90.0;
-    g->sidePlates = g->chordPlate = 0;
+    Take_Without_Brace_Moments(r);
+    Take_Spatial_Right_Angles(g);
+    Take_Spatial_Angle(g);
+    Drop_Side_Plates(g);
+    Drop_Chord_Plate(g);
   }
   if (!Is_Library_RHS(&g->chord)) g->chordTurned = 0;
   for (int k = 0; k < Get_Braces_In_Use(g); ++k)
@@ -490,6 +488,7 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
     Reserve_OLI_Lines(f, 3);  // the space, the heading and its first line on one page
     Add_OLI_Space_Before(0.3);
     Write_OLI_Text(f, "%s╬_Datencheck\n"_cp, OLI_Indent_Prefix);
+    Print_Input_Taken(r, f);
   }
   const int annex = Check_Active_Annex(f);
   const int result = Check_Zero_Throats(r, f, boxes) | annex;

@@ -18,7 +18,9 @@
 // own to decide its ok line, the geometry pass collects none).  Derived
 // values are written back; a brace angle raised to 15° or lowered to 90°
 // is written back and printed with the value given and the value used
-// (purple marker).  Braces 1 and 2 of a KT joint keep their angles up to
+// (purple marker), its reason and, where one helps, the remedy; so is
+// every other value the normalisation of the input or the check took
+// otherwise than given, while it stands (input_taken.h).  Braces 1 and 2 of a KT joint keep their angles up to
 // 90° as the others do: no formula of the KT families bounds θ above, and
 // brace 3 is held to what it needs of them (it stands between them, θ1 <
 // θ3 < 180° − θ2, and fits into their gap), else the joint is refused.

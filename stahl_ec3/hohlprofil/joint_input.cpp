@@ -4,6 +4,7 @@
 #include "stahl_ec3/hohlprofil/joint_input.h"
 
 #include "stahl_ec3/hohlprofil/joint_applicability.h"
+#include "stahl_ec3/hohlprofil/input_taken.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/profil_values.h"
 
@@ -84,17 +85,23 @@ static int Kind_Group(int jointType) {
 
 static bool Is_Member_Kind(int kind) { return kind >= 0 && kind < MEMBER_KIND_COUNT; }
 
-// A kind outside the table stays; its profile then fits no kind.
-static void Replace_Member_Kinds(JointGeometryRecord* g) {
-  if (!Is_Member_Kind(g->chordKind)) return;
-  const KindRow& row = Kind_Table[Kind_Group(g->jointType)][g->chordKind];
-  g->chordKind = row.chord;
-  if (Is_Member_Kind(g->braceKind)) g->braceKind = row.brace[g->braceKind];
+void Get_Kept_Member_Kinds(int jointType, int chord, int brace, int* chordKept, int* braceKept) {
+  int c = chord, b = brace;
+  if (Is_Member_Kind(chord) && jointType >= 0 && jointType < JOINT_RE) {
+    const KindRow& row = Kind_Table[Kind_Group(jointType)][chord];
+    c = row.chord;
+    if (Is_Member_Kind(brace)) b = row.brace[brace];
+  }
+  if (chordKept) *chordKept = c;
+  if (braceKept) *braceKept = b;
 }
 
-// Whether the type and the chord allow a spatial joint: the input page
-// offers it for T, Y, X, K, N and KT joints on hollow-section chords.
-static bool Allows_Spatial(const JointGeometryRecord* g) {
+// A kind outside the table stays; its profile then fits no kind.
+static void Replace_Member_Kinds(JointGeometryRecord* g) {
+  Get_Kept_Member_Kinds(g->jointType, g->chordKind, g->braceKind, &g->chordKind, &g->braceKind);
+}
+
+int Allows_Spatial_Joint(const JointGeometryRecord* g) {
   const int type = g->jointType;
   return (type == JOINT_TY || type == JOINT_X || type == JOINT_KN || type == JOINT_KT) &&
          (g->chordKind == MEMBER_CHS || g->chordKind == MEMBER_RHS);
@@ -113,11 +120,10 @@ static int Brace_Count_of_Type(const JointGeometryRecord* g) {
 static void Apply_Frame_Corner_Rules(JointRecord* joint) {
   JointGeometryRecord* g = &joint->geometry;
   g->braceCount = 0;
-  joint->useCidect = 0;
-  g->spatial = 0;
+  Take_Without_CIDECT(joint);
+  Take_Plane_Joint(g);
   g->chordKind = MEMBER_RHS;
-  if (g->chordAngle > 165.0) g->chordAngle = 165.0;
-  if (g->chordAngle < 15.0) g->chordAngle = 15.0;
+  Take_Frame_Corner_Angle(g);
   if (!g->chordPlate) {  // without the stiffening plate the corner is butt-welded
     g->chordWeld.kind = WELD_BUTT;
     if (joint->uniformWelds) joint->weld.kind = WELD_BUTT;
@@ -134,7 +140,7 @@ static void Apply_Joint_Type(JointRecord* joint) {
   }
   if (g->jointType < 0 || g->jointType >= JOINT_TYPE_COUNT) return;
   Replace_Member_Kinds(g);
-  if (!Allows_Spatial(g)) g->spatial = 0;
+  if (!Allows_Spatial_Joint(g)) Take_Plane_Joint(g);
   g->braceCount = Brace_Count_of_Type(g);
 }
 
@@ -149,8 +155,8 @@ static void Clear_Unused_Fields(JointGeometryRecord* g) {
   const int type = g->jointType;
   if (type == JOINT_TY || type == JOINT_X || type == JOINT_DY || type == JOINT_RE) g->gap = 0.0;
   const bool plates = Offers_Reinforcing_Plates(g);
-  if (!plates) g->sidePlates = 0;
-  if (!plates && type != JOINT_RE) g->chordPlate = 0;
+  if (!plates) Drop_Side_Plates(g);
+  if (!plates && type != JOINT_RE) Drop_Chord_Plate(g);
 }
 
 /* ---- profiles ---- */
@@ -183,8 +189,7 @@ int Normalize_Joint_Record(JointRecord* joint, JointMemberErrors* errors) {
     Apply_Joint_Type(joint);
     JointGeometryRecord* g = &joint->geometry;
     Clear_Unused_Fields(g);
-    for (int k = 0; k < Braces_In_Use(g); ++k)
-      if (Is_Spatial_Right_Angle_Brace(g, k)) g->braces[k].angle = 90.0;
+    Take_Spatial_Right_Angles(g);
     found.chord = Check_Member_Profile(&g->chord, g->chordKind);
     if (found.chord) last = found.chord;
     for (int k = 0; k < Braces_In_Use(g); ++k) {

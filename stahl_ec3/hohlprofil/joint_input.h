@@ -34,6 +34,16 @@ void Set_Overlap_Choice(JointRecord* joint);
 // a tube, an RHS, a flat bar, the I family, the channel family.
 int Profile_Fits_Member_Kind(int type, int kind);
 
+// The kinds the normalisation keeps of a chord of kind chord with braces of
+// kind brace in a joint of the type (T/Y to DK; MemberKind): the chord's
+// into *chordKept and the braces' into *braceKept (either may be null).
+// Kinds outside the table, and the frame corner, keep theirs.
+void Get_Kept_Member_Kinds(int jointType, int chord, int brace, int* chordKept, int* braceKept);
+
+// 1 when the joint type and the chord allow a spatial joint: the input
+// page offers it for T, Y, X, K, N and KT joints on CHS and RHS chords.
+int Allows_Spatial_Joint(const JointGeometryRecord* geometry);
+
 // 1 when the input page offers the reinforcing plates of a box chord, the
 // flange plate ("Gurtlamelle") and the side plates ("Seitenlamellen"), for
 // the geometry: plane T, Y, X, K and N joints on a rectangular chord.
@@ -62,6 +72,7 @@ struct JointMemberErrors {
 //   the frame corner's stiffening plate);
 // - the braces of a spatial T, Y or X joint, and brace 3 of a spatial KT
 //   joint, at 90°;
+// each change of a value given noted in the geometry's notes (input_taken.h);
 // - plate braces parametric, and each member's profile checked against its
 //   kind and its section values computed.
 // The other brace angles stay as given, however close two braces of a K

@@ -21,6 +21,7 @@
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/chord_plates.h"
+#include "stahl_ec3/hohlprofil/input_taken.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_check_members.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -106,16 +107,11 @@ static void Check_Members(Pass* s) {
 
 // A plate brace is kept clearly wider than thick, or clearly thicker than
 // wide: a nearly square bar is neither a plate across nor along the chord.
-static void Proportion_Plate(Pass* s, ProfileRecord* p) {
+static void Proportion_Plate(Pass* s, int k) {
   if (s->g->braceKind != MEMBER_PLATE) return;
-  const double h = p->h, t = p->t_w;
-  if (h > t + 0.001 && h < 1.5 * t)
-    p->h = 1.5 * t;
-  else if (t > h + 0.001 && t < 1.5 * h)
-    p->t_w = 1.5 * h;
-  else
-    return;
-  Calc_Profile_Section_Values(p, nullptr, 0, "");  // its values follow the new size
+  if (Take_Plate_Proportion(s->g, k))
+    Calc_Profile_Section_Values(&s->g->braces[k].profile, nullptr, 0, "");  // its values follow the new size
+  Print_Plate_Size_Taken(s->file, s->g, k);
 }
 
 static double Supplement(const double* x, const void*) { return 180.0 - x[0]; }
@@ -164,32 +160,27 @@ static void Refuse_Brace_Angle(Pass* s, int k, double angle) {
   s->impossible = true;
 }
 
-// An angle as the check takes it in place of the one given: both, with as
-// many decimals as it takes to tell them apart.
-static void Print_Angle_Change(const Pass* s, int k, double given, double used) {
-  if (!s->file) return;
-  char a[BRACE_ANGLE_TEXT_SIZE], b[BRACE_ANGLE_TEXT_SIZE];
-  Format_Angle_Pair(given, used, a, b, sizeof a);
-  const int i = k + 1;
-  Write_OLI_Text(s->file, "%sStrebe %d: Winkel " OLI_THETA "╬\\%d╬r = %s°  " OLI_ARROW "  %s°  %s\n"_cp,
-                 OLI_Indent_Prefix, i, i, a, b, Get_Advice_Marker());
-}
-
 static void Check_Brace_Angle(Pass* s, int k) {
   JointGeometryRecord* g = s->g;
   double& angle = g->braces[k].angle;
   const double given = angle;
   angle = Get_Checked_Brace_Angle(g, k);
   // A spatial joint's brace stands at a right angle whatever its field
-  // holds: that is how it is given.
-  g->braces[k].givenAngle = angle != given && !Is_Spatial_Right_Angle_Brace(g, k) ? given : 0.0;
-  if (Is_Spatial_Right_Angle_Brace(g, k)) return;
+  // held: that is how it is given, and the angle typed is noted
+  // (Take_Spatial_Right_Angles), which the line says.
+  const bool spatial = Is_Spatial_Right_Angle_Brace(g, k);
+  g->braces[k].givenAngle = angle != given && !spatial ? given : 0.0;
+  if (spatial) {
+    const double typed = Get_Typed_Brace_Angle(g, k);
+    if (typed != angle) Print_Brace_Angle_Taken(s->file, g, k, typed, angle);
+    return;
+  }
   if (!Is_Possible_Brace_Angle(angle)) {
     Refuse_Brace_Angle(s, k, angle);
     return;
   }
   if (k == 2) Check_Middle_Brace_Angle(s);
-  if (std::fabs(angle - given) > 1e-9) Print_Angle_Change(s, k, given, angle);
+  if (std::fabs(angle - given) > 1e-9) Print_Brace_Angle_Taken(s->file, g, k, given, angle);
 }
 
 // The faces of the chord brace k of a spatial joint stands on: bit 1 the
@@ -748,8 +739,9 @@ int Check_Joint_Plausibility_With_Ok(JointGeometryRecord* g, OLIFile* file, int 
   Pass s{g, file, mode, boxes, advice_pending, file && mode >= 1, false, 0, false, false};
   Check_Members(&s);
   const bool members = !s.impossible;  // their sizes can be compared
+  Take_Spatial_Right_Angles(g);
   for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
-    if (members) Proportion_Plate(&s, &g->braces[k].profile);
+    if (members) Proportion_Plate(&s, k);
     Check_Brace_Angle(&s, k);
     if (members) Check_Brace_Size(&s, k);
   }

@@ -31,6 +31,7 @@
 #include "nad/nad_norms.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/input_taken.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
@@ -691,7 +692,6 @@ static int Prove_Joint(JointRecord* r, OLIFile* file, bool plot_file) {
   w->governingCase = -1;
   w->failed = 0;
   w->maxUtilisation = 0.0;
-  if (w->geometry.chordKind != MEMBER_CHS && w->geometry.chordKind != MEMBER_RHS) w->useCidect = 0;
   if (file) Print_Proof_Title(w, file);
   w->loadedCaseCount = 0;
   for (int i = 0; i < w->loadCount; ++i) w->loadedCaseCount += Has_Load_Values(&w->loads[i]);
@@ -716,7 +716,12 @@ static int Prove_Joint(JointRecord* r, OLIFile* file, bool plot_file) {
   bool computed = false, refused = false;
   // Its boxes are lines on standard error in batch mode: an input error says
   // why nothing was proved wherever the proof runs.
-  if (Check_Joint_Input_Data(w, file, check_mode, 1)) {
+  const int refused_input = Check_Joint_Input_Data(w, file, check_mode, 1);
+  // A joint without CIDECT formulas is proved by EN 1993-1-8 whatever its
+  // switch says, which the data check said; so no check, no literature
+  // takes the switch from here on.
+  if (!Takes_CIDECT_Formulas(w)) w->useCidect = 0;
+  if (refused_input) {
     w->failed = 1;
     w->maxUtilisation = RESULT_NOT_DETERMINABLE;
     refused = true;

@@ -16,6 +16,7 @@
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
+#include "stahl_ec3/hohlprofil/input_taken.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
 #include "stahl_ec3/hohlprofil/result_table.h"
@@ -370,6 +371,9 @@ int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
     Print_Proof_Passed(w, &v, file);
   else if (v.capacityFailed)
     Print_Capacity_Failed(w, file);
+  // The verdict is of the joint as the data check took it: where that is
+  // not the joint given, the list says how.
+  Print_Input_Taken_Summary(w, file);
   Print_EC3_1_8_Advice(file, w->advicePending);
   return headingLevel;
 }

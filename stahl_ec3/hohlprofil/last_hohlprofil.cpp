@@ -180,6 +180,19 @@ static bool Is_Small_Load(double LoadCaseRow::*v, double value, double force, do
   return std::fabs(value * (Is_Moment(v) ? moment : force)) < 0.01;
 }
 
+int Is_Small_Load_Value(double value, int moment, int unit) {
+  double force_factor, moment_factor;
+  Get_Display_Unit_Factors(unit, &force_factor, &moment_factor);
+  return std::fabs(value * (moment ? moment_factor : force_factor)) < 0.01;
+}
+
+void Get_Load_Unit_Names(int unit, const char** force, const char** moment) {
+  static const char* const Force[] = {"kN", "kN", "N"}, *const Moment[] = {"kNm", "kNcm", "Nm"};
+  const bool known = unit >= 0 && unit <= 2;
+  *force = known ? Force[unit] : "";
+  *moment = known ? Moment[unit] : "";
+}
+
 void Zero_Small_Loads(JointRecord* r) {
   if (!r || !r->loads) return;
   double force, moment;

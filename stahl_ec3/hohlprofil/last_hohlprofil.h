@@ -58,6 +58,12 @@ int Has_Load_Values(const LoadCaseRow* row);
 // the bounds the data file keeps: finite and at most 1e11 N or 1e14 Nmm by
 // magnitude (stahl_ec3/ec3param_bounds.h).
 int Is_Load_Within_Bounds(double value, int moment);
+// Whether a force (N) or, with moment set, a moment (Nmm) shows below 0.01
+// in the display unit: Zero_Small_Loads makes such a value 0.
+int Is_Small_Load_Value(double value, int moment, int unit);
+// The names of the display unit's force and moment: "kN" and "kNm", "kN"
+// and "kNcm", "N" and "Nm"; "" for another unit.
+void Get_Load_Unit_Names(int unit, const char** force, const char** moment);
 // Every value that would show below 0.01 in the table's display unit
 // becomes exactly 0.
 void Zero_Small_Loads(JointRecord* joint);

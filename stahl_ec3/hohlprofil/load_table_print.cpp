@@ -56,12 +56,10 @@ struct LoadPrint {
 
 static void Set_Units(int unit, LoadPrint* p) {
   Get_Display_Unit_Factors(unit, &p->force, &p->moment);
-  static const char* const Force[] = {"kN", "kN", "N"}, *const Moment[] = {"kNm", "kNcm", "Nm"};
+  Get_Load_Unit_Names(unit, &p->forceUnit, &p->momentUnit);
   static const char* const Force_Cell[] = {" kN  ", " kN  ", " N   "};
   static const char* const Moment_Cell[] = {"kNm  ", "kNcm ", " Nm  "};
   const bool known = unit >= 0 && unit <= 2;
-  p->forceUnit = known ? Force[unit] : "";
-  p->momentUnit = known ? Moment[unit] : "";
   p->forceCell = known ? Force_Cell[unit] : "";
   p->momentCell = known ? Moment_Cell[unit] : "";
 }

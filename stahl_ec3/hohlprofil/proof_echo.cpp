@@ -13,7 +13,9 @@
 #include "stahl_ec3/ec3param_factors.h"
 #include "stahl_ec3/ec3param_plate.h"
 #include "stahl_ec3/ec3param_print.h"
+#include "stahl_ec3/hohlprofil/brace_angle_text.h"
 #include "stahl_ec3/hohlprofil/brace_weld_faces.h"
+#include "stahl_ec3/hohlprofil/input_taken.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_drawing.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -65,7 +67,13 @@ void Print_Brace_Description(JointGeometryRecord* g, int i, OLIFile* file, int r
   if (!g || !file || i < 0 || i >= JOINT_BRACES) return;
   MemberRecord& m = g->braces[i];
   Write_OLI_Text(file, "%sStrebe %d:  ", OLI_Indent_Prefix, Get_Printed_Brace_Number(g, i));
-  Write_OLI_Text(file, "Anschlusswinkel " OLI_THETA " = %.2lf°,  "_cp, m.angle);
+  // The angle the proof takes, and beside it the angle typed where that is
+  // another, as the drawing labels it.
+  char taken[BRACE_ANGLE_TEXT_SIZE], typed[BRACE_ANGLE_TEXT_SIZE];
+  if (Format_Typed_Brace_Angle(g, i, taken, typed, sizeof taken, 2))
+    Write_OLI_Text(file, "Anschlusswinkel " OLI_THETA " = %s° (Eingabe %s°),  "_cp, taken, typed);
+  else
+    Write_OLI_Text(file, "Anschlusswinkel " OLI_THETA " = %.2lf°,  "_cp, m.angle);
   if (Is_Turned_Library_RHS(&m.profile, m.turned)) Write_OLI_Text(file, "um 90° gedrehtes "_cp);
   if (m.profile.type == PROFILE_FLAT)
     Write_OLI_Text(file, "%s", g->plateOrientation ? "quer angeschweißtes Blech,  "_cp
@@ -83,6 +91,18 @@ void Print_Brace_Description(JointGeometryRecord* g, int i, OLIFile* file, int r
 }
 
 int Get_Echo_Material_Bits(const JointRecord* r) { return r->uniformGrade ? 0 : 7; }
+
+// "name = 90.00°" of an angle as the proof takes it, and where it was
+// given another, " (Eingabe 60.00°)" after it, as the drawing labels it.
+static void Print_Angle_Taken(OLIFile* file, const char* name, double taken, double given) {
+  if (std::fabs(taken - given) > 1e-9) {
+    char a[BRACE_ANGLE_TEXT_SIZE], b[BRACE_ANGLE_TEXT_SIZE];
+    Format_Angle_Pair(given, taken, a, b, sizeof a, 2);
+    Write_OLI_Text(file, "%s = %s° (Eingabe %s°)"_cp, name, b, a);
+  } else {
+    Write_OLI_Text(file, "%s = %.2lf°"_cp, name, taken);
+  }
+}
 
 // "Gurtlamelle:  ", "Seitenlamellen:  " or "Aussteifung:  " and the plate,
 // one step indented.
@@ -108,7 +128,8 @@ static void Print_Frame_Corner_Geometry(JointRecord* r, OLIFile* file, int detai
   JointGeometryRecord& g = r->geometry;
   Write_OLI_Text(file, "%sgeschweißter Rahmeneckknoten\n"_cp, OLI_Indent_Prefix);
   Write_OLI_Text(file, "%s", OLI_Indent_Prefix);
-  Write_OLI_Text(file, "Anschlusswinkel " OLI_THETA " = %.2lf°,  "_cp, g.chordAngle);
+  Print_Angle_Taken(file, "Anschlusswinkel " OLI_THETA ""_cp, g.chordAngle, Get_Given_Chord_Angle(&g));
+  Write_OLI_Text(file, ",  ");
   if (Is_Turned_Library_RHS(&g.chord, g.chordTurned)) Write_OLI_Text(file, "um 90° gedrehtes "_cp);
   Print_Profile(&g.chord, file, r->print.resultMode, detail, bits);
   if (g.chordPlate)
@@ -184,7 +205,8 @@ static void Print_Echo_Body(JointRecord* r, OLIFile* file) {
   if (g.spatial || reduction) {
     Write_OLI_Text(file, "%s", OLI_Indent_Prefix);
     if (g.spatial)
-      Write_OLI_Text(file, "räumlicher Anschluss mit " OLI_PHI " = %.2lf°"_cp, g.spatialAngle);
+      Print_Angle_Taken(file, "räumlicher Anschluss mit " OLI_PHI ""_cp, Get_Taken_Spatial_Angle(&g),
+                        Get_Given_Spatial_Angle(&g));
     if (g.spatial && reduction) Write_OLI_Text(file, ", ");
     if (reduction)
       Write_OLI_Text(file, "Traglast-Abminderungsfaktor " OLI_MU " = %.3lf"_cp, g.reductionFactor);
@@ -205,7 +227,7 @@ static void Print_Echo_Body(JointRecord* r, OLIFile* file) {
       else
         Write_OLI_Text(file, "%sNachweis des Hohlprofilknotens (Gurtstab und Strebe%s)",
                        OLI_Indent_Prefix, g.braceCount > 1 ? "n" : "");
-      if (r->useCidect == 1) Write_OLI_Text(file, " n. CIDECT-Handbuch");
+      if (Takes_CIDECT_Formulas(r)) Write_OLI_Text(file, " n. CIDECT-Handbuch");
       Write_OLI_Text(file, "\n");
     }
     if (r->checkWelds)
@@ -252,7 +274,7 @@ void Print_Joint_Hints(const JointRecord* r, OLIFile* file) {
       k_joint || type == JOINT_DY || type == JOINT_DK,
       k_joint && r->noEccentricityMoment,
       type == JOINT_KT && !g.spatial,
-      g.spatial && (type == JOINT_TY || type == JOINT_X) && braced_moments,
+      g.spatial && (type == JOINT_TY || type == JOINT_X) && (braced_moments || Has_Brace_Moments_Taken(&g)),
       !r->checkJoint,
       r->checkJoint && r->validityNotChecked,
       type == JOINT_KN && Is_Overlap_Gap(g.gap),

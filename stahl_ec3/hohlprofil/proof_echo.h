@@ -16,7 +16,9 @@
 int Print_Proof_Heading(OLIFile* file, int reserve, int kind, const char* title);
 
 // "Strebe N:  Anschlusswinkel θ = ...,  " (N the brace's printed number:
-// exchanged braces keep their own) with the brace's position, plate
+// exchanged braces keep their own; the angle the proof takes, and where
+// the brace was typed at another, "90.00° (Eingabe 120.00°)" as the drawing
+// labels it) with the brace's position, plate
 // orientation, profile (Print_Profile with the result mode, detail flag and
 // material bits), web stiffeners on an I-section chord and, unless
 // no_weld is set, its weld.
