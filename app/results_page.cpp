@@ -159,7 +159,8 @@ void Build_Results_Page(int view, int, int, int, int) {
 
   // The final result's verdict: a proof whose only fault is a broken range
   // of validity fails for that range, as the print list says; one whose
-  // joint had its ranges checked alone says so, below whatever failed.
+  // joint's resistances were not checked (its ranges alone, or the joint
+  // check off) says so, below whatever failed.
   const FinalVerdict proof = Judge_Final_Result(&joint);
   const char* failed = proof.capacityFailed ? "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp
                        : proof.outside      ? "Gültigkeitsbereich der Tabelle nicht eingehalten (s. Druckliste) !!"_cp
@@ -169,9 +170,9 @@ void Build_Results_Page(int view, int, int, int, int) {
     Add_Text_Item_to_Area(view, LABEL_X, verdict_y, failed, p.normal_font_bold, p.red, 0);
     verdict_y += VERDICT_STEP;
   }
-  if (proof.rangesOnly) {
+  if (proof.unchecked) {
     char text[160];
-    std::snprintf(text, sizeof text, "%s (s. Druckliste) !!", Get_Ranges_Only_Text());
+    std::snprintf(text, sizeof text, "%s (s. Druckliste) !!", Get_Joint_Unchecked_Text(&joint));
     Add_Text_Item_to_Area(view, LABEL_X, verdict_y, text, p.normal_font_bold, p.red, 0);
   }
 

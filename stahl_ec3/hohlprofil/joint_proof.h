@@ -45,7 +45,8 @@ struct FinalVerdict {
   UtilisationVerdict max;  // that utilisation's verdict (0 when none)
   bool incomplete;         // a combination could not be verified
   bool outside;            // a combination broke a range of validity
-  bool rangesOnly;         // the joint's resistances were not checked, only its ranges
+  bool unchecked;          // the joint's resistances were not checked: the joint check off, or
+                           // its ranges of validity alone checked
   bool rotation;           // the weld of a combination is weaker than its joint
   bool tolerated;          // the maximum lies above 1 within the user's tolerance
   bool exceeded;           // the maximum lies above 1 beyond it
@@ -60,8 +61,10 @@ FinalVerdict Judge_Final_Result(const JointRecord* work);
 // Tabellen überprüfen" leaves every joint utilisation 0, not computed).
 bool Checks_Joint_Resistances(const JointRecord* work);
 // What the final result, the result table and the results page say of a
-// proof whose joint's resistances were not checked, only its ranges.
-const char* Get_Ranges_Only_Text(void);
+// proof whose joint's resistances were not checked (Checks_Joint_Resistances
+// false): that its ranges alone were checked, or that the joint check was
+// off.
+const char* Get_Joint_Unchecked_Text(const JointRecord* work);
 // The combination the verdict of the final result stands on, which the
 // proof prints in detail and the results page offers: the largest
 // utilisation computed when it lies above 1 beyond the tolerance, else the

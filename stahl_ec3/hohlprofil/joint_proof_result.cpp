@@ -101,8 +101,10 @@ int Find_Largest_Computed_Load_Case(const JointRecord* w) {
 
 bool Checks_Joint_Resistances(const JointRecord* w) { return w->checkJoint && !w->validityOnly; }
 
-const char* Get_Ranges_Only_Text(void) {
-  return "Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen überprüft)"_cp;
+const char* Get_Joint_Unchecked_Text(const JointRecord* w) {
+  assert(w && !Checks_Joint_Resistances(w));
+  return w->checkJoint ? "Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen überprüft)"_cp
+                       : "Anschlusstragfähigkeit nicht nachgewiesen (Knotennachweis ausgeschaltet)"_cp;
 }
 
 /* ---- joint rotation ---- */
@@ -259,13 +261,14 @@ FinalVerdict Judge_Final_Result(const JointRecord* w) {
   v.max = Judge_Utilisation(v.largest >= 0 ? Largest_Computed_In(w, v.largest) : 0.0);
   v.incomplete = Find_First_Load_Case(w, Is_Not_Verified) >= 0;
   v.outside = Is_Any_Range_Violated(w);
-  v.rangesOnly = w->checkJoint && !Checks_Joint_Resistances(w);
+  // The welds and cross sections that were checked prove only themselves.
+  v.unchecked = !Checks_Joint_Resistances(w);
   v.rotation = Find_First_Load_Case(w, Has_Failed_Rotation) >= 0;
   v.tolerated = !v.incomplete && Is_Verdict_Tolerated(&v.max, w->print.tolerance);
   v.exceeded = v.max.side == UTILISATION_ABOVE && !v.tolerated;
   v.capacityFailed =
       v.incomplete || v.rotation || v.exceeded || w->failed || Is_Result_Not_Determinable(w->maxUtilisation);
-  v.passed = !v.capacityFailed && !v.outside && !v.rangesOnly;
+  v.passed = !v.capacityFailed && !v.outside && !v.unchecked;
   return v;
 }
 
@@ -362,11 +365,12 @@ int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
   Add_OLI_Space_Before(0.3);
   Print_Maximum(w, &v, file);
   Print_Proof_Incomplete(w, file);
-  // A combination outside a range of validity, and a joint whose ranges
-  // alone were checked, leave the proof not provided, whatever its
-  // numbers; where nothing else failed, those lines are the verdict.
+  // A combination outside a range of validity, and a joint whose
+  // resistances were not checked (its ranges alone, or the joint check
+  // off), leave the proof not provided, whatever its numbers; where
+  // nothing else failed, those lines are the verdict.
   if (v.outside) Print_Verdict(file, Mark_Text_Failed("Gültigkeitsbereich der Tabelle nicht eingehalten"_cp));
-  if (v.rangesOnly) Print_Verdict(file, Mark_Text_Failed(Get_Ranges_Only_Text()));
+  if (v.unchecked) Print_Verdict(file, Mark_Text_Failed(Get_Joint_Unchecked_Text(w)));
   if (v.passed)
     Print_Proof_Passed(w, &v, file);
   else if (v.capacityFailed)

@@ -289,8 +289,8 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
     Write_OLI_Text(file, "%s╬HG╬r) Gültigkeitsbereich der Tabelle nicht eingehalten%s\n"_cp,
                    Get_OLI_Red_On(), Get_OLI_Colour_Off());
   // Its utilisations hold no resistance of the joint.
-  if (joint->checkJoint && !Checks_Joint_Resistances(joint))
-    Write_OLI_Text(file, "%s%s%s\n", Get_OLI_Red_On(), Get_Ranges_Only_Text(), Get_OLI_Colour_Off());
+  if (!Checks_Joint_Resistances(joint))
+    Write_OLI_Text(file, "%s%s%s\n", Get_OLI_Red_On(), Get_Joint_Unchecked_Text(joint), Get_OLI_Colour_Off());
   Set_OLI_Para_Style(4);
   Add_OLI_Space_Before(0.3);
 }

@@ -204,9 +204,12 @@ TEST_F(BatchProof, TheKExampleWithoutItsJointCheckProvesTheBracesSections) {
   EXPECT_NEAR(Joint_Data.maxUtilisation, 0.56338, 1e-4);
 
   const std::string list = "RHSK_01.OLI";
-  EXPECT_TRUE(Has_Line(list, " ╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit  ╬tmax U = 0.563  <  1  "
-                             "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
-  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+  // The sections hold; the joint itself was not proved, and the final
+  // result says so instead of "Nachweis erbracht".
+  EXPECT_TRUE(Has_Line(list, " ╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit  ╬tmax U = 0.563  <  1"_cp));
+  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 230 0 0}╬HAnschlusstragfähigkeit nicht nachgewiesen (Knotennachweis "
+                             "ausgeschaltet) !!╬{C 768}"_cp));
+  EXPECT_EQ(Read_File_Bytes(File(list)).find("Nachweis erbracht"), std::string::npos);
   EXPECT_TRUE(Has_Line(list, " plastischer Spannungsnachweis für  N╬\\Ed╬r = -300.00 kN"_cp));
   EXPECT_TRUE(Has_Line(list, " plastischer Spannungsnachweis für  N╬\\Ed╬r = 300.00 kN"_cp));
   EXPECT_TRUE(Has_Line(list, " Der Hohlprofilknoten wird nicht nachgewiesen  ╬{C 1 230 0 0}╬H!!╬{C 768}"_cp));

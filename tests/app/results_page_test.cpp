@@ -42,6 +42,7 @@ class ResultsPage : public ViewAreaTest {
     slot = Open_Area();
     Joint_Data = JointRecord{};
     Joint_Data.geometry.braceCount = 1;
+    Joint_Data.checkJoint = 1;  // as a new joint has it
   }
   void TearDown() override {
     Joint_Data = JointRecord{};  // the rows are the fixture's
@@ -390,12 +391,15 @@ TEST_F(ResultsPage, TheVerdictUnderTheTableIsTheFinalResults) {
 // A joint whose ranges alone were checked ("NUR Gültigkeitsbereich der
 // Tabellen überprüfen") showed its maximum as a joint proved, and under a
 // failed one only its failure.  It says that the joint's resistance was not
-// proved, 20 pixels below the verdict of what failed, or in its place.
-TEST_F(ResultsPage, AJointWhoseRangesAloneWereCheckedSaysItsResistanceIsNotProved) {
+// proved, 20 pixels below the verdict of what failed, or in its place; so
+// does a joint whose check is off, with that reason.
+TEST_F(ResultsPage, AJointWhoseResistancesWereNotCheckedSaysItsResistanceIsNotProved) {
   const char* const outside = "Gültigkeitsbereich der Tabelle nicht eingehalten (s. Druckliste) !!"_cp;
   const char* const not_proved =
       "Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen überprüft) "
       "(s. Druckliste) !!"_cp;
+  const char* const joint_off = "Anschlusstragfähigkeit nicht nachgewiesen (Knotennachweis ausgeschaltet) "
+                                "(s. Druckliste) !!"_cp;
   const struct {
     const char* what;
     std::vector<double> totals;
@@ -405,7 +409,8 @@ TEST_F(ResultsPage, AJointWhoseRangesAloneWereCheckedSaysItsResistanceIsNotProve
       {"nothing failed", {0.5, 0.9}, 0, 1, {not_proved}},
       {"a range broken", {0.5, 0.9}, 2, 1, {outside, not_proved}},
       {"a maximum above 1", {1.2, 0.5}, 0, 1, {kVerdict, not_proved}},
-      {"the joint not checked at all", {0.5, 0.9}, 0, 0, {}},
+      {"the joint not checked at all", {0.5, 0.9}, 0, 0, {joint_off}},
+      {"the joint not checked, a range broken", {0.5, 0.9}, 1, 0, {outside, joint_off}},
   };
   for (const auto& c : cases) {
     Combinations(c.totals, std::max(c.totals[0], c.totals[1]));

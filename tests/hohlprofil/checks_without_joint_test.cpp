@@ -227,8 +227,9 @@ TEST_F(ChecksWithoutJoint, AKJointsSectionsAndWeldsTakeTheirBracesForces) {
 // The K joint with its welds alone checked: each weld takes its brace's
 // force (U_w = 0.28565 and 0.71412, as above), and with neither the joint
 // nor the cross sections checked there is nothing to hold a weld to in the
-// rotation check, which stays out.  The proof passes at 0.714; without the
-// braces' forces nothing was checked and it had no result at all.
+// rotation check, which stays out.  The welds hold at 0.714 (without the
+// braces' forces nothing was checked and it had no result at all), and the
+// final result says that the joint itself was not proved.
 TEST_F(ChecksWithoutJoint, WeldsAloneTakeTheirBracesForcesAndGovern) {
   K_Joint();
   JointRecord& j = joint_;
@@ -240,10 +241,10 @@ TEST_F(ChecksWithoutJoint, WeldsAloneTakeTheirBracesForcesAndGovern) {
   EXPECT_TRUE(Has_Lines(p, "Bemessungsgr\x94\xE1" "en: N = 300.00 kN\n" + Weld_Check("257.08", "59.79", "0.714"))) << p;
   EXPECT_FALSE(Has(p, "Gelenkrotation")) << p;
   EXPECT_FALSE(Has(p, "Bemessungsgr\x94\xE1" "en: N" + Sub("0,Ed"))) << p;  // no section takes the chord's forces
-  EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.714  <  1  " + kOk +
-                               "\n"))
-      << p;
-  EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kBlueOn + "Nachweis erbracht" + kColourOff + "\n")) << p;
+  // Only a proof that holds ends the line in "ok".
+  EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.714  <  1\n")) << p;
+  EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kJointOff + "\n")) << p;
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
   Expect_No_Joint_Lines(p);
   EXPECT_NEAR(j.maxUtilisation, 0.71412, 0.00001);
 }
@@ -339,10 +340,9 @@ TEST_F(ChecksWithoutJoint, ASpatialKJointsGapSectionTakesItsBracesForces) {
                                  Sub("z,Ed") + " = -176.78 kN, V" + Sub("y,Ed") + " = -176.78 kN\n"))
         << N << p;
   EXPECT_FALSE(Has(p, "Schnitt links") || Has(p, "Schnitt rechts")) << p;
-  EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.807  <  1  " + kOk +
-                               "\n"))
-      << p;
-  EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kBlueOn + "Nachweis erbracht" + kColourOff + "\n")) << p;
+  EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.807  <  1\n")) << p;
+  EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kJointOff + "\n")) << p;
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
   Expect_No_Joint_Lines(p);
 }
 

@@ -72,6 +72,7 @@ class JointTest : public ProfileEnvironment {
       b.angle = 90;
     }
     j.print.resultMode = 1;
+    j.checkJoint = 1;  // as a new joint has it
     loads_.assign(cases, LoadCaseRow{});
     for (LoadCaseRow& row : loads_) row.name[0] = ' ';
     results_.assign(cases, JointResultRecord{});

@@ -50,6 +50,11 @@ inline const std::string kOutside =
 inline const std::string kRangesOnly = kRedOn +
                                        "\xCEH" "Anschlusstragf\x84higkeit nicht nachgewiesen (NUR G\x81ltigkeitsbereich "
                                        "der Tabellen \x81" "berpr\x81" "ft) !!" + kColourOff;
+// The verdict of a proof whose joint check was off: its welds and cross
+// sections prove only themselves.
+inline const std::string kJointOff = kRedOn +
+                                     "\xCEH" "Anschlusstragf\x84higkeit nicht nachgewiesen (Knotennachweis "
+                                     "ausgeschaltet) !!" + kColourOff;
 inline std::string Incomplete(const std::string& cases) {
   return kRedOn + "\xCEHNachweis unvollst\x84ndig: " + cases + " nicht ermittelbar !!" + kColourOff;
 }

@@ -167,7 +167,10 @@ TEST_F(PlatedGapSection, SidePlatesThickenTheWallsOfTheGapSection) {
   EXPECT_TRUE(Has(gap, Part_Verdict("Seitenlamellen", "yps", "103.594", "86.374", "181.97", "355.0", "0.513", true)))
       << gap;
   EXPECT_TRUE(Has(gap, Gap_Verdict("0.989", "0.581", "0.581", true))) << gap;
-  EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
+  // The joint check off: the sections hold, and the proof says that the
+  // joint itself was not proved.
+  EXPECT_FALSE(Has(p, kCapacityFailed)) << p;
+  EXPECT_TRUE(Has(p, kJointOff)) << p;
 }
 
 // A chord plate 16 × 190 × 800 of S235 on the face of the chord RHS 200 ×
@@ -328,7 +331,8 @@ TEST_F(PlatedGapSection, EachPartIsHeldToItsOwnSteelAndNeverAboveTheBareChord) {
     EXPECT_TRUE(Has(gap, Part_Verdict("Gurtlamelle", "ypg", "57.94", "51.12", "105.81", c.fy, c.U, true))) << gap;
     EXPECT_TRUE(Has(gap, Gap_Verdict("0.962", "1.028", "0.962", true))) << gap;
     EXPECT_NEAR(Chord_U(), 29.746 / (38 * std::sqrt(235.0 / 355)), 0.00001) << p;
-    EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
+    EXPECT_FALSE(Has(p, kCapacityFailed)) << p;
+    EXPECT_TRUE(Has(p, kJointOff)) << p;
   }
 }
 
@@ -582,7 +586,10 @@ TEST_F(GapSectionPlates, TheGapCountsThePlatesOfTheTableTheBracesAreVerifiedWith
           << gap;
       EXPECT_TRUE(Has(gap, "min(U╬\\ohne Lamellen╬r, U╬\\mit Lamellen╬r) = min(1.002, 0.540) = 0.540  <  1"_cp)) << gap;
       EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1760 / 1897.12, 1e-5) << p;
-      EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
+      EXPECT_FALSE(Has(p, kCapacityFailed)) << p;
+      // Without the joint check the proof says that the joint was not proved.
+      EXPECT_EQ(Has(p, "Nachweis erbracht"), c.checkJoint == 1) << p;
+      EXPECT_EQ(Has(p, kJointOff), c.checkJoint == 0) << p;
     } else {
       EXPECT_FALSE(Has(gap, " Gurt mit ")) << gap;
       EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1901.42 / 1897.12, 1e-5) << p;

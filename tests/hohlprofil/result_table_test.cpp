@@ -193,24 +193,32 @@ TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
 
 // A joint whose ranges alone were checked ("NUR Gültigkeitsbereich der
 // Tabellen überprüfen") holds no resistance of the joint in its
-// utilisations: the key says so in red, last.  Without the joint check the
-// option checks nothing, and the key says nothing of it.
-TEST_F(ResultTable, TheKeyOfAJointWhoseRangesAloneWereCheckedSaysItsJointIsNotProved) {
-  const std::string said = " " + kRedOn +
-                           "Anschlusstragf\x84higkeit nicht nachgewiesen (NUR G\x81ltigkeitsbereich der Tabellen "
-                           "\x81" "berpr\x81" "ft)" + kColourOff + "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n";
-  for (const int check_joint : {1, 0}) {
-    SCOPED_TRACE(check_joint);
+// utilisations: the key says so in red, last.  A joint whose check is off
+// holds none either, with or without that option, and the key says why.
+TEST_F(ResultTable, TheKeyOfAJointWhoseResistancesWereNotCheckedSaysItsJointIsNotProved) {
+  const std::string tail = kColourOff + "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n";
+  const std::string ranges = " " + kRedOn +
+                             "Anschlusstragf\x84higkeit nicht nachgewiesen (NUR G\x81ltigkeitsbereich der Tabellen "
+                             "\x81" "berpr\x81" "ft)" + tail;
+  const std::string off = " " + kRedOn + "Anschlusstragf\x84higkeit nicht nachgewiesen (Knotennachweis ausgeschaltet)" + tail;
+  const struct {
+    int check_joint, validity_only;
+    const std::string* said;
+  } cases[] = {{1, 1, &ranges}, {0, 1, &off}, {0, 0, &off}, {1, 0, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.check_joint) + " " + std::to_string(c.validity_only));
     JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 1);
     j.results[0].value[RESULT_U_TOTAL] = 0.8;
     j.maxUtilisation = 0.8;
-    j.checkJoint = check_joint;
-    j.validityOnly = 1;
+    j.checkJoint = c.check_joint;
+    j.validityOnly = c.validity_only;
     Test_Proof_Run.work = j;
     const std::string table = Table();
-    ASSERT_GE(table.size(), said.size());
-    EXPECT_EQ(table.substr(table.size() - said.size()) == said, check_joint == 1) << table;
     EXPECT_NE(table.find(" \xCEH*\xCEr) maximale Ausnutzung\n"), std::string::npos);
+    EXPECT_EQ(table.find("nicht nachgewiesen") != std::string::npos, c.said != nullptr) << table;
+    if (!c.said) continue;
+    ASSERT_GE(table.size(), c.said->size());
+    EXPECT_EQ(table.substr(table.size() - c.said->size()), *c.said) << table;
   }
 }
 
