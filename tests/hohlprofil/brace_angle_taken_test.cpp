@@ -173,7 +173,7 @@ TEST_F(BraceAngleTaken, AnAngleTakenAsTypedSaysNothing) {
   }
 }
 
-// The T joint of the numbers, its brace typed at 120° and proved
+// A T joint, its brace typed at 120° and proved
 // at 90° (chord RHS 200 × 200 × 8, brace RHS 100 × 100 × 6, S355, γM5 =
 // 1.0, the chord unloaded, k_n = 1): β = η = 100/200 = 0.5, f_y0·t0² =
 // 355·64 = 22720 N/mm,
