@@ -230,8 +230,7 @@ TEST_F(InputTaken, ReinforcingPlatesThatTheJointDoesNotTakeAreSaidDropped) {
 
 // The spatial T joint with its moments, by hand (chord RHS 200 × 200 × 8,
 // brace RHS 100 × 100 × 6 at 90°, S355, γM5 = 1.0, the chord unloaded,
-// k_n = 1): β = η =
-// 0.5, f_y0·t0² = 355·64 = 22720 N/mm,
+// k_n = 1): β = η = 0.5, f_y0·t0² = 355·64 = 22720 N/mm,
 //   N1,Rd = 22720/0.5·(2·0.5 + 4·0.5^½) = 45440·3.828427 = 173963.7 N,
 //   M_ip,1,Rd = 22720·100·(1/(2·0.5) + 2/0.5^½ + 0.5/0.5)
 //             = 2272000·4.828427 = 10970186 Nmm (10.97 kNm);
