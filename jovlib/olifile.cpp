@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -195,7 +196,8 @@ int Read_Position_File(const char* path) {
   // such as /dev/zero would feed the reader without end.
   int error = 0;
   FILE* file = Host_Open_Regular_File(path, &error);
-  char line[FOLDER_SIZE + 160];
+  // The message names the path and, of a link, its target.
+  char line[2 * PATH_MAX + 400];
   if (!file) {
     // A missing text is no fault: the proof's hints say that its head has
     // no position.  Only a name that is not there at all is missing; a link
@@ -205,8 +207,7 @@ int Read_Position_File(const char* path) {
       Module_File_Context.position_text_missing = true;
       return 1;
     }
-    std::snprintf(line, sizeof line, "Der Positionstext %s %s; er wird nicht gelesen.", path,
-                  Host_Read_Refusal_Text(path, refusal));
+    Host_Format_File_Not_Read(line, sizeof line, "Der Positionstext", path, refusal, 0, "er wird nicht gelesen.");
     Host_Message_Line(line);
     return 1;
   }
