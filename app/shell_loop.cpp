@@ -251,6 +251,10 @@ static void Show_Pass(void) {
   if (Check_Joint_Changed(&Joint_Data)) Show_3D_Button_State(Joint_Data.view3D);
   Draw_Button_Bar(&Main_Button_Bar);
   Set_View_Area_Activity(view, 1);
+  // The input page alone places items by the part in view: a Tab that
+  // scrolls it has the page built for the new position before editing goes
+  // on.
+  Set_View_Area_Scroll_Return(view, s.currentPage == SHELL_PAGE_INPUT);
   Clear_View_Area(view);
   int built_x = 0, built_y = 0;
   Get_View_Area_Scroll_Position(view, &built_x, &built_y);
@@ -500,7 +504,9 @@ int Run_Interactive_Shell(void) {
   int status = STAY;
   while (status == STAY && !sheets_closed) {  // closing the host window discards the input
     Show_Pass();
-    const int code = Edit_Prop_Sheet();
+    // Editing that a Tab took to a field out of view goes on in the page
+    // just built for the position it scrolled to.
+    const int code = View_Area_Edit_Goes_On(view) ? PAGE_EVENT : Edit_Prop_Sheet();
     if (sheets_closed) break;
     Shell_Page_State.returnFlag = 0;
     status = Dispatch(code);

@@ -121,6 +121,8 @@ int Reserve_View_Area_Slot(void) {
   a.handle = VIEW_AREA_RESERVED;
   // Bindings of an earlier owner of the slot would point into its variables.
   a.tracking_flag = a.esc_target = a.enter_target = a.f1_target = nullptr;
+  a.scroll_return = 0;
+  a.go_on = ViewAreaFieldKey{};
   return slot;
 }
 
@@ -272,6 +274,18 @@ void Set_View_Area_Key_Return(int slot, int flag) {
 
 void Set_View_Area_Right_Button_Return(int slot, int flag) {
   if (ScrollableViewArea* a = View_Area_Record(slot)) a->right_button_return = flag;
+}
+
+void Set_View_Area_Scroll_Return(int slot, int flag) {
+  ScrollableViewArea* a = View_Area_Record(slot);
+  if (!a) return;
+  a->scroll_return = flag;
+  if (!flag) a->go_on = ViewAreaFieldKey{};
+}
+
+int View_Area_Edit_Goes_On(int slot) {
+  const ScrollableViewArea* a = View_Area_Record(slot);
+  return a && a->go_on.type != 0 ? 1 : 0;
 }
 
 void Set_View_Area_Hover_Rectangle(int slot, int x0, int y0, int x1, int y1) {

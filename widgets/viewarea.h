@@ -119,6 +119,14 @@ struct ViewAreaItem {
   ViewAreaItem* next;
 };
 
+// A field found again in the items of a later build: its type, the value
+// it is bound to, and how many items of both come before it.
+struct ViewAreaFieldKey {
+  int type;
+  const void* bound;
+  int ordinal;
+};
+
 // One slot of the table.
 struct ScrollableViewArea {
   int left, top, right, bottom;  // window in sheet coordinates, sliders excluded
@@ -131,6 +139,8 @@ struct ScrollableViewArea {
   int active;
   int key_return;           // tracking also ends on any pending key
   int right_button_return;  // tracking also ends on the right button
+  int scroll_return;        // a Tab that scrolls ends the event (Set_View_Area_Scroll_Return)
+  ViewAreaFieldKey go_on;   // the field the next event goes on editing; type 0: none
   int* tracking_flag;       // tracking returns while *flag is nonzero
   int hover_flag;
   int hover_x0, hover_y0, hover_x1, hover_y1;  // content coordinates
@@ -188,6 +198,17 @@ void Set_View_Area_Frame_Flag(int slot, int flag);
 void Set_View_Area_Tracking_Flag(int slot, int* flag);
 void Set_View_Area_Key_Return(int slot, int flag);
 void Set_View_Area_Right_Button_Return(int slot, int flag);
+// For a page that places items by the part of it in view: a Tab or
+// Shift+Tab that moves the editing on to a field out of view scrolls the
+// area to show it and ends the event there (Handle_View_Area_Event returns
+// 1), so that the owner builds the page for the position it then shows;
+// the next Handle_View_Area_Event of the area takes no event and goes on
+// editing that field of the new build.  Off (0) the area scrolls under the
+// page as built, and editing goes on at once.
+void Set_View_Area_Scroll_Return(int slot, int flag);
+// Whether the next Handle_View_Area_Event goes on editing a field without
+// waiting for an event (see Set_View_Area_Scroll_Return).
+int View_Area_Edit_Goes_On(int slot);
 void Set_View_Area_Hover_Rectangle(int slot, int x0, int y0, int x1, int y1);
 // Esc, Enter and F1 of the area (while their user settings switch them on)
 // store the value into the target and make Handle_View_Area_Event return 1.
@@ -300,7 +321,9 @@ void Redraw_View_Area(int slot);
 // --- Events ------------------------------------------------------------------------
 
 // Tracks the mouse in the area until a click or key, then handles it;
-// 1 when a bound value changed or a short key ended the area.
+// 1 when a bound value changed or a short key ended the area.  A field
+// whose editing goes on after a scroll (Set_View_Area_Scroll_Return) is
+// edited at once instead.
 int Handle_View_Area_Event(int slot);
 void Track_View_Area(int slot);
 // A function that the tracking of every area calls before each wait for an

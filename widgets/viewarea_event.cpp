@@ -333,8 +333,9 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
   return r;
 }
 
-// Scrolls the area so that the field that editing moves on to is in view.
-static void Scroll_Field_Into_View(ScrollableViewArea* a, const ViewAreaItem& it) {
+// Scrolls the area so that the field that editing moves on to is in view;
+// true when it moved.
+static bool Scroll_Field_Into_View(ScrollableViewArea* a, const ViewAreaItem& it) {
   const ViewAreaScreen s = View_Area_Screen(a);
   int ew = Field_Width(it);
   if (it.type == VA_FLOAT_FIELD) ew = ew + (ew & 1) + 2;
@@ -344,11 +345,12 @@ static void Scroll_Field_Into_View(ScrollableViewArea* a, const ViewAreaItem& it
   if (s.y0 + it.y0 - ny + 4 >= s.y1) ny = s.y0 + it.y0 + 5 - s.y1;
   if (nx < 0) nx = 0;
   if (ny < 0) ny = 0;
-  if (nx == s.sx && ny == s.sy) return;
+  if (nx == s.sx && ny == s.sy) return false;
   a->scroll_x = nx;
   a->scroll_y = ny;
   Set_Scrollable_Area_PS(View_Area_Sheet_Handle(a), nx, ny);
   Update_View_Area_Sliders(a);
+  return true;
 }
 
 static void Redraw(ScrollableViewArea* a) {
@@ -369,6 +371,45 @@ static ViewAreaItem* Neighbour_Field(ScrollableViewArea* a, ViewAreaItem* it, bo
   return before;
 }
 
+// The value an editable field is bound to, by which a later build's field
+// is known as the same.
+static const void* Bound_Value(const ViewAreaItem& it) {
+  switch (it.type) {
+    case VA_FLOAT_FIELD: return it.real_value;
+    case VA_TEXT_FIELD: return it.text;
+    default: return it.int_value;
+  }
+}
+
+static bool Same_Field(const ViewAreaItem& it, int type, const void* bound) {
+  return it.type == type && Bound_Value(it) == bound;
+}
+
+static ViewAreaFieldKey Field_Key(const ScrollableViewArea* a, const ViewAreaItem& field) {
+  ViewAreaFieldKey key{field.type, Bound_Value(field), 0};
+  for (const ViewAreaItem* it = a->first; it && it != &field; it = it->next)
+    key.ordinal += Same_Field(*it, key.type, key.bound);
+  return key;
+}
+
+static ViewAreaItem* Find_Field(ScrollableViewArea* a, const ViewAreaFieldKey& key) {
+  int ordinal = 0;
+  for (ViewAreaItem* it = a->first; it; it = it->next)
+    if (Same_Field(*it, key.type, key.bound) && ordinal++ == key.ordinal) return it;
+  return nullptr;
+}
+
+// Brings the field that editing moves on to into view.  False when the
+// area moved for it and returns on scrolling: the owner builds the page
+// for the new position first, and the area's next event edits the field
+// of that build; the page as built now is not drawn at the new position.
+static bool Move_On_To(ScrollableViewArea* a, const ViewAreaItem& it) {
+  if (!Scroll_Field_Into_View(a, it)) return true;
+  if (!a->scroll_return) return true;
+  a->go_on = Field_Key(a, it);
+  return false;
+}
+
 // Edits a field and, while its editor asks to go on, the next editable
 // fields after it, or before it.
 static int Edit_Fields_From(ScrollableViewArea* a, ViewAreaItem* it) {
@@ -377,12 +418,24 @@ static int Edit_Fields_From(ScrollableViewArea* a, ViewAreaItem* it) {
     ViewAreaItem* next = Neighbour_Field(a, it, r > 0);
     if (!next) break;
     it = next;
-    Scroll_Field_Into_View(a, *it);
+    if (!Move_On_To(a, *it)) return 1;
     Redraw(a);
     r = Edit_Field(a, *it);
   }
   Redraw(a);
   return 1;
+}
+
+// The field whose editing goes on after the owner built the page for the
+// position a Tab scrolled to.  A build that no longer holds it, or holds
+// it switched off, ends the editing.
+static int Go_On_Editing(ScrollableViewArea* a) {
+  const ViewAreaFieldKey key = a->go_on;
+  a->go_on = ViewAreaFieldKey{};
+  ViewAreaItem* it = Find_Field(a, key);
+  if (!it || !Is_Editable(*it) || getkeymask() == 1) return 0;
+  if (!Move_On_To(a, *it)) return 1;  // the new build placed it elsewhere out of view
+  return Edit_Fields_From(a, it);
 }
 
 // --- Clicks and keys ------------------------------------------------------------------------------------
@@ -452,6 +505,7 @@ static int Short_Key(ScrollableViewArea* a) {
 int Handle_View_Area_Event(int slot) {
   ScrollableViewArea* a = View_Area_Record(slot);
   if (!a) return 0;
+  if (a->go_on.type) return Go_On_Editing(a);
   if (!M_LEFT) Track_View_Area_Mouse(a);
   if (getkeymask() == 1) return 0;
   if (!M_LEFT) return Short_Key(a);

@@ -2,6 +2,7 @@
 // sketch of the joint, stays at the visible top through an edit that
 // shortens the page and after the wheel or the slider moved it, read from
 // the screen.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,15 @@ int Sketch_Panel_Top(void) {
 Point Float_Field_Point(const double* value, int dx, int dy) {
   return Item_Point_Where([&](const ViewAreaItem& it) { return it.type == VA_FLOAT_FIELD && it.real_value == value; },
                           dx, dy);
+}
+
+// The baseline, in page pixels, of the field bound to the value.
+int Field_Baseline(const void* value) {
+  const ScrollableViewArea* a = View_Area_Record(0);
+  for (const ViewAreaItem* it = a ? a->first : nullptr; it; it = it->next)
+    if ((it->type == VA_FLOAT_FIELD && it->real_value == value) || (it->type == VA_TEXT_FIELD && it->text == value))
+      return it->y0;
+  return -1;
 }
 
 // A point on the page's vertical slider, in the middle of its width, at
@@ -163,6 +173,76 @@ TEST_F(ShellRun, AfterThePageSliderMovedTheRightColumnStandsAtTheVisibleTop) {
   EXPECT_TRUE(tick_actions.empty());
   EXPECT_GT(unscrolled, 55);
   const std::vector<std::pair<int, int>> seen = {{266, unscrolled}, {0, unscrolled}};
+  EXPECT_EQ(scrolled_and_top, seen);
+}
+
+// Tab and Shift+Tab that move the editing to a field out of view scroll
+// the page as the wheel does: the page is built for the position it then
+// shows, so that the right column stands at the visible top while the
+// field is edited and after Enter or Esc ended the editing; it had moved
+// with the page, by as much as the page scrolled, until the editing ended.
+// The page's window is 938 pixels high (1024 - 55 above, 14 and the
+// slider's 17 below); a field brought into view from below stands with its
+// baseline 5 pixels above the window's lower edge (scrolled to baseline +
+// 5 - 938), one from above with its baseline 13 pixels below the upper
+// edge (scrolled to baseline - 13).  One wheel step (93 pixels) down,
+// brace 1's angle is clicked and four Tabs go on to brace 2's height,
+// width, wall and angle, each below the fold; the angle typed 50 is kept
+// by Enter.  From there Shift+Tab goes back from the throat of the welds
+// to the grade's designation above the window; "X" typed there is dropped
+// by Esc.
+TEST_F(ShellRun, TabIntoAFieldOutOfViewKeepsTheRightColumnAtTheVisibleTop) {
+  Start_Component();
+  int unscrolled = -1, angle_2 = -1, label = -1;
+  std::vector<std::pair<int, int>> scrolled_and_top;
+  auto look = [&] { scrolled_and_top.push_back({Scrolled(), Sketch_Panel_Top()}); };
+  JointRecord& j = Joint_Data;
+  At_Tick([&] {
+    unscrolled = Sketch_Panel_Top();
+    angle_2 = Field_Baseline(&j.geometry.braces[1].angle);
+    Host_Push_Mouse_Move(300, 600);
+    Host_Push_Wheel(-1);
+    At_Tick([&] {
+      look();
+      const Point angle = Float_Field_Point(&j.geometry.braces[0].angle, 10, -4);
+      ASSERT_LT(angle.y, 55 + 938 - 5);
+      ASSERT_GT(angle_2 - Scrolled(), 938 - 4);  // below the fold
+      Host_Push_Click(angle.x, angle.y);
+      for (int k = 0; k < 4; ++k) Host_Push_Key(9);
+      Host_Push_Keys("50");
+      At_Tick([&] {
+        look();  // brace 2's angle in its editor
+        Host_Push_Key(13);
+        At_Tick([&] {
+          look();
+          EXPECT_EQ(j.geometry.braces[1].angle, 50.0);
+          label = Field_Baseline(j.commonMaterial.label);
+          ASSERT_LT(label - Scrolled(), 13);  // above the window's top
+          const Point throat = Float_Field_Point(&j.weld.throat, 10, -4);
+          ASSERT_GT(throat.y, 55 + 7);
+          Host_Push_Click(throat.x, throat.y);
+          Host_Push_Key(HOST_KEY_SHIFT_TAB);
+          Host_Push_Keys("X");
+          At_Tick([&] {
+            look();  // the designation in its editor
+            Host_Push_Key(27);
+            At_Tick([&] {
+              look();
+              EXPECT_EQ(std::string(j.commonMaterial.label).find('X'), std::string::npos);
+              Leave(false);
+            });
+          });
+        });
+      });
+    });
+  });
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_GT(unscrolled, 55);
+  const int at_angle_2 = angle_2 + 5 - 938, at_label = label - 13;
+  const std::vector<std::pair<int, int>> seen = {{93, unscrolled},         {at_angle_2, unscrolled},
+                                                 {at_angle_2, unscrolled}, {at_label, unscrolled},
+                                                 {at_label, unscrolled}};
   EXPECT_EQ(scrolled_and_top, seen);
 }
 

@@ -317,6 +317,55 @@ TEST_F(ViewAreaEvents, NextFieldIsScrolledIntoView) {
   EXPECT_EQ(y, 605);
 }
 
+// A page that places items by the part of it in view is built again for
+// the position a Tab scrolls it to before the field there is edited: the
+// event ends with the area scrolled (as in the test above: 605) and the
+// text field's value untouched, and the next event of the area edits that
+// field of the new build without waiting, with the keys typed meanwhile.
+// A new build without the field (here, with it switched off) ends the
+// editing, and the keys stay for the sheet.
+TEST_F(ViewAreaEvents, AnAreaThatReturnsOnScrollingGoesOnEditingInItsNextBuild) {
+  for (const int field_on : {1, 0}) {
+    SCOPED_TRACE(field_on ? "the field built again" : "the field switched off");
+    Restart_View_Areas();
+    Host_Reset_State();
+    const int slot = Open_Area(0, 1);
+    Set_View_Area_Scroll_Return(slot, 1);
+    int on = 1;
+    double a = 1.0, b = 2.0;
+    char name[9] = "Knoten  ";
+    auto build = [&](int* name_on) {
+      Clear_View_Area(slot);
+      Add_Float_Field_to_Area(slot, 60, 30, &a, "%8.3f", 0x1003, BLACK_CI, &on);
+      Add_Text_Field_to_Area(slot, 60, 1000, name, 0x1003, BLACK_CI, name_on);
+      Add_Float_Field_to_Area(slot, 60, 1040, &b, "%8.3f", 0x1003, BLACK_CI, &on);
+      Show_View_Area(slot);
+    };
+    build(&on);
+    Host_Push_Click(SX(64), SY(25));
+    Host_Push_Keys("3");
+    Host_Push_Key(9);
+    Host_Push_Keys("K7");
+    Host_Push_Key(13);
+    EXPECT_EQ(View_Area_Edit_Goes_On(slot), 0);
+    EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+    EXPECT_DOUBLE_EQ(a, 3.0);
+    EXPECT_STREQ(name, "Knoten  ");
+    int x = -1, y = -1;
+    Get_View_Area_Scroll_Position(slot, &x, &y);
+    EXPECT_EQ(y, 605);
+    EXPECT_EQ(View_Area_Edit_Goes_On(slot), 1);
+    int field = field_on;
+    build(&field);
+    EXPECT_EQ(Handle_View_Area_Event(slot), field_on);
+    EXPECT_EQ(View_Area_Edit_Goes_On(slot), 0);
+    EXPECT_STREQ(name, field_on ? "K7      " : "Knoten  ");
+    EXPECT_EQ(Host_Events_Pending(), field_on ? 0 : 3);
+    Get_View_Area_Scroll_Position(slot, &x, &y);
+    EXPECT_EQ(y, 605);
+  }
+}
+
 TEST_F(ViewAreaEvents, ShortKeysComeFromTheUserSettings) {
   struct Case {
     const char* name;
