@@ -741,6 +741,7 @@ static void Divide_by_Reduction_Factor(const JointRecord* W, JointResultRecord* 
       if (row->value[field + k] > 0.001) row->value[field + k] *= inverse;
   for (int field : SCALED_JOINT_FIELDS)
     if (row->value[field] > 0.001) row->value[field] *= inverse;
+  assert(row->planes == 0 || row->planes == RESULT_PLANES);
   for (int p = 0; p < row->planes; ++p)
     for (double& U : row->planeBraceTotal[p])
       if (U > 0.001) U *= inverse;

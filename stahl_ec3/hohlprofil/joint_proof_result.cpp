@@ -191,7 +191,8 @@ static void Print_Rotation_Held(const JointRecord* w, int i, int j, double weld,
     Write_OLI_Text(target, "%sU╬\\Lk%d,%d╬r > 1"_cp, separator, i + 1, j + 1);
     separator = ", ";
   }
-  if (w->checkSections && Is_Above_One(parts.section)) Write_OLI_Text(target, "%sU╬\\╠,%d╬r > 1"_cp, separator, j + 1);
+  if (w->checkSections && Is_Above_One(parts.section))
+    Write_OLI_Text(target, "%sU╬\\╠,%d╬r > 1"_cp, separator, j + 1);
   Write_OLI_Text(target, "  %s", Get_Not_OK_Marker());
 }
 

@@ -42,6 +42,22 @@ class DataCheck : public JointTest {
     g->chord = Tube(d0, 8);
     g->braces[0].angle = g->braces[1].angle = 45;
   }
+  // A spatial KT joint of boxes on the chord: braces 1 and 2 alike at 45°
+  // with the gap between them, brace 3 at 90° on the side wall.
+  void Spatial_KT_Joint(const ProfileRecord& chord, const ProfileRecord& pair, double gap,
+                        const ProfileRecord& brace3) {
+    JointGeometryRecord* g = &j.geometry;
+    g->chordKind = g->braceKind = MEMBER_RHS;
+    g->chord = chord;
+    g->jointType = JOINT_KT;
+    g->braceCount = 3;
+    g->spatial = 1;
+    g->gap = gap;
+    g->braces[0].profile = g->braces[1].profile = pair;
+    g->braces[0].angle = g->braces[1].angle = 45;
+    g->braces[2].profile = brace3;
+    g->braces[2].angle = 90;
+  }
   // The T joint made of boxes: a brace 80 × 80 × 5 on a chord 150 × 150 × 8.
   static void Box_Joint(JointRecord* r) {
     r->geometry.chordKind = r->geometry.braceKind = MEMBER_RHS;
@@ -537,19 +553,12 @@ TEST_F(DataCheck, ABraceWiderThanTheChordByAnyAmountIsRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp_Joint();
-    JointGeometryRecord* g = &j.geometry;
-    g->chordKind = g->braceKind = MEMBER_RHS;
-    g->chord = Box(100, 100, 6);
     if (c.spatial_kt) {
-      g->jointType = JOINT_KT;
-      g->braceCount = 3;
-      g->spatial = 1;
-      g->gap = 20;
-      g->braces[0].profile = g->braces[1].profile = Box(40, 40, 4);
-      g->braces[0].angle = g->braces[1].angle = 45;
-      g->braces[2].profile = Box(60, c.size, 5);
-      g->braces[2].angle = 90;
+      Spatial_KT_Joint(Box(100, 100, 6), Box(40, 40, 4), 20, Box(60, c.size, 5));
     } else {
+      JointGeometryRecord* g = &j.geometry;
+      g->chordKind = g->braceKind = MEMBER_RHS;
+      g->chord = Box(100, 100, 6);
       g->braces[0].profile = Box(80, c.size, 5);
     }
     Message_Lines.clear();
@@ -641,17 +650,7 @@ TEST_F(DataCheck, BraceThreeOfASpatialKtJointIsHeldToTheSideWallByItsWidth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp_Joint();
-    JointGeometryRecord* g = &j.geometry;
-    g->chordKind = g->braceKind = MEMBER_RHS;
-    g->chord = Box(c.h0, c.b0, 8);
-    g->jointType = JOINT_KT;
-    g->braceCount = 3;
-    g->spatial = 1;
-    g->gap = 60;
-    g->braces[0].profile = g->braces[1].profile = Box(80, 80, 5);
-    g->braces[0].angle = g->braces[1].angle = 45;
-    g->braces[2].profile = Box(c.h3, c.b3, c.t3);
-    g->braces[2].angle = 90;
+    Spatial_KT_Joint(Box(c.h0, c.b0, 8), Box(80, 80, 5), 60, Box(c.h3, c.b3, c.t3));
     Message_Lines.clear();
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
