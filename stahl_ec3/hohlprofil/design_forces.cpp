@@ -390,6 +390,17 @@ void Merge_Joint_Results_Max(int brace_count, const JointResultRecord* from,
   b[RESULT_U_TOTAL] = Raised_Joint_Utilisation(b[RESULT_U_TOTAL], a[RESULT_U_TOTAL]);
 }
 
+void Copy_Joint_Results(int brace_count, const JointResultRecord* from, JointResultRecord* into) {
+  if (!from || !into) return;
+  const int n = Clamp_Brace_Count(brace_count);
+  for (int k = 0; k < n; ++k) {
+    for (int mode : BRACE_MODES) into->value[mode + k] = from->value[mode + k];
+    into->value[RESULT_U_BRACE_TOTAL + k] = from->value[RESULT_U_BRACE_TOTAL + k];
+  }
+  for (int field : CHORD_CHECKS) into->value[field] = from->value[field];
+  into->value[RESULT_U_TOTAL] = from->value[RESULT_U_TOTAL];
+}
+
 void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRecord* into) {
   if (!from || !into || k < 0 || k >= JOINT_BRACES) return;
   for (int mode : BRACE_MODES) Raise_Joint_Utilisation(&into->value[mode + k], from->value[mode]);

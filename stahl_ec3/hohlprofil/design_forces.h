@@ -75,6 +75,9 @@ void Fold_Joint_Utilisations(int brace_count, JointResultRecord* row);
 // total of a partial computation into the reported row.
 void Merge_Joint_Results_Max(int brace_count, const JointResultRecord* from,
                              JointResultRecord* into);
+// The same values of `from` put into `into` as they stand: a row set back
+// to where a partial computation began.
+void Copy_Joint_Results(int brace_count, const JointResultRecord* from, JointResultRecord* into);
 // Brace 1 of a partial computation (a brace computed alone) into brace
 // position k (0 to 2) of the reported row, with the chord's checks and the
 // total.

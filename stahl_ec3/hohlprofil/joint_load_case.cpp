@@ -489,6 +489,38 @@ static int Check_Plane_On_Other_Face(JointProofRun* run, int i, OLIFile* file) {
   return result;
 }
 
+// The plane of a spatial T, Y or K joint on the face of braces 1 and 2,
+// the case copy prepared for the combination.
+static int Check_First_Plane(JointProofRun* run, int i, OLIFile* file) {
+  if (run->work.geometry.jointType == JOINT_KN) return Check_K_Joint(run, i, file);
+  Make_Plane_Joint(&run->caseCopy);
+  Set_Case_Design_Forces(run, i, file);
+  return Run_Case_Copy(run, i, file, -1);
+}
+
+// A spatial T, Y or K joint whose planes stand on unlike faces of a box
+// chord: each plane computed from the row as it stood before either, so
+// that each leaves its braces' own U_i (the rotation check holds each
+// plane's welds to its own; no rule of one plane reads the other's
+// values), then the row holds the larger of each.
+static int Check_Both_Planes(JointProofRun* run, int i, OLIFile* file) {
+  JointResultRecord* rW = &run->work.results[i];
+  const int braces = run->work.geometry.braceCount;
+  const JointResultRecord start = *rW;
+  int result = Check_First_Plane(run, i, file);
+  const JointResultRecord first = *rW;
+  Copy_Joint_Results(braces, &start, rW);
+  result |= Check_Plane_On_Other_Face(run, i, file);
+  for (int k = 0; k < RESULT_BRACE_POSITIONS; ++k) {
+    const bool in_use = k < braces;
+    rW->planeBraceTotal[0][k] = in_use ? first.value[RESULT_U_BRACE_TOTAL + k] : 0.0;
+    rW->planeBraceTotal[1][k] = in_use ? rW->value[RESULT_U_BRACE_TOTAL + k] : 0.0;
+  }
+  rW->planes = RESULT_PLANES;
+  Merge_Joint_Results_Max(braces, &first, rW);
+  return result;
+}
+
 // The first computation: the case copy as the joint type asks for it.
 static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
   const JointRecord* W = &run->work;
@@ -507,15 +539,7 @@ static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
       Write_OLI_Text(file, "%sräumlicher %s-Knoten  " OLI_ARROW "  nur eine Ebene wird berechnet\n"_cp,
                      OLI_Indent_Prefix, Get_Joint_Type_Print_Name(type));
     }
-    if (faces && (type == JOINT_TY || type == JOINT_KN)) {
-      int result = type == JOINT_KN ? Check_K_Joint(run, i, file) : 0;
-      if (type == JOINT_TY) {
-        Make_Plane_Joint(P);
-        Set_Case_Design_Forces(run, i, file);
-        result = Run_Case_Copy(run, i, file, -1);
-      }
-      return result | Check_Plane_On_Other_Face(run, i, file);
-    }
+    if (faces && (type == JOINT_TY || type == JOINT_KN)) return Check_Both_Planes(run, i, file);
     switch (type) {
       case JOINT_X:
         Make_Plane_Joint(P);
@@ -717,6 +741,10 @@ static void Divide_by_Reduction_Factor(const JointRecord* W, JointResultRecord* 
       if (row->value[field + k] > 0.001) row->value[field + k] *= inverse;
   for (int field : SCALED_JOINT_FIELDS)
     if (row->value[field] > 0.001) row->value[field] *= inverse;
+  assert(row->planes == 0 || row->planes == RESULT_PLANES);
+  for (int p = 0; p < row->planes; ++p)
+    for (double& U : row->planeBraceTotal[p])
+      if (U > 0.001) U *= inverse;
 }
 
 /* ---- the driver ---- */

@@ -199,25 +199,14 @@ static int Brace_Faces(const JointGeometryRecord* g, int k) {
 }
 
 // The brace must not be wider than the face it stands on (a brace on the
-// side wall of a spatial joint not wider than the chord's height there;
-// the last brace of a spatial KT joint, which stands across the chord, not
-// higher either): compared as the numbers are, printed with the digits
-// that show the side.
+// side wall of a spatial joint, as brace 3 of a spatial KT joint, not
+// wider than the chord's height there: its width b across the chord, its
+// height h along it, as the T joint of its plane takes them): compared as
+// the numbers are, printed with the digits that show the side.
 static void Check_Brace_Size(Pass* s, int k) {
   const JointGeometryRecord* g = s->g;
   const int i = k + 1;
   const int faces = Brace_Faces(g, k);
-  const bool across = g->spatial && g->jointType == JOINT_KT && k == Get_Braces_In_Use(g) - 1;
-  if (across && Compare_To_Limit(Chord_Height(g), Brace_Height(g, k)) == LIMIT_BELOW) {
-    LimitNumber c{Chord_Height(g), 1, ""}, b{Brace_Height(g, k), 1, ""};
-    Format_Limit_Numbers(&c, &b, 1);
-    if (s->file)
-      Write_OLI_Text(s->file, "%sFehler: Gurthöhe h╬\\0╬r = %s mm < Strebenhöhe h╬\\%d╬r = %s mm  %s\n"_cp,
-                     OLI_Indent_Prefix, c.text, i, b.text, Get_Failed_Marker());
-    Show_Box(s, "Fehler: Gurthöhe h0 = %s mm < Höhe der Strebe %d h%d = %s mm"_cp, c.text, i, i, b.text);
-    s->result = 1;
-    return;
-  }
   const double brace = Brace_Width(g, k);
   for (const bool wall : {false, true}) {
     if (!(faces & (wall ? 2 : 1))) continue;

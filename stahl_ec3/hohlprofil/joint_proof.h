@@ -81,7 +81,11 @@ void Note_Governing_Load_Case(JointRecord* work, int i);
 // The check that the weld of each brace is not weaker than the joint
 // (EN 1993-1-8, 4.9(6)) for combination i of the working copy: its
 // utilisation is held to the larger of the brace's joint and cross-section
-// utilisations, of those checked (none checked: no check).  jointKnown is
+// utilisations, of those checked (none checked: no check); of a spatial
+// joint whose planes stand on unlike faces of a box chord, to each plane's
+// joint utilisation, a line for each.  A weld within its joint while a
+// utilisation above 1 fails the line says that the rotation condition holds
+// and names what is above 1.  jointKnown is
 // false when the combination's joint check could not form the joint's
 // resistance: then, as for a brace whose joint utilisation is not
 // determinable, the brace's line says so and blames no weld.  Sets the
@@ -109,7 +113,7 @@ bool Is_Any_Range_Violated(const JointRecord* work);
 
 // The first field in which two result rows differ bit for bit (0 to 64 by
 // their numbers, 65 the mark of a broken range of validity, 66 the node's
-// statics); -1 when they are the same.  The printed pass of a combination and its silent pass
+// statics, 67 each plane's brace utilisations); -1 when they are the same.  The printed pass of a combination and its silent pass
 // must leave the same row.
 int Find_Different_Result_Field(const JointResultRecord* a, const JointResultRecord* b);
 // How many printed combinations the debug builds have held to their silent

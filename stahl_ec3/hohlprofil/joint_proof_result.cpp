@@ -109,15 +109,38 @@ const char* Get_Joint_Unchecked_Text(const JointRecord* w) {
 
 /* ---- joint rotation ---- */
 
-// The utilisation brace j's weld is held to: the larger of the brace's
-// joint and cross-section utilisations under its loads, of those that are
-// checked; never the c/t ratio of the section's class, which carries no
-// load, nor the 0 of a joint whose ranges alone were checked.
-static double Rotation_Reference(const JointRecord* w, const JointResultRecord& row, int j) {
-  const double joint = Checks_Joint_Resistances(w) ? row.value[RESULT_U_BRACE_TOTAL + j] : 0.0;
-  const double section = w->checkSections ? row.sectionLoad[j] : 0.0;
-  if (Is_Result_Not_Determinable(joint) || Is_Result_Not_Determinable(section)) return RESULT_NOT_DETERMINABLE;
-  const double u = std::fmax(joint, section);
+// The planes whose braces the rotation check holds apart: two where the
+// row keeps a spatial joint's planes on unlike faces apart, else one.
+static int Rotation_Planes(const JointResultRecord& row) {
+  assert(row.planes == 0 || row.planes == RESULT_PLANES);
+  return row.planes == RESULT_PLANES ? RESULT_PLANES : 1;
+}
+
+// Brace j's joint utilisation in plane p: that plane's own where the row
+// keeps its planes apart, else U_j.
+static double Brace_Joint_Utilisation(const JointResultRecord& row, int p, int j) {
+  return row.planes == RESULT_PLANES ? row.planeBraceTotal[p][j] : row.value[RESULT_U_BRACE_TOTAL + j];
+}
+
+// The joint and cross-section utilisations of brace j in plane p that its
+// weld is held to, of those that are checked (0 of a check that is not):
+// the section's under the brace's loads, never the c/t ratio of its
+// class, which carries no load, nor the 0 of a joint whose ranges alone
+// were checked.
+struct RotationParts {
+  double joint, section;
+};
+
+static RotationParts Rotation_Parts(const JointRecord* w, const JointResultRecord& row, int p, int j) {
+  return {Checks_Joint_Resistances(w) ? Brace_Joint_Utilisation(row, p, j) : 0.0,
+          w->checkSections ? row.sectionLoad[j] : 0.0};
+}
+
+// The utilisation the weld is held to: the larger of the two parts.
+static double Rotation_Reference(const RotationParts& parts) {
+  if (Is_Result_Not_Determinable(parts.joint) || Is_Result_Not_Determinable(parts.section))
+    return RESULT_NOT_DETERMINABLE;
+  const double u = std::fmax(parts.joint, parts.section);
   return u > -0.001 && u < 0.0 ? 0.0 : u;
 }
 
@@ -132,6 +155,14 @@ static void Print_Rotation_Reference(const JointRecord* w, int i, int j, OLIFile
   if (both) Write_OLI_Text(target, ")");
 }
 
+// "Strebe j: " or, of a row that keeps its planes apart, "Strebe j, Ebene
+// p: " with the plane's number as the joint check prints it.
+static void Print_Rotation_Brace(const JointResultRecord& row, int p, int j, OLIFile* target) {
+  Write_OLI_Text(target, "%sStrebe %d", OLI_Indent_Prefix, j + 1);
+  if (Rotation_Planes(row) > 1) Write_OLI_Text(target, ", Ebene %d", p + 1);
+  Write_OLI_Text(target, ": ");
+}
+
 // The number printed so that it stands on the side of 1 that the verdict
 // v on it finds: the judge shows 1.0005 as 1.001, above 1, where three
 // decimals of the number itself read 1.000.
@@ -140,13 +171,37 @@ static void Show_Side_Of_One(LimitNumber* n, const UtilisationVerdict* v) {
     Format_OLI_Fixed(n->text, sizeof n->text, n->value, d);
 }
 
-// Where the joint's resistance that brace j's weld is held to is not known:
-// the combination's joint check could not form it (no family takes the
-// joint, a moment it cannot check), or the brace's own joint utilisation
-// could not be determined.
-static bool Is_Joint_Unknown(const JointRecord* w, const JointResultRecord& row, int j, bool jointKnown) {
-  return Checks_Joint_Resistances(w) &&
-         (!jointKnown || Is_Result_Not_Determinable(row.value[RESULT_U_BRACE_TOTAL + j]));
+static bool Is_Above_One(double u) { return Judge_Utilisation(u).side == UTILISATION_ABOVE; }
+
+// The end of a line whose weld is used no more than its joint while a
+// utilisation on it is above 1: the rotation condition holds, and the
+// line names what fails, "Gelenkrotation eingehalten,  U_Lk,j > 1  nicht
+// ok !!" (the weld's, the joint's and the section's utilisation, each
+// that is above 1), so that it does not read as a failed rotation check.
+static void Print_Rotation_Held(const JointRecord* w, int i, int j, double weld, const RotationParts& parts,
+                                OLIFile* target) {
+  Write_OLI_Text(target, "Gelenkrotation eingehalten, ");
+  const char* separator = " ";
+  assert(Is_Above_One(std::fmax(weld, std::fmax(parts.joint, parts.section))));
+  if (Is_Above_One(weld)) {
+    Write_OLI_Text(target, "%sU╬\\w,%d╬r > 1"_cp, separator, j + 1);
+    separator = ", ";
+  }
+  if (Checks_Joint_Resistances(w) && Is_Above_One(parts.joint)) {
+    Write_OLI_Text(target, "%sU╬\\Lk%d,%d╬r > 1"_cp, separator, i + 1, j + 1);
+    separator = ", ";
+  }
+  if (w->checkSections && Is_Above_One(parts.section))
+    Write_OLI_Text(target, "%sU╬\\╠,%d╬r > 1"_cp, separator, j + 1);
+  Write_OLI_Text(target, "  %s", Get_Not_OK_Marker());
+}
+
+// Where the joint's resistance that brace j's weld is held to in plane p
+// is not known: the combination's joint check could not form it (no
+// family takes the joint, a moment it cannot check), or the brace's own
+// joint utilisation could not be determined.
+static bool Is_Joint_Unknown(const JointRecord* w, const JointResultRecord& row, int p, int j, bool jointKnown) {
+  return Checks_Joint_Resistances(w) && (!jointKnown || Is_Result_Not_Determinable(Brace_Joint_Utilisation(row, p, j)));
 }
 
 int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLevel, bool jointKnown) {
@@ -157,17 +212,23 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
   if (!Checks_Joint_Resistances(w) && !w->checkSections) return 0;
   JointResultRecord& row = w->results[i];
   const int braces = std::min(w->geometry.braceCount, int(JOINT_BRACES));
-  double u[JOINT_BRACES];
-  bool unknown[JOINT_BRACES] = {};
+  // The braces of a spatial joint's two planes share their welds (each
+  // brace's copy has its section, angle, force and throat): the one weld
+  // is held to each plane's joint.
+  const int planes = Rotation_Planes(row);
+  double u[JOINT_BRACES][RESULT_PLANES];
+  bool unknown[JOINT_BRACES][RESULT_PLANES] = {};
   bool any_unknown = false;
   for (int j = 0; j < braces; ++j) {
     const double weld = row.value[RESULT_U_WELD + j];
     if (weld < -0.001 || !std::isfinite(weld)) return 0;
-    unknown[j] = Is_Joint_Unknown(w, row, j, jointKnown);
-    any_unknown |= unknown[j];
-    if (unknown[j]) continue;
-    u[j] = Rotation_Reference(w, row, j);
-    if (u[j] < -0.001 || !std::isfinite(u[j])) return 0;
+    for (int p = 0; p < planes; ++p) {
+      unknown[j][p] = Is_Joint_Unknown(w, row, p, j, jointKnown);
+      any_unknown |= unknown[j][p];
+      if (unknown[j][p]) continue;
+      u[j][p] = Rotation_Reference(Rotation_Parts(w, row, p, j));
+      if (u[j][p] < -0.001 || !std::isfinite(u[j][p])) return 0;
+    }
   }
   const int mode = w->print.resultMode;
   if (target) {
@@ -180,34 +241,44 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
   bool failed = false;
   for (int j = 0; j < braces; ++j) {
     const double weld = row.value[RESULT_U_WELD + j];
-    // Without the joint's resistance the weld is compared with nothing and
-    // blamed for nothing: the combination fails as not determinable.
-    if (unknown[j]) {
+    for (int p = 0; p < planes; ++p) {
+      // Without the joint's resistance the weld is compared with nothing
+      // and blamed for nothing: the combination fails as not determinable.
+      if (unknown[j][p]) {
+        if (!target) continue;
+        Print_Rotation_Brace(row, p, j, target);
+        Write_OLI_Text(target, "U╬\\w,%d╬r = %.3lf,  "_cp, j + 1, Judge_Utilisation(weld).shown);
+        Print_Rotation_Reference(w, i, j, target);
+        Write_OLI_Text(target, " nicht ermittelbar (Anschlusstragfähigkeit unbekannt)\n"_cp);
+        continue;
+      }
+      const double reference = u[j][p];
+      // The weld may not be used more than the joint, by no more than noise.
+      const LimitSide side = Compare_To_Limit(weld, reference);
+      const bool ok = side != LIMIT_ABOVE;
+      failed |= !ok;
       if (!target) continue;
-      Write_OLI_Text(target, "%sStrebe %d: U╬\\w,%d╬r = %.3lf,  "_cp, OLI_Indent_Prefix, j + 1, j + 1,
-                     Judge_Utilisation(weld).shown);
+      LimitNumber w_text{weld, 3, ""}, u_text{reference, 3, ""};
+      Format_Limit_Numbers(&w_text, &u_text, 1);
+      // The weld as strong as its joint is no "ok" beside a utilisation
+      // that fails by itself: the larger of the two is judged as every line
+      // is, and printed as it is judged.
+      const UtilisationVerdict larger = Judge_Utilisation(std::fmax(weld, reference));
+      if (weld >= reference) Show_Side_Of_One(&w_text, &larger);
+      if (reference >= weld) Show_Side_Of_One(&u_text, &larger);
+      const char* sign = side == LIMIT_ON ? "=" : side == LIMIT_BELOW ? "<" : Get_Failed_LE_Sign();
+      Print_Rotation_Brace(row, p, j, target);
+      Write_OLI_Text(target, "U╬\\w,%d╬r = %s  %s  "_cp, j + 1, w_text.text, sign);
       Print_Rotation_Reference(w, i, j, target);
-      Write_OLI_Text(target, " nicht ermittelbar (Anschlusstragfähigkeit unbekannt)\n"_cp);
-      continue;
+      Write_OLI_Text(target, " = %s  ", u_text.text);
+      if (!ok)
+        Write_OLI_Text(target, "%s", Get_Not_OK_Marker());
+      else if (larger.side == UTILISATION_ABOVE)
+        Print_Rotation_Held(w, i, j, weld, Rotation_Parts(w, row, p, j), target);
+      else
+        Write_OLI_Text(target, "%s", Get_Verdict_Marker(&larger));
+      Write_OLI_Text(target, "\n");
     }
-    // The weld may not be used more than the joint, by no more than noise.
-    const LimitSide side = Compare_To_Limit(weld, u[j]);
-    const bool ok = side != LIMIT_ABOVE;
-    failed |= !ok;
-    if (!target) continue;
-    LimitNumber w_text{weld, 3, ""}, u_text{u[j], 3, ""};
-    Format_Limit_Numbers(&w_text, &u_text, 1);
-    // The weld as strong as its joint is no "ok" beside a utilisation that
-    // fails by itself: the larger of the two is judged as every line is,
-    // and printed as it is judged.
-    const UtilisationVerdict larger = Judge_Utilisation(std::fmax(weld, u[j]));
-    if (weld >= u[j]) Show_Side_Of_One(&w_text, &larger);
-    if (u[j] >= weld) Show_Side_Of_One(&u_text, &larger);
-    const char* sign = side == LIMIT_ON ? "=" : side == LIMIT_BELOW ? "<" : Get_Failed_LE_Sign();
-    Write_OLI_Text(target, "%sStrebe %d: U╬\\w,%d╬r = %s  %s  "_cp, OLI_Indent_Prefix, j + 1, j + 1,
-                   w_text.text, sign);
-    Print_Rotation_Reference(w, i, j, target);
-    Write_OLI_Text(target, " = %s  %s\n", u_text.text, ok ? Get_Verdict_Marker(&larger) : Get_Not_OK_Marker());
   }
   row.rotationOk = failed ? -1 : any_unknown ? 0 : 1;
   if (failed && target && mode > 0)

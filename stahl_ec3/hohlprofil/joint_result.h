@@ -20,6 +20,8 @@ enum { JOINT_RESULT_FIELDS = 65 };
 enum { JOINT_CHORD_BRACE_TERMS = 4 };
 // The brace positions of the per-brace groups.
 enum { RESULT_BRACE_POSITIONS = 3 };
+// The planes of a spatial joint that a row keeps apart.
+enum { RESULT_PLANES = 2 };
 
 enum JointResultField {
   RESULT_K_TRANSFORMED = 0,     // int: braces 1 and 2 exchanged by the K-joint transformation
@@ -215,6 +217,14 @@ struct JointResultRecord {
   // (stress or resistance), without the c/t ratio of its class that field
   // RESULT_U_SECTION carries as well: what a weld is held to.
   double sectionLoad[RESULT_BRACE_POSITIONS];
+  // Not numbered: of a spatial T, Y or K joint whose planes stand on two
+  // unlike faces of a box chord (planes 2), each plane's U_i of its
+  // braces, divided by µ as U_i is: plane 0 on the face of braces 1 and 2,
+  // plane 1 on the other.  U_i holds the larger of the two; the rotation
+  // check holds the weld, which both planes' braces share, to each plane's
+  // own.  planes 0: the braces stand in one plane, or the faces are alike.
+  int planes;
+  double planeBraceTotal[RESULT_PLANES][RESULT_BRACE_POSITIONS];
 };
 
 // The mark of a check whose resistance could not be determined, and the

@@ -182,7 +182,9 @@ TEST_F(ChecksWithoutJoint, ATJointsBraceSectionTakesItsForceWithItsMoment) {
 //     σ⊥ = σ_w·sin 22.5° = 23.92 and 59.79 N/mm² (the heel at 135°:
 //     σ_w·sin 67.5°/259.2 = 0.2228 and 0.5569, the sides σ_w·√2/360 =
 //     0.2455 and 0.6138, both below);
-//   each weld within its brace's section: 0.286 < 0.336, 0.714 < 1.050.
+//   each weld within its brace's section: 0.286 < 0.336, 0.714 < 1.050;
+//   brace 2's line says that the rotation holds and that its section's
+//   1.050 is above 1.
 // Brace 2 fails: the proof is not provided.  Without the joint check the
 // braces took no force: brace 2 and the welds went unchecked and the proof
 // passed at the chord's 0.234.
@@ -217,7 +219,7 @@ TEST_F(ChecksWithoutJoint, AKJointsSectionsAndWeldsTakeTheirBracesForces) {
   EXPECT_TRUE(Has_Lines(p, "Bemessungsgr\x94\xE1" "en: N = 300.00 kN\n" + Weld_Check("257.08", "59.79", "0.714"))) << p;
   EXPECT_TRUE(Has_Lines(p, "Strebe 1: U" + Sub("w,1") + " = 0.286  <  U" + Sub(kSigma + ",1") + " = 0.336  " +
                                kOk + "\nStrebe 2: U" + Sub("w,2") + " = 0.714  <  U" + Sub(kSigma + ",2") +
-                               " = 1.050  " + kNotOk + "\n"))
+                               " = 1.050  Gelenkrotation eingehalten,  U" + Sub(kSigma + ",2") + " > 1  " + kNotOk + "\n"))
       << p;
   Expect_Failed_Final_Result(p, "", "1.050");
   Expect_No_Joint_Lines(p);
@@ -279,7 +281,7 @@ TEST_F(ChecksWithoutJoint, AJointWhoseRangesAloneAreCheckedHoldsItsWeldsToNoJoin
       EXPECT_EQ(j.results[0].rotationOk, 1);  // each weld within its section; brace 2 fails by its own
       EXPECT_TRUE(Has_Lines(p, "Strebe 1: U" + Sub("w,1") + " = 0.286  <  U" + Sub(kSigma + ",1") + " = 0.336  " +
                                    kOk + "\nStrebe 2: U" + Sub("w,2") + " = 0.714  <  U" + Sub(kSigma + ",2") +
-                                   " = 1.050  " + kNotOk + "\n"))
+                                   " = 1.050  Gelenkrotation eingehalten,  U" + Sub(kSigma + ",2") + " > 1  " + kNotOk + "\n"))
           << p;
       Expect_Failed_Final_Result(p, "", "1.050");
     } else {

@@ -42,6 +42,22 @@ class DataCheck : public JointTest {
     g->chord = Tube(d0, 8);
     g->braces[0].angle = g->braces[1].angle = 45;
   }
+  // A spatial KT joint of boxes on the chord: braces 1 and 2 alike at 45°
+  // with the gap between them, brace 3 at 90° on the side wall.
+  void Spatial_KT_Joint(const ProfileRecord& chord, const ProfileRecord& pair, double gap,
+                        const ProfileRecord& brace3) {
+    JointGeometryRecord* g = &j.geometry;
+    g->chordKind = g->braceKind = MEMBER_RHS;
+    g->chord = chord;
+    g->jointType = JOINT_KT;
+    g->braceCount = 3;
+    g->spatial = 1;
+    g->gap = gap;
+    g->braces[0].profile = g->braces[1].profile = pair;
+    g->braces[0].angle = g->braces[1].angle = 45;
+    g->braces[2].profile = brace3;
+    g->braces[2].angle = 90;
+  }
   // The T joint made of boxes: a brace 80 × 80 × 5 on a chord 150 × 150 × 8.
   static void Box_Joint(JointRecord* r) {
     r->geometry.chordKind = r->geometry.braceKind = MEMBER_RHS;
@@ -513,8 +529,9 @@ TEST_F(DataCheck, ABraceWiderThanTheChordIsAnInputError) {
 // Wider by less than a thousandth of a millimetre, beyond the file's
 // precision: a box brace 100.0009 wide on a box chord 100 wide is refused,
 // its width with the digits that show the side; as wide as the chord it
-// stands.  Brace 3 of a spatial KT joint stands across the chord: its
-// height against the chord's, 100.0009 on 100 refused alike.
+// stands.  Brace 3 of a spatial KT joint stands on the chord's side wall:
+// its width across the chord against the chord's height there, 100.0009
+// on 100 refused alike.
 TEST_F(DataCheck, ABraceWiderThanTheChordByAnyAmountIsRefused) {
   const struct {
     const char* what;
@@ -527,28 +544,21 @@ TEST_F(DataCheck, ABraceWiderThanTheChordByAnyAmountIsRefused) {
        "Fehler: Gurtbreite b" + Sub("0") + " = 100.000 mm < Strebenbreite b" + Sub("1") + " = 100.001 mm  " +
            kFailed + "\n",
        "Fehler: Gurtbreite b0 = 100.000 mm < Breite der Strebe 1 b1 = 100.001 mm"},
-      {"spatial KT as high", true, 100.0, "", ""},
-      {"spatial KT higher", true, 100.0009,
-       "Fehler: Gurth\x94he h" + Sub("0") + " = 100.000 mm < Strebenh\x94he h" + Sub("3") + " = 100.001 mm  " +
+      {"spatial KT as wide", true, 100.0, "", ""},
+      {"spatial KT wider", true, 100.0009,
+       "Fehler: Gurth\x94he h" + Sub("0") + " = 100.000 mm < Strebenbreite b" + Sub("3") + " = 100.001 mm  " +
            kFailed + "\n",
-       "Fehler: Gurth\x94he h0 = 100.000 mm < H\x94he der Strebe 3 h3 = 100.001 mm"},
+       "Fehler: Gurth\x94he h0 = 100.000 mm < Breite der Strebe 3 b3 = 100.001 mm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp_Joint();
-    JointGeometryRecord* g = &j.geometry;
-    g->chordKind = g->braceKind = MEMBER_RHS;
-    g->chord = Box(100, 100, 6);
     if (c.spatial_kt) {
-      g->jointType = JOINT_KT;
-      g->braceCount = 3;
-      g->spatial = 1;
-      g->gap = 20;
-      g->braces[0].profile = g->braces[1].profile = Box(40, 40, 4);
-      g->braces[0].angle = g->braces[1].angle = 45;
-      g->braces[2].profile = Box(c.size, 60, 5);
-      g->braces[2].angle = 90;
+      Spatial_KT_Joint(Box(100, 100, 6), Box(40, 40, 4), 20, Box(60, c.size, 5));
     } else {
+      JointGeometryRecord* g = &j.geometry;
+      g->chordKind = g->braceKind = MEMBER_RHS;
+      g->chord = Box(100, 100, 6);
       g->braces[0].profile = Box(80, c.size, 5);
     }
     Message_Lines.clear();
@@ -611,6 +621,52 @@ TEST_F(DataCheck, ABraceOnTheSideWallOfASpatialJointIsComparedWithTheChordsHeigh
                                     " = 120.0 mm  " + kFailed + "\n"));
     EXPECT_EQ(Message_Lines, std::vector<std::string>{"Fehler: Gurth\x94he h0 = 100.0 mm < Breite der Strebe " + n +
                                                       " b" + n + " = 120.0 mm"});
+  }
+}
+
+// Brace 3 of a spatial KT joint stands on the chord's side wall, the T
+// joint of its own plane: its width across the chord is held to the wall's
+// width, the chord's height h0, as a spatial T or X joint's brace there,
+// and its height along the chord to nothing (before, its height was held
+// to h0 and its width too):
+//   chord RHS 100 (h0) × 300 × 8, brace 3 RHS 120 (along) × 80 (across) ×
+//     5: 80 < 100, it stands (before refused "Gurthöhe h0 = 100.0 mm <
+//     Strebenhöhe h3 = 120.0 mm");
+//   chord RHS 120 × 200 × 8, brace 3 100 (along) × 150 (across) × 6: b3/h0
+//     = 150/120 = 1.250, refused on the 120 mm wall, though it would fit
+//     the 200 mm face of braces 1 and 2;
+//   brace 3 120 × 120 × 6 on the 120 mm wall: as wide as the wall, it
+//     stands.
+TEST_F(DataCheck, BraceThreeOfASpatialKtJointIsHeldToTheSideWallByItsWidth) {
+  const struct {
+    const char* what;
+    double h0, b0, h3, b3, t3;
+    bool refused;
+  } cases[] = {
+      {"longer than the wall is wide", 100, 300, 120, 80, 5, false},
+      {"wider than the wall", 120, 200, 100, 150, 6, true},
+      {"as wide as the wall", 120, 200, 120, 120, 6, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp_Joint();
+    Spatial_KT_Joint(Box(c.h0, c.b0, 8), Box(80, 80, 5), 60, Box(c.h3, c.b3, c.t3));
+    Message_Lines.clear();
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(Has(text, "Strebenh\x94he"));
+    if (!c.refused) {
+      EXPECT_EQ(result, 0);
+      EXPECT_FALSE(Has(text, "Strebenbreite"));
+      EXPECT_TRUE(Message_Lines.empty());
+      continue;
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Has_Lines(text, "Fehler: Gurth\x94he h" + Sub("0") + " = 120.0 mm < Strebenbreite b" + Sub("3") +
+                                    " = 150.0 mm  " + kFailed + "\n"));
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{"Fehler: Gurth\x94he h0 = 120.0 mm < Breite der Strebe 3 b3 = "
+                                                      "150.0 mm"});
   }
 }
 

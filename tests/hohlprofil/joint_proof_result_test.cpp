@@ -390,34 +390,43 @@ TEST_F(ProofResult, TheRotationCheckHoldsAWeldToItsBracesLoadsNeverToAClassRatio
 // A weld that passes is still judged as every utilisation is: no "ok"
 // beside a weld or a joint utilisation that shows above 1.000, while the
 // rotation flag and the result stay the check's own (no "unterschreiten").
+// Where the weld holds and a utilisation above 1 is what fails, the line
+// says that the rotation condition holds and names each utilisation above
+// 1 (before it read "… < max(…) = 1.200  nicht ok !!", a failed rotation
+// check by its look).
 TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
   const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
+  const std::string weld = "U" + Sub("w,1") + " > 1", joint = "U" + Sub("Lk1,1") + " > 1";
   struct Case {
     const char* what;
     double weld, joint;
     bool passes, ok;
     std::string weld_text, sign, joint_text;
+    std::string above;  // of a weld that holds: the utilisations above 1
   } cases[] = {
-      {"equal", 0.5, 0.5, true, true, "0.500", "=", "0.500"},
-      {"within noise", 0.5 * (1 + 1e-12), 0.5, true, true, "0.500", "=", "0.500"},
+      {"equal", 0.5, 0.5, true, true, "0.500", "=", "0.500", ""},
+      {"within noise", 0.5 * (1 + 1e-12), 0.5, true, true, "0.500", "=", "0.500", ""},
       // 0.4999 and 0.5001 read 0.500 with three decimals
-      {"just below", 0.4999, 0.5, true, true, "0.4999", "<", "0.500"},
-      {"just above", 0.5001, 0.5, false, false, "0.5001", red_greater, "0.500"},
+      {"just below", 0.4999, 0.5, true, true, "0.4999", "<", "0.500", ""},
+      {"just above", 0.5001, 0.5, false, false, "0.5001", red_greater, "0.500", ""},
       // once printed "0.124 = 0.123 ok": 0.00002 lay within a slack of 0.0001
-      {"0.12351 on 0.12349", 0.12351, 0.12349, false, false, "0.124", red_greater, "0.123"},
+      {"0.12351 on 0.12349", 0.12351, 0.12349, false, false, "0.124", red_greater, "0.123", ""},
       // 0.25 + 2^-16 = 0.2500152587890625: the fifth decimal shows it
-      {"0.25 + 2^-16 on 0.25", 0.25 + 1.0 / 65536, 0.25, false, false, "0.25002", red_greater, "0.250"},
+      {"0.25 + 2^-16 on 0.25", 0.25 + 1.0 / 65536, 0.25, false, false, "0.25002", red_greater, "0.250", ""},
       // once printed "1.194 < 1.257 ok": the weld fails by itself
-      {"failing weld below a failing joint", 1.194, 1.257, true, false, "1.194", "<", "1.257"},
+      {"failing weld below a failing joint", 1.194, 1.257, true, false, "1.194", "<", "1.257", weld + ", " + joint},
       // the weld holds, the joint it is compared with does not
-      {"weld within, joint above 1", 0.9, 1.2, true, false, "0.900", "<", "1.200"},
+      {"weld within, joint above 1", 0.9, 1.2, true, false, "0.900", "<", "1.200", joint},
       // 1.0004 shows 1.000, 1.0006 shows 1.001
-      {"both at 1.000 as shown", 1.0004, 1.0004, true, true, "1.000", "=", "1.000"},
-      {"joint at 1.001 as shown", 0.5, 1.0006, true, false, "0.500", "<", "1.001"},
+      {"both at 1.000 as shown", 1.0004, 1.0004, true, true, "1.000", "=", "1.000", ""},
+      {"joint at 1.001 as shown", 0.5, 1.0006, true, false, "0.500", "<", "1.001", joint},
       // 1.0005 shows 1.001 to the judge, while "%.3lf" of it reads 1.000:
       // the line prints the digits that show it above 1
-      {"joint on a half thousandth", 0.5, 1.0005, true, false, "0.500", "<", "1.0005"},
-      {"weld and joint on a half thousandth", 1.0005, 1.0005, true, false, "1.0005", "=", "1.0005"},
+      {"joint on a half thousandth", 0.5, 1.0005, true, false, "0.500", "<", "1.0005", joint},
+      {"weld and joint on a half thousandth", 1.0005, 1.0005, true, false, "1.0005", "=", "1.0005",
+       weld + ", " + joint},
+      // the weld above its joint and both above 1: the rotation fails
+      {"failing weld above a failing joint", 1.3, 1.2, false, false, "1.300", red_greater, "1.200", ""},
   };
   for (const Case& c : cases) {
     JointRecord j = With_Totals({c.joint});
@@ -431,11 +440,49 @@ TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
         Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2, true); });
     EXPECT_EQ(failed, c.passes ? 0 : 1) << c.what;
     EXPECT_EQ(row.rotationOk, c.passes ? 1 : -1) << c.what;
+    const std::string end = c.ok ? kOk : c.passes ? "Gelenkrotation eingehalten,  " + c.above + "  " + kNotOk : kNotOk;
     EXPECT_TRUE(Has_Lines(printed, "Strebe 1: U" + Sub("w,1") + " = " + c.weld_text + "  " + c.sign +
                                        "  max(U" + Sub("Lk1,1") + ",U" + Sub("\xCC,1") + ") = " +
-                                       c.joint_text + "  " + (c.ok ? kOk : kNotOk) + "\n"))
+                                       c.joint_text + "  " + end + "\n"))
         << c.what << printed;
     EXPECT_EQ(printed.find("unterschreiten") == std::string::npos, c.passes) << c.what;
+    EXPECT_EQ(printed.find("eingehalten") == std::string::npos, c.ok || !c.passes) << c.what;
+  }
+}
+
+// Where the weld holds, the utilisation above 1 that the line names is
+// the one above 1 of the two it is held to: the cross section's under its
+// loads (1.05 beside a joint of 0.8), or both; with the joint alone
+// checked (U_Lk,1 = 1.2) the joint's.
+TEST_F(ProofResult, TheRotationLineNamesTheUtilisationAbove1ThatFails) {
+  const std::string sigma = "U" + Sub("\xCC,1") + " > 1", joint = "U" + Sub("Lk1,1") + " > 1";
+  const struct {
+    const char* what;
+    bool sections;
+    double joint, section;
+    std::string reference, above;
+  } cases[] = {
+      {"section above 1", true, 0.8, 1.05, "max(U" + Sub("Lk1,1") + ",U" + Sub("\xCC,1") + ") = 1.050", sigma},
+      {"both above 1", true, 1.1, 1.05, "max(U" + Sub("Lk1,1") + ",U" + Sub("\xCC,1") + ") = 1.100",
+       joint + ", " + sigma},
+      {"joint alone checked", false, 1.2, 0, "U" + Sub("Lk1,1") + " = 1.200", joint},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = With_Totals({std::fmax(c.joint, c.section)});
+    j.checkJoint = j.checkWelds = 1;
+    j.checkSections = c.sections;
+    JointResultRecord& row = j.results[0];
+    row.value[RESULT_U_BRACE_TOTAL] = c.joint;
+    row.value[RESULT_U_SECTION] = row.sectionLoad[0] = c.section;
+    row.value[RESULT_U_WELD] = 0.7;
+    int failed = -1;
+    const std::string printed = Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2, true); });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(row.rotationOk, 1);
+    EXPECT_TRUE(Has_Lines(printed, "Strebe 1: U" + Sub("w,1") + " = 0.700  <  " + c.reference +
+                                       "  Gelenkrotation eingehalten,  " + c.above + "  " + kNotOk + "\n"))
+        << printed;
   }
 }
 

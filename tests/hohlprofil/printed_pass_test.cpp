@@ -423,7 +423,7 @@ TEST_F(PrintedPass, TheDebugBuildsOfTheTestsHoldEveryPrintedCombinationToItsSile
 }
 
 // Rows that differ in one bit, the sign of a zero, are told apart; so are
-// the flags beside the numbered fields.
+// the flags and values beside the numbered fields.
 TEST_F(PrintedPass, TwoRowsAreComparedBitForBit) {
   JointResultRecord a{}, b{};
   EXPECT_EQ(Find_Different_Result_Field(&a, &b), -1);
@@ -438,6 +438,13 @@ TEST_F(PrintedPass, TwoRowsAreComparedBitForBit) {
   b = a;
   b.validityViolated = 1;
   EXPECT_EQ(Find_Different_Result_Field(&a, &b), RESULT_ROTATION + 1);
+  // each plane's brace utilisations, which the rotation check reads
+  b = a;
+  b.planeBraceTotal[1][0] = 0.5;
+  EXPECT_EQ(Find_Different_Result_Field(&a, &b), RESULT_ROTATION + 3);
+  b = a;
+  b.planes = RESULT_PLANES;
+  EXPECT_EQ(Find_Different_Result_Field(&a, &b), RESULT_ROTATION + 3);
 }
 
 // The first UTF-8 sequence of two bytes or more in the text (a lead byte

@@ -293,6 +293,42 @@ TEST_F(ProofVerdict, AFailedJointRotationIsTheVerdictAndItsCombinationIsPrintedI
   EXPECT_EQ(Final_Result_Lines(Proof()).at(0), Maximum(" [Lk 1]", " = 0.804  <  1  " + kOk));
 }
 
+// The same tube T joint (a = 3 mm) where the joint's resistance is what
+// fails and the weld holds, N0 = -600 kN (k_p = 0.766908, N1,Rd = 0.766908
+// ·243.310 = 186.596 kN):
+//   Lk 1: N1 = -200 kN, U = 200/186.596 = 1.071833, U_w = √2·200 000/
+//     837.863/360 = √2·238.703/360 = 0.937712 < 1.072;
+//   Lk 2: N1 = -250 kN, U = 250/186.596 = 1.339792, U_w = √2·298.378/360
+//     = 1.172140 < 1.340, the weld above 1 as well.
+// The rotation lines say that the rotation condition holds and name what
+// is above 1 (before: "Uw,1 = 0.938 < ULk1,1 = 1.072 nicht ok !!", which
+// reads as a failed rotation check); the final result fails by the
+// maximum and names no rotation check.
+TEST_F(ProofVerdict, AJointAbove1WithItsWeldWithinIsNoFailedRotation) {
+  JointRecord& j = joint_;
+  Weak_Weld_Joint();
+  j.loads[0].N1 = -200e3;
+  j.loads[1].N0l = j.loads[1].N0r = -600e3;
+  j.loads[1].N1 = -250e3;
+  j.print.resultMode = PRINT_RESULTS_DETAILED;
+  const std::string p = Proof();
+  const std::string held = "  Gelenkrotation eingehalten,  ";
+  EXPECT_TRUE(Has_Lines(p, "Strebe 1: U" + Sub("w,1") + " = 0.938  <  U" + Sub("Lk1,1") + " = 1.072" + held + "U" +
+                               Sub("Lk1,1") + " > 1  " + kNotOk + "\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "Strebe 1: U" + Sub("w,1") + " = 1.172  <  U" + Sub("Lk2,1") + " = 1.340" + held + "U" +
+                               Sub("w,1") + " > 1, U" + Sub("Lk2,1") + " > 1  " + kNotOk + "\n"))
+      << p;
+  EXPECT_EQ(joint_.results[0].rotationOk, 1);
+  EXPECT_EQ(joint_.results[1].rotationOk, 1);
+  EXPECT_EQ(p.find("unterschreiten"), std::string::npos) << p;
+  const std::vector<std::string> final = Final_Result_Lines(p);
+  ASSERT_GE(final.size(), 2u) << p;
+  EXPECT_EQ(final[0], Maximum(" [Lk 2]", " = 1.340  " + kRedGreaterSign + "  1  " + kNotOk)) << p;
+  EXPECT_EQ(final[1], "\xCE" "B" + kCapacityFailed) << p;
+  EXPECT_EQ(p.find("Kontrolle der Gelenkrotation in"), std::string::npos) << p;
+}
+
 // Where the joint's resistance cannot be formed, the rotation check holds
 // the weld to nothing: RHS brace 100 × 100 × 5 at 60° on the chord RHS
 // 200 × 200 × 8, S235, N1 = -100 kN and M_ip,1 = 5 kNm, whose moment

@@ -222,6 +222,100 @@ TEST_F(SpatialJointFaces, ASpatialKtJointsBrace3StandsOnTheSideWall) {
   }
 }
 
+// Brace 3 of a spatial KT joint longer along the chord than the side wall
+// is wide: chord RHS 100 (h0) × 300 × 8 S355, braces 1 and 2 80 × 80 × 5
+// at 45° without force, brace 3 RHS 120 (along the chord) × 80 (across)
+// × 5 at 90° on the 100 mm wall, N3 = +300 kN.  Its T joint there takes
+// the wall as its face: β = 80/100 = 0.8, η = 120/100 = 1.2 (Table 7.11,
+// β ≤ 0.85, chord face alone), k_n = 1:
+//   N3,Rd = 355·8²/((1 - 0.8)·sin 90°)·(2·1.2/sin 90° + 4·√0.2) = 113600·
+//   (2.4 + 1.788854) = 475.854 kN, U3 = 300/475.854/0.9 = 0.700495.
+// (Before, the data check refused it: "Gurthöhe h0 = 100.0 mm <
+// Strebenhöhe h3 = 120.0 mm".)
+TEST_F(SpatialJointFaces, ASpatialKtJointsBrace3StandsOnTheWallByItsWidth) {
+  Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(100, 300, 8, GRADE_S355)), 1);
+  Brace(0, Computed(Box(80, 80, 5, GRADE_S355)), 45);
+  Brace(1, Computed(Box(80, 80, 5, GRADE_S355)), 45);
+  Brace(2, Computed(Box(120, 80, 5, GRADE_S355)), 90);
+  joint_.geometry.gap = 60;
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.geometry.spatial = 1;
+  joint_.geometry.spatialAngle = 90;
+  Loads(0, 0, 0, 0, 300e3);
+  const std::string p = Detailed_Proof();
+  EXPECT_FALSE(Has(p, "Strebenh\x94he")) << p;
+  EXPECT_TRUE(Has_Lines(p, Face_Line("KT", "Strebe 3", "100.0", "300.0"))) << p;
+  EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 2), 0.700495, 2e-6);
+}
+
+// The rotation check holds the weld of each brace to each plane's own
+// joint utilisation: the brace's copy in the second plane has its section,
+// angle, force and throat, so one weld utilisation stands against both.
+// Welds checked (S355: f_u = 490, β_w = 0.9, γM2 = 1.25, f_1w,d = 490/
+// (0.9·1.25) = 435.556 N/mm², f_2w,d = 0.9·490/1.25 = 352.8 N/mm²), the
+// weld of brace RHS 80 × 80 × 5 four fillets 80 long, σ_w = N/ΣA_w, at an
+// opening angle ψ: σ_1,w = σ_w·√(2 + cos ψ), σ_2,w = σ_w·sin(ψ/2).
+//   K joint, gap 60 mm, N1 = -300, N2 = +300 kN, a = 5 mm: ΣA_w = 1600
+//   mm², σ_w = 187.5 N/mm², at the heel (ψ = 45°) U_w = 187.5·1.645329/
+//   435.556 = 0.708289 (σ_2,w/f_2w,d = 71.75/352.8 = 0.203).  The gap
+//   carries 2·300·cos 45° = 424.264 kN, n = 424264/4864/355 = 0.245705,
+//   k_n = 1 on both faces (1.3 - 0.4·0.245705/0.666667 and /0.4 exceed 1):
+//     120 mm face (β = 0.666667, γ = 7.5): chord face 300/522.099 =
+//       0.574604; chord shear A_v = (2·200 + 120/√76)·8 = 3310.12 mm²,
+//       300/959.46; brace b_eff = 80, 355·5·(160 - 20 + 80 + 80) = 532.5
+//       kN, 0.563380; punching b_e,p = 53.333, 833.88 kN: U_1 = 0.574604/
+//       0.9 = 0.638449;
+//     200 mm face (β = 0.4, γ = 12.5): chord face 300/404.416 = 0.741810;
+//       shear A_v = (2·120 + 200/√76)·8 = 2103.53 mm², 609.72 kN; brace
+//       b_eff = 51.2, 481.38 kN, 0.623209; punching 784.41 kN: U_1 =
+//       0.741810/0.9 = 0.824234.
+//   The weld 0.708 lies above the 120 mm face's 0.638 and below the 200 mm
+//   face's 0.824: it fails the first (before: held to 0.824 alone, "ok",
+//   "Nachweis erbracht").  Brace 2 alike.
+//   T joint at 90°, N1 = +100 kN, a = 2 mm: ΣA_w = 640 mm², σ_w = 156.25
+//   N/mm², U_w = √2·156.25/435.556 = 0.507331; U_1 = 100/248.289/0.9 =
+//   0.447508 on the 120 mm face, 100/147.619/0.9 = 0.752689 on the 200 mm
+//   face.
+// The lines name their plane as the joint check does ("Ebene 1" on the
+// face of braces 1 and 2); turned, the same values change planes.
+TEST_F(SpatialJointFaces, TheRotationCheckHoldsEachPlanesWeldToThatPlanesJoint) {
+  const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
+  const struct {
+    const char* what;
+    int type, braces;
+    double throat, N1, N2;
+    std::string weld, narrow, wide;  // the weld and the joint on the 120 and the 200 mm face
+  } cases[] = {
+      {"K joint", JOINT_KN, 2, 5, -300e3, 300e3, "0.708", "0.638", "0.824"},
+      {"T joint", JOINT_TY, 1, 2, 100e3, 0, "0.507", "0.448", "0.753"},
+  };
+  for (const auto& c : cases) {
+    for (const bool turned : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (turned ? ", turned" : ""));
+      Spatial(c.type, c.braces, turned);
+      joint_.checkWelds = 1;
+      joint_.weld.throat = c.throat;
+      Loads(0, 0, c.N1, c.N2);
+      const std::string p = Detailed_Proof();
+      for (int j = 1; j <= c.braces; ++j) {
+        const std::string n = std::to_string(j);
+        const std::string weld = "U" + Sub("w," + n) + " = " + c.weld + "  ";
+        const std::string joint = "U" + Sub("Lk1," + n) + " = ";
+        const std::string narrow_line = weld + red_greater + "  " + joint + c.narrow + "  " + kNotOk + "\n";
+        const std::string wide_line = weld + "<  " + joint + c.wide + "  " + kOk + "\n";
+        EXPECT_TRUE(Has_Lines(p, "Strebe " + n + ", Ebene 1: " + (turned ? wide_line : narrow_line) + "Strebe " + n +
+                                     ", Ebene 2: " + (turned ? narrow_line : wide_line)))
+            << p;
+      }
+      EXPECT_EQ(joint_.results[0].rotationOk, -1);
+      EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kCapacityFailed + "\n" + kRedOn + "Kontrolle der Gelenkrotation in Lk 1" +
+                                   kColourOff + "\n"))
+          << p;
+      EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+    }
+  }
+}
+
 // A square chord's faces are alike: one plane stands for both, as before
 // (RHS 200 × 200 × 8, brace 80 × 80 × 5 at 90°, N1 = +100 kN: β = η = 0.4,
 // N1,Rd = 147.619 kN, U = 100/147.619/0.9 = 0.752689).
