@@ -1,8 +1,8 @@
 // The joint proof: the working copy, the title with the 3D picture, the
-// input echo and hints, the data check, the load combinations with their
-// joint, weld, cross-section and rotation checks, the final result, the
-// annex values, the standards and the literature, and the combination
-// shown in detail.
+// input echo and hints, the data check, the run over the load combinations
+// (the checks of each in load_case_checks.cpp) with the printed pass held
+// to the silent one, the final result, the annex values, the standards and
+// the literature, and the combination shown in detail.
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 
 #include <unistd.h>
@@ -39,8 +39,6 @@
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
 #include "stahl_ec3/hohlprofil/load_case_checks.h"
-#include "stahl_ec3/hohlprofil/member_sections.h"
-#include "stahl_ec3/hohlprofil/member_welds.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
 #include "widgets/plotcolours.h"
 
