@@ -128,13 +128,20 @@ static void Print_Eccentricity_Moment(OLIFile* file, int level, const Eccentrici
 // "Streben parallel: von den Grenzlagen (Knoten auf der Achse von Strebe 1
 // oder 2) gilt die mit der größeren Ausnutzung: Strebe 1", in purple, of a
 // node of braces standing parallel whose limit the proof took, the foot
-// the node holds.
-static void Print_Parallel_Limit(OLIFile* file, const ChordNodeRecord* node) {
-  char line[160];
+// the node holds; where the checks of the combination take different
+// limits, the line says which of them this one serves (use).
+static void Print_Parallel_Limit(OLIFile* file, const ChordNodeRecord* node, int use) {
+  const char* serves = use == PARALLEL_FOR_SECTIONS   ? ", Querschnitte"
+                       : use == PARALLEL_FOR_ROTATION ? ", Gelenkrotation"
+                                                      : "";
+  const char* which = use == PARALLEL_FOR_ROTATION
+                          ? "die, in der die Schweißnaht die Anschlusstragfähigkeit unterschreitet"_cp
+                          : "die mit der größeren Ausnutzung"_cp;
+  char line[256];
   std::snprintf(line, sizeof line,
-                "Streben parallel: von den Grenzlagen (Knoten auf der Achse von Strebe 1 oder 2) gilt die mit der "
-                "größeren Ausnutzung: Strebe %d"_cp,
-                Get_Parallel_Foot(node));
+                "Streben parallel%s: von den Grenzlagen (Knoten auf der Achse von Strebe 1 oder 2) gilt %s: "
+                "Strebe %d"_cp,
+                serves, which, Get_Parallel_Foot(node));
   Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix, Mark_Text_Purple(line));
 }
 
@@ -200,7 +207,7 @@ static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecor
   const ChordDesignForces chord = {node.section[end].N, node.ownM[end], 0.0};
   Print_Design_Forces(row, &chord, joint->loadUnit, file);
   if (m.present) Print_Eccentricity_Moment(file, level, &m, end == CHORD_RIGHT_END, node.ownM[end]);
-  if (node.parallel && joint->parallelFoot) Print_Parallel_Limit(file, &node);
+  if (node.parallel && joint->parallelFoot) Print_Parallel_Limit(file, &node, joint->parallelUse);
 }
 
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {

@@ -218,7 +218,16 @@ struct JointRecord {
   // computes (the one under which the combination ends with the larger
   // utilisation); 0: the node's own rule of the forces (Form_Chord_Node).
   int parallelFoot;
+  // Working field, not stored: which checks of the combination that limit
+  // serves, as the line that names it says (ParallelLimitUse).
+  int parallelUse;
 };
+
+// The checks the one-sided limit of braces standing parallel that the node
+// takes serves: each check takes the limit under which it is the stricter
+// (the joint and the cross sections the one with their larger utilisation,
+// the joint's rotation one under which the weld falls short of the joint).
+enum ParallelLimitUse { PARALLEL_FOR_JOINT = 0, PARALLEL_FOR_SECTIONS = 1, PARALLEL_FOR_ROTATION = 2 };
 
 // Print names of the joint types T/Y to DK, for "%s-Knoten".
 extern const char* const Joint_Type_Print_Names[JOINT_RE];

@@ -221,6 +221,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->shownRatios = run->ratiosShown && !run->collectBetaUses ? &run->shownRatios : nullptr;
   P->proofGeometry = run->fixedGeometry;
   P->parallelFoot = W->parallelFoot;  // the chord's node is the working joint's
+  P->parallelUse = W->parallelUse;
 
   Lend_Case_Rows(run);
   if (W->loads && i >= 0 && i < W->loadCount)

@@ -1,8 +1,8 @@
 // The joint proof: the working copy, the title with the 3D picture, the
-// input echo and hints, the data check, the load combinations with their
-// joint, weld, cross-section and rotation checks, the final result, the
-// annex values, the standards and the literature, and the combination
-// shown in detail.
+// input echo and hints, the data check, the run over the load combinations
+// (the checks of each in load_case_checks.cpp) with the printed pass held
+// to the silent one, the final result, the annex values, the standards and
+// the literature, and the combination shown in detail.
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 
 #include <unistd.h>
@@ -38,8 +38,7 @@
 #include "stahl_ec3/hohlprofil/joint_proof_run.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
-#include "stahl_ec3/hohlprofil/member_sections.h"
-#include "stahl_ec3/hohlprofil/member_welds.h"
+#include "stahl_ec3/hohlprofil/load_case_checks.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
 #include "widgets/plotcolours.h"
 
@@ -94,21 +93,6 @@ static void Print_Proof_Title(JointRecord* w, OLIFile* file) {
 
 /* ---- before the combinations ---- */
 
-// The design forces of combination i into its row, formed once for every
-// check of it: the joint takes them, and so do the welds and the cross
-// sections (the brace forces, the gap section of a spatial K joint, the
-// eccentricity moment of the governing chord end) whether the joint is
-// checked or not.  The joint check prints them in its own block; without
-// it, the cross sections print them ahead (from result mode 1 on), so that
-// the chord moment they take reads from its line.
-static void Form_Design_Forces(JointProofRun* run, int i, OLIFile* target) {
-  JointRecord* w = &run->work;
-  if (w->loadCount != w->resultCount) return;  // the joint check reports such rows
-  OLIFile* shown = target && !w->checkJoint && w->checkSections ? target : nullptr;
-  Set_Load_Case_Design_Forces_Of_Frame(w, run->nodeFrameFormed ? &run->nodeFrame : nullptr, i, shown,
-                                       shown ? w->print.resultMode : 0);
-}
-
 // A library RHS turned by 90° becomes the parametric section it stands for,
 // so that every check reads its dimensions in the joint's axes.
 static void Turn_Library_RHS_Members(JointRecord* w) {
@@ -141,9 +125,6 @@ static void Print_CIDECT_Advice(const JointRecord* w, OLIFile* target) {
   }
 }
 
-static bool Has_Parallel_Limits(const JointProofRun* run);
-static int Choose_Parallel_Limit(JointProofRun* run, int i, bool tell, bool keep, bool* failed);
-
 // The combinations that Run_Load_Cases computes from first on (only first
 // when alone), their joint checks run silently to note the lines that take
 // β: the rows, the advice and the case copy end as they were.
@@ -153,28 +134,28 @@ static void Collect_Beta_Uses(JointProofRun* run, int first, bool alone) {
   const EC3AdviceRecord advice = run->advicePending;
   const bool fixed = run->fixedGeometry;
   Start_Beta_Uses(&run->betaUses, w->geometry.beta, w->geometry.eta);
-  run->collectBetaUses = true;
   run->fixedGeometry = true;
-  const bool parallel = w->loadCount == w->resultCount && Has_Parallel_Limits(run);
   for (int i = first; i < w->loadCount; ++i) {
     if (i != first && !Has_Load_Values(&w->loads[i])) continue;
     const JointResultRecord start = w->results[i];
     run->caseGeometry = false;
-    // The lines are those of the limit the combination takes.
-    if (parallel) {
-      run->collectBetaUses = false;
-      const int foot = Choose_Parallel_Limit(run, i, false, false, nullptr);
-      run->collectBetaUses = true;
-      w->parallelFoot = foot;
+    // The lines are those of the limits whose joint checks the combination
+    // prints.
+    ParallelFeet feet = {0, 0, 0};
+    Choose_Parallel_Feet(run, i, &feet);
+    const int feet_of_joint[2] = {feet.joint, feet.rotation};
+    run->collectBetaUses = true;
+    for (int k = 0; k < (feet.rotation != feet.joint ? 2 : 1); ++k) {
+      w->parallelFoot = feet_of_joint[k];
+      Form_Load_Case_Design_Forces(run, i, nullptr);
+      Check_Joint_Load_Case(run, i, nullptr);
+      w->geometry.jointType = type;
+      w->results[i] = start;
     }
-    Form_Design_Forces(run, i, nullptr);
-    Check_Joint_Load_Case(run, i, nullptr);
-    w->geometry.jointType = type;
-    w->results[i] = start;
+    run->collectBetaUses = false;
     w->parallelFoot = 0;
     if (alone) break;
   }
-  run->collectBetaUses = false;
   run->fixedGeometry = fixed;
   run->caseGeometry = false;  // the printed pass fills the case copy anew
   run->wideKJoint = 0;
@@ -271,168 +252,6 @@ static void Print_Load_Case_Heading(JointProofRun* run, int i, OLIFile* file, bo
   OLI_setBookmark(file, 19, nullptr);
   run->headingLevel = Print_Proof_Heading(file, 0, 16, title);
   Space();
-}
-
-static void Report_Calc_Error(OLIFile* target, const char* what) {
-  if (!target) return;
-  Space();
-  Print_Calc_Error_Line(target, what);
-}
-
-// The checks of combination i under the node's limit the working joint
-// holds (parallelFoot); true when one of them failed.  A profile that
-// cannot be found is told in a message box when tell is set.
-static bool Check_Load_Case_Once(JointProofRun* run, int i, OLIFile* target, bool tell) {
-  JointRecord* w = &run->work;
-  const JointRecord* r = run->joint;
-  bool failed = false;
-  int joint = -1;  // the joint not checked
-  Form_Design_Forces(run, i, target);
-  if (w->checkJoint) {
-    // A combination that could not be determined has said why in its total;
-    // the error line is for a fault of the program.
-    joint = Check_Joint_Load_Case(run, i, target);
-    if (joint == JOINT_CASE_FAULT) Report_Calc_Error(target, "der Knotentragfähigkeit"_cp);
-    if (joint) failed = true;
-    w->geometry.jointType = r->geometry.jointType;  // the checks split joints into simpler ones
-  }
-  if (w->checkWelds && Check_Joint_Member_Welds(w, i, target, run->headingLevel)) {
-    Report_Calc_Error(target, "der Schweißnähte"_cp);
-    failed = true;
-  }
-  if (w->checkSections) {
-    const int sections = Check_Joint_Member_Sections_Kept(w, i, target, run->headingLevel, &run->sectionValues);
-    if (sections == SECTIONS_CHOOSE_PROFILE && tell && !Batch_Mode_Flag)
-      PrintMessage("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"_cp);
-    // A profile the checks cannot take (a class above what the method
-    // covers, a section it refuses) is input outside their range, and the
-    // check has said why; the error line is for a check that could not
-    // complete.
-    if (sections == SECTIONS_NOT_VERIFIED) Report_Calc_Error(target, "der Querschnittstragfähigkeit"_cp);
-    if (sections != SECTIONS_CHECKED) failed = true;
-  }
-  // The combination's total is final once the welds and cross sections
-  // have raised it: the line the result table reads.
-  if (joint == 0 && target) Print_Load_Case_Total(run, i, target);
-  // A joint check that ran and could not form the joint's resistance
-  // leaves the welds nothing to be held to.
-  if (Check_Joint_Rotation(w, i, target, run->headingLevel, joint <= 0)) failed = true;
-  return failed;
-}
-
-/* ---- braces standing parallel ---- */
-
-// Braces 1 and 2 standing exactly parallel never meet: the node of each
-// combination takes one of the two one-sided limits of braces closing to
-// parallel, its foot on brace 1's or on brace 2's crossing of the chord's
-// axis (node_levers.h).  The braces at 90° and 90° stand between their
-// neighbours at 90° and 89.99° and at 89.99° and 90°, each of which takes
-// one of them, and no one section of the chord tells which limit stresses
-// the joint more: the one that stresses the chord's ends more can leave
-// the gap beside the braces less stressed, which the chord factors read as
-// well.  So the combination is proved under both, and the one under which
-// it ends with the larger utilisation holds, every check of the
-// combination (joint, welds, cross sections, rotation) having raised it:
-// a limit under which the combination is not determinable governs, then
-// one under which it fails (its total shows above 1, or a check fails
-// otherwise: a weld or cross section that could not be checked, the
-// joint's rotation), then, of two that both fail or both pass, the one
-// with the larger total.  Totals alike within the rounding of their
-// computation keep the node's rule of the forces, which the same joint
-// entered with its braces the other way round meets alike.
-
-// Whether the working joint's braces stand parallel with the eccentricity
-// moment on: its node has two limits to take.
-static bool Has_Parallel_Limits(const JointProofRun* run) {
-  const JointRecord* w = &run->work;
-  if (run->nodeFrameFormed) return run->nodeFrame.levers.parallel;
-  return Get_Node_Levers(&w->geometry, !w->noEccentricityMoment).parallel;
-}
-
-// A combination proved under one limit: what Check_Load_Case_Once
-// answered, the row and the pending advice it left.
-struct LimitPass {
-  bool failed;
-  JointResultRecord row;
-  EC3AdviceRecord advice;
-};
-
-// How a pass ends: 2 not determinable, 1 failed (its total shows above 1
-// or a check failed otherwise), 0 proved.
-static int Failure_Rank(const LimitPass* p) {
-  const UtilisationVerdict v = Judge_Utilisation(p->row.value[RESULT_U_TOTAL]);
-  if (v.side == UTILISATION_NOT_DETERMINABLE) return 2;
-  return p->failed || v.side == UTILISATION_ABOVE ? 1 : 0;
-}
-
-// The pass (0 or 1) whose limit governs; -1 where they end alike.
-static int Governing_Pass(const LimitPass pass[2]) {
-  const int rank[2] = {Failure_Rank(&pass[0]), Failure_Rank(&pass[1])};
-  if (rank[0] != rank[1]) return rank[1] > rank[0] ? 1 : 0;
-  if (rank[0] == 2) return -1;  // neither has a number
-  const double a = pass[0].row.value[RESULT_U_TOTAL], b = pass[1].row.value[RESULT_U_TOTAL];
-  const double size = std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
-  if (std::fabs(b - a) <= 1e-9 * size) return -1;
-  return b > a ? 1 : 0;
-}
-
-// The foot (1 or 2) the node of combination i takes by its rule of the
-// forces.
-static int Foot_Of_The_Forces(JointProofRun* run, int i) {
-  JointRecord* w = &run->work;
-  const int foot = w->parallelFoot;
-  w->parallelFoot = 0;
-  ChordNodeRecord node;
-  EccentricityMoment m;
-  Form_Chord_Node(w, &w->geometry, &w->loads[i], &node, &m);
-  w->parallelFoot = foot;
-  return Get_Parallel_Foot(&node);
-}
-
-// Combination i proved silently under both limits from its row as it
-// stands: the foot (1 or 2) of the limit that governs, and into *failed
-// what its pass answered.  With keep the row and the pending advice end
-// as that pass left them, else as they were.  tell as Check_Load_Case's,
-// for the first pass alone: a profile that cannot be found is not found
-// under either limit.
-static int Choose_Parallel_Limit(JointProofRun* run, int i, bool tell, bool keep, bool* failed) {
-  JointRecord* w = &run->work;
-  JointResultRecord* row = &w->results[i];
-  const JointResultRecord start = *row;
-  const EC3AdviceRecord advice = run->advicePending;
-  LimitPass pass[2];
-  for (int k = 0; k < 2; ++k) {
-    *row = start;
-    run->advicePending = advice;
-    w->parallelFoot = k + 1;
-    pass[k].failed = Check_Load_Case_Once(run, i, nullptr, tell && k == 0);
-    pass[k].row = *row;
-    pass[k].advice = run->advicePending;
-  }
-  w->parallelFoot = 0;
-  int k = Governing_Pass(pass);
-  if (k < 0) k = Foot_Of_The_Forces(run, i) - 1;
-  assert(k == 0 || k == 1);
-  *row = keep ? pass[k].row : start;
-  run->advicePending = keep ? pass[k].advice : advice;
-  if (failed) *failed = pass[k].failed;
-  return k + 1;
-}
-
-// The checks of combination i; true when one of them failed.  A profile
-// that cannot be found is told in a message box when tell is set.  Of
-// braces standing parallel under the limit that governs: a silent pass
-// keeps the governing pass, a printed one is computed again under it.
-static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tell) {
-  JointRecord* w = &run->work;
-  if (w->loadCount != w->resultCount || !Has_Parallel_Limits(run)) return Check_Load_Case_Once(run, i, target, tell);
-  bool failed = false;
-  const int foot = Choose_Parallel_Limit(run, i, tell && !target, !target, &failed);
-  if (!target) return failed;
-  w->parallelFoot = foot;
-  failed = Check_Load_Case_Once(run, i, target, tell);
-  w->parallelFoot = 0;
-  return failed;
 }
 
 /* ---- the printed pass held to the silent pass ---- */

@@ -99,6 +99,7 @@ void Reset_Joint_Data(JointRecord* r) {
   r->shownRatios = nullptr;
   r->proofGeometry = 0;
   r->parallelFoot = 0;
+  r->parallelUse = PARALLEL_FOR_JOINT;
 }
 
 void Free_Joint_Data(JointRecord* r) {

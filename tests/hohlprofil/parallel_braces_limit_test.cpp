@@ -53,6 +53,7 @@ struct LimitCase {
   int kind;  // MEMBER_CHS: CHS 193.7 × 8, braces 88.9 × 5; MEMBER_RHS: RHS 200 × 200 × 8, braces 100 × 100 × 5
   int cidect;
   double N1, N2, N0, M0l, M0r;  // N, Nmm; N0 at both ends
+  double weld = 0;               // mm, the throat of every brace's weld checked; 0: welds not checked
 };
 
 const LimitCase kTubes = {"CHS by CIDECT", MEMBER_CHS, 1, -90e3, 144e3, -300e3, 0, 60e6};
@@ -69,6 +70,7 @@ class ParallelLimit : public JointProof {
   void Make(const LimitCase& c, double theta1, double theta2, bool mirrored = false, int mode = 2) {
     Gap_K_Joint_Of_Kind(c.kind, theta1, theta2, mode);
     joint_.useCidect = c.cidect;
+    if (c.weld > 0) joint_.checkWelds = 1, joint_.weld.throat = c.weld;
     Set_Loads(0, c, mirrored);
   }
   void Set_Loads(int i, const LimitCase& c, bool mirrored) {
@@ -364,6 +366,203 @@ TEST_F(ParallelLimit, ALimitUnderWhichTheCombinationIsNotDeterminableGoverns) {
   const std::string p = Proof();
   Expect_Close(Total(), 0.878465, "the neighbour at 89.99 and 90 degrees");
   EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
+}
+
+// Each check of a combination takes the limit under which it is the
+// stricter, and prints its lines there: the joint's resistance where its
+// utilisation is the larger, the chord's cross sections where theirs is,
+// whatever sets the total.
+//   The tubes by EN, the chord in tension, N0 = +200 kN, M0l = 0, M0r = 80
+//   kNm, N1 = -60, N2 = +90 kN (Table 7.2: k_p reads the chord's ends,
+//   σp,Ed = -N0/A0 + |M|/W_el,0, n_p = σp,Ed/355, k_p = 1 - 0.3·n_p·(1 +
+//   n_p), as T joints N_Rd = γ^0.2·k_p·355·8²·(2.8 + 14.2·β²) = 1.646658·
+//   22 720·5.791104·k_p = 216 656.6·k_p N with γ^0.2 = 12.10625^0.2 =
+//   1.646658, 14.2·0.458957² = 2.991104):
+//   the foot on brace 2: M_e = 60·0.1289 = 7.734 kNm, the right end 80 -
+//   3.867 = 76.133 kNm, σp,Ed = -42.853 + 76.133e6/208 109.17 = -42.853 +
+//   365.833 = 322.98 N/mm², n_p = 0.90980, k_p = 1 - 0.3·0.90980·1.90980 =
+//   0.47874, N2,Rd = 103.72 kN, U2 = 90/103.72 = 0.868 (the K joint of the
+//   balanced 60 kN and the rest as a T joint add less: 60/129.24 + 30/103.72
+//   = 0.753);
+//   the foot on brace 1: M_e = 90·0.1289 = 11.601 kNm, the right end
+//   74.1995 kNm, σp,Ed = -42.853 + 356.543 = 313.69 N/mm², n_p = 0.88363,
+//   k_p = 0.50067, N2,Rd = 108.47 kN, U2 = 0.830, which the joint's line
+//   printed before, the combination's total being the cross section's;
+//   the chord's gap beside brace 2 carries 80 - 5.8005 + 0.1289·90 =
+//   85.80 kNm under the foot on brace 1 (elastic: 200 000/4667.15 +
+//   85.80e6/208 109.17 = 42.85 + 412.29 = 455.14 N/mm², 1.28 and more with
+//   the shear), under the foot on brace 2 at most 76.13 kNm: the cross
+//   sections take the foot on brace 1, and so does the total, above 1.
+//   The boxes by EN, N0 = -200 kN, M0l = 0, M0r = 64 kNm, N1 = -60, N2 =
+//   +90 kN, the welds a = 1.0 mm checked: the welds take the braces'
+//   forces alone, the same under both limits, and set the total of both:
+//   A_w = 4·100·1.0 = 400 mm², σ_w = 90 000/400 = 225 N/mm² on a face at
+//   90°, σ⊥ = τ⊥ = 225/√2, (σ⊥² + 3·τ⊥²)^½ = 318.20 N/mm² against f_u/(β_w·
+//   γM2) = 490/(0.9·1.25) = 435.56: U_w,2 = 0.73054; brace 1 60 000/400·√2/
+//   435.56 = 0.48703.  The joint (Table 7.10, σ0 = 200 000/6144 + |M|/
+//   378 142.72, n = σ0/355, k_n = 1.3 - 0.8·n): the foot on brace 1 puts
+//   64 - 6.3 + 0.14·90 = 70.30 kNm beside brace 2, σ0 = 32.552 + 185.909 =
+//   218.461, n = 0.615382, k_n = 0.807694, N2,Rd = 0.807694·173 963.73 =
+//   140.51 kN, U2 = 0.641; the foot on brace 2 the right end 64 - 4.2 =
+//   59.80 kNm, σ0 = 32.552 + 158.141 = 190.693, n = 0.537165, k_n =
+//   0.870268, N2,Rd = 151.39 kN, U2 = 0.594, which the joint's line printed
+//   before: the totals alike, the rule of the forces took the foot whose
+//   chord ends are the more stressed (59.80 against 57.70 kNm).  The
+//   welds are weaker than the joint under both limits: the joint's
+//   rotation fails.
+// Entered the other way round, the same lines with the braces' numbers
+// exchanged.
+TEST_F(ParallelLimit, EachCheckPrintsItsLinesAtTheLimitUnderWhichItIsTheStricter) {
+  const LimitCase tubes = {"CHS by EN, the chord in tension", MEMBER_CHS, 0, -60e3, 90e3, 200e3, 0, 80e6};
+  const LimitCase boxes = {"RHS by EN, the welds a 1 mm", MEMBER_RHS, 0, -60e3, 90e3, -200e3, 0, 64e6, 1.0};
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored);
+    const std::string b = mirrored ? "1" : "2", other = mirrored ? "2" : "1";
+    const std::string U_line = "Ausnutzung: U" + Sub(b) + " = |N" + Sub(b + ",Ed") + "|/N" + Sub(b + ",Rd") + " = ";
+
+    std::string p = Prove(tubes, 90, 90, mirrored);
+    EXPECT_EQ(Get_Parallel_Foot(&Node()), mirrored ? 1 : 2);  // the joint's limit
+    EXPECT_TRUE(Has_Lines(p, U_line + "90.00/103.72 = 0.868  <  1  " + kOk + "\n")) << p;
+    EXPECT_TRUE(Has(p, "k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") + ") = 1-0.3" +
+                           kDot + "0.9098" + kDot + "(1+0.9098) = 0.47874  mit  n" + Sub("p") + " = \xCC" +
+                           Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") + ") = 322.98/(355.0/1.00) = 0.9098"))
+        << p;
+    EXPECT_FALSE(Has(p, "90.00/108.47")) << p;
+    // The cross sections under the other limit, which the line before them
+    // names, with the gap's moment it gives.
+    EXPECT_TRUE(Has_Lines(p, Purple_Line("Streben parallel, Querschnitte: von den Grenzlagen (Knoten auf der Achse "
+                                         "von Strebe 1 oder 2) gilt die mit der gr\x94\xe1" "eren Ausnutzung: Strebe " +
+                                         other)))
+        << p;
+    EXPECT_TRUE(Has(p, "0.1289" + kDot + "90.00" + kDot + "sin(90.00\xF8) = 85.80 kNm  (Spalt neben Strebe " + b +
+                           ")\n"))
+        << p;
+    EXPECT_GT(Total(), 1.25);
+    EXPECT_EQ(Total(), joint_.results[0].value[RESULT_U_CHORD_SECTION]);
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_BRACE_TOTAL + (mirrored ? 0 : 1)], 90 / 103.72, 5e-5);
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+
+    p = Prove(boxes, 90, 90, mirrored);
+    EXPECT_EQ(Get_Parallel_Foot(&Node()), mirrored ? 2 : 1);
+    EXPECT_TRUE(Has_Lines(p, U_line + "90.00/140.51 = 0.641  <  1  " + kOk + "\n")) << p;
+    EXPECT_FALSE(Has(p, "90.00/151.39")) << p;
+    EXPECT_FALSE(Has(p, "Querschnitte: von den Grenzlagen")) << p;  // they take the joint's limit
+    EXPECT_NEAR(Total(), 0.73054, 5e-5);
+    EXPECT_EQ(joint_.results[0].rotationOk, -1);
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  }
+}
+
+// A limit under which the combination fails by the joint's rotation alone
+// outranks one under which it passes: the weld must be as strong as the
+// joint under either.  The tubes by CIDECT, N0 = -300 kN, M0l = 20, M0r =
+// 40 kNm, N1 = -90, N2 = +140 kN, the welds a = 2.0 mm (as T joints N_Rd =
+// Q_u·Q_f·22 720 N, Q_u = 10.413668, Q_f = (1 - |n|)^0.335261, n = N0/N_pl,0 -
+// |M|/M_pl,0 of the most compressed section):
+//   the foot on brace 1: M_e = 140·0.1289 = 18.046 kNm, beside brace 2 40 -
+//   9.023 + 18.046 = 49.023 kNm, n = -0.181068 - 0.500253 = -0.681321, Q_f
+//   = 0.318679^0.335261 = 0.681527, N_Rd = 161.25 kN, U2 = 140/161.25 =
+//   0.868, U1 = 90/161.25 = 0.558 (the K joint of the balanced 90 kN and
+//   the rest as a T joint add less: 0.690);
+//   the foot on brace 2: M_e = 90·0.1289 = 11.601 kNm, the right end
+//   34.1995 kNm, n = -0.181068 - 0.348987 = -0.530055, Q_f = 0.469945^
+//   0.335261 = 0.776340, N_Rd = 183.68 kN, U2 = 140/183.68 = 0.762, U1 =
+//   0.490;
+//   the welds, A_w = 2.0·π·88.9 = 558.58 mm², f_u/(β_w·γM2) = 435.56:
+//   U_w,2 = 140 000/558.58·√2/435.56 = 250.64·1.414214/435.56 = 0.814,
+//   U_w,1 = 161.12·1.414214/435.56 = 0.523, each above its brace's joint
+//   utilisation under the foot on brace 2 (the braces' sections carry
+//   less: 140 000/(1317.9·355) = 0.299), below it under the foot on
+//   brace 1.
+// The combination fails by the joint's rotation under the foot on brace
+// 2, which its lines show with the joint's check there; its total is the
+// joint's 0.868 under the foot on brace 1 (the chord's section beside
+// brace 2 there, 300 000/4667.15 + 49.023e6/208 109.17 = 299.84 N/mm²,
+// about 0.85, less), whose lines the joint prints.
+TEST_F(ParallelLimit, ALimitUnderWhichTheJointsRotationAloneFailsOutranksOneUnderWhichItPasses) {
+  const LimitCase c = {"CHS by CIDECT, the welds a 2 mm", MEMBER_CHS, 1, -90e3, 140e3, -300e3, 20e6, 40e6, 2.0};
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored);
+    const std::string b = mirrored ? "1" : "2", a = mirrored ? "2" : "1";
+    const std::string p = Prove(c, 90, 90, mirrored);
+    EXPECT_NEAR(Total(), 140 / 161.248, 5e-5);
+    EXPECT_EQ(Get_Parallel_Foot(&Node()), mirrored ? 2 : 1);
+    EXPECT_EQ(joint_.results[0].rotationOk, -1);
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+    EXPECT_TRUE(Has(p, kRedOn + "Kontrolle der Gelenkrotation in Lk 1" + kColourOff)) << p;
+    const std::string U_line = "Ausnutzung: U" + Sub(b) + " = |N" + Sub(b + ",Ed") + "|/N" + Sub(b + ",Rd") + " = ";
+    EXPECT_TRUE(Has_Lines(p, U_line + "140.00/161.25 = 0.868  <  1  " + kOk + "\n")) << p;
+    // The joint's check under the foot on brace 2 stands ahead of the
+    // rotation's, the line before it naming that limit and why.
+    EXPECT_TRUE(Has_Lines(p, Purple_Line("Streben parallel, Gelenkrotation: von den Grenzlagen (Knoten auf der "
+                                         "Achse von Strebe 1 oder 2) gilt die, in der die Schwei\xE1naht die "
+                                         "Anschlusstragf\x84higkeit unterschreitet: Strebe " + b)))
+        << p;
+    EXPECT_TRUE(Has_Lines(p, U_line + "140.00/183.68 = 0.762  <  1  " + kOk + "\n")) << p;
+    const std::string greater = "  " + kRedOn + "\xCEH>\xCEr" + kColourOff + "  max(U";
+    EXPECT_TRUE(Has_Lines(p, "Strebe " + b + ": U" + Sub("w," + b) + " = 0.814" + greater + Sub("Lk1," + b) + ",U" +
+                                 Sub("\xCC," + b) + ") = 0.762  " + kNotOk + "\n"))
+        << p;
+    EXPECT_TRUE(Has_Lines(p, "Strebe " + a + ": U" + Sub("w," + a) + " = 0.523" + greater + Sub("Lk1," + a) + ",U" +
+                                 Sub("\xCC," + a) + ") = 0.490  " + kNotOk + "\n"))
+        << p;
+  }
+}
+
+// Every result mode, the silent ones too, ends each of the joints above
+// with the same rows, bit for bit, and the same verdict, entered either
+// way round: the governing brace's joint utilisation at the joint's
+// stricter limit, the total where it is worked out above.  The boxes of
+// the welds a 1 mm by CIDECT too (T joint Q_u = 2·η/(1 - β) + 4/√(1 - β) =
+// 2 + 5.656854 = 7.656854, Q_f = (1 - |n|)^C1 with C1 = 0.6 - 0.5·β = 0.35
+// for the chord in compression, n = N0/N_pl,0 - |M|/M_pl,0, N_pl,0 = 6144·
+// 355 = 2181.12 kN, W_pl,0 = (200³ - 184³)/4 = 442 624 mm³, M_pl,0 = 157.1315
+// kNm, N_Rd = Q_u·Q_f·22 720 N):
+//   the foot on brace 1, beside brace 2 70.30 kNm: n = -0.091696 -
+//   0.447396 = -0.539092, Q_f = 0.460908^0.35 = 0.762544, N2,Rd = 132.66 kN,
+//   U2 = 0.67845;
+//   the foot on brace 2, the right end 59.80 kNm: n = -0.091696 - 0.380573 =
+//   -0.472269, Q_f = 0.527731^0.35 = 0.799548, N2,Rd = 139.09 kN, U2 =
+//   0.64705;
+//   the welds' 0.73054 above both: the joint's rotation fails, the total is
+//   the weld's.
+TEST_F(ParallelLimit, EveryResultModeEndsEachCheckAtItsOwnLimitAlike) {
+  const struct {
+    LimitCase c;
+    double U2, total;  // the total 0 where it is not worked out
+  } cases[] = {
+      {{"CHS by EN, the chord in tension", MEMBER_CHS, 0, -60e3, 90e3, 200e3, 0, 80e6}, 90 / 103.722, 0},
+      {{"RHS by EN, the welds a 1 mm", MEMBER_RHS, 0, -60e3, 90e3, -200e3, 0, 64e6, 1.0}, 90 / 140.510, 0.73054},
+      {{"CHS by CIDECT, the welds a 2 mm", MEMBER_CHS, 1, -90e3, 140e3, -300e3, 20e6, 40e6, 2.0}, 140 / 161.248,
+       140 / 161.248},
+      {{"RHS by CIDECT, the welds a 1 mm", MEMBER_RHS, 1, -60e3, 90e3, -200e3, 0, 64e6, 1.0}, 0.67845, 0.73054},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.c.what);
+    for (const bool mirrored : {false, true}) {
+      SCOPED_TRACE(mirrored);
+      JointResultRecord rows[5];
+      for (int mode = 0; mode <= 4; ++mode) {
+        SCOPED_TRACE(mode);
+        Make(k.c, 90, 90, mirrored, mode);
+        joint_.print.detailedCase = -1;
+        const std::string p = Proof();
+        ASSERT_EQ(joint_.resultCount, 1);
+        rows[mode] = joint_.results[0];
+        EXPECT_NEAR(joint_.results[0].value[RESULT_U_BRACE_TOTAL + (mirrored ? 0 : 1)], k.U2, 5e-5);
+        if (k.total > 0) {
+          EXPECT_NEAR(Total(), k.total, 5e-5);
+        }
+        EXPECT_EQ(joint_.maxUtilisation, Total());
+        EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+        EXPECT_TRUE(Has(p, kCapacityFailed)) << p;
+      }
+      for (int mode = 0; mode <= 4; ++mode) {
+        EXPECT_EQ(Find_Different_Result_Field(&rows[2], &rows[mode]), -1) << mode;
+        EXPECT_EQ(std::memcmp(rows[2].value, rows[mode].value, sizeof rows[2].value), 0) << mode;
+      }
+    }
+  }
 }
 
 }  // namespace parallel_braces_limit_test
