@@ -126,6 +126,23 @@ double Get_Brace_Axes_Depth(const JointGeometryRecord* g) {
   return (Toes_Half_Distance(g) + g->gap) * s1 * s2 / s12;
 }
 
+bool Has_Other_Face_Node(const JointGeometryRecord* g) {
+  assert(g);
+  return g->spatial && g->jointType == JOINT_KN && Has_Other_Chord_Face(g);
+}
+
+double Get_Face_Eccentricity(const JointGeometryRecord* g, int face, double* exact) {
+  assert(g && (face == 0 || face == 1));
+  double e = g->eccentricity;
+  if (face == 1 && Has_Other_Face_Node(g)) {
+    const double depth = Get_Brace_Axes_Depth(g);
+    // Parallel braces' axes never meet: e stays 0 on every face.
+    if (std::isfinite(depth)) e = depth - 0.5 * Get_Member_Width(&g->chord, 0, g->chordTurned);
+  }
+  if (exact) *exact = e;
+  return face == 1 && Has_Other_Face_Node(g) && std::fabs(e) < 1.0 ? 0.0 : e;
+}
+
 double Get_Centred_Brace_Gap(const JointGeometryRecord* g, double r, double* exact) {
   assert(g);
   double gap = NAN;
