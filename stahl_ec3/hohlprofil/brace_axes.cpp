@@ -133,14 +133,15 @@ bool Has_Other_Face_Node(const JointGeometryRecord* g) {
 
 double Get_Face_Eccentricity(const JointGeometryRecord* g, int face, double* exact) {
   assert(g && (face == 0 || face == 1));
-  double e = g->eccentricity;
-  if (face == 1 && Has_Other_Face_Node(g)) {
-    const double depth = Get_Brace_Axes_Depth(g);
-    // Parallel braces' axes never meet: e stays 0 on every face.
-    if (std::isfinite(depth)) e = depth - 0.5 * Get_Member_Width(&g->chord, 0, g->chordTurned);
+  const double depth = face == 1 && Has_Other_Face_Node(g) ? Get_Brace_Axes_Depth(g) : NAN;
+  // The first face's e, of parallel braces (whose axes never meet) 0.
+  if (!std::isfinite(depth)) {
+    if (exact) *exact = g->eccentricity;
+    return g->eccentricity;
   }
+  const double e = depth - 0.5 * Get_Member_Width(&g->chord, 0, g->chordTurned);
   if (exact) *exact = e;
-  return face == 1 && Has_Other_Face_Node(g) && std::fabs(e) < 1.0 ? 0.0 : e;
+  return std::fabs(e) < 1.0 ? 0.0 : e;  // as the data check takes the first face's
 }
 
 double Get_Centred_Brace_Gap(const JointGeometryRecord* g, double r, double* exact) {

@@ -432,7 +432,7 @@ void Form_Chord_Node_Frame(const JointRecord* joint, const JointGeometryRecord* 
   Form_Term_Pattern(whole, fr);
   // The levers of the braces' moments about the foot of the node and how
   // they reach the joint's plane: a spatial joint's planes stand at φ/2 to
-  // it.
+  // it on a tube, each on a face of its own of a box.
   const bool moment_on = !joint->noEccentricityMoment;
   fr->levers = Get_Node_Levers(whole, moment_on);
   fr->planes = whole->jointType == JOINT_DK || (whole->spatial && whole->jointType == JOINT_KN) ? 2 : 1;
@@ -700,7 +700,8 @@ bool Same_Chord_Node(const ChordNodeRecord* a, const ChordNodeRecord* b) {
     return false;
   if (!Same_Bits(a->ownM, b->ownM, 2) || !Same_Bits(&a->lever, &b->lever, 1) || !Same_Bits(&a->s, &b->s, 1) ||
       !Same_Bits(a->unit, b->unit, 3) || !Same_Bits(&a->inFactor, &b->inFactor, 1) ||
-      !Same_Bits(&a->acrossFactor, &b->acrossFactor, 1) || !Same_Bits(&a->acrossLever, &b->acrossLever, 1) || !Same_Bits(&a->F, &b->F, 1) ||
+      !Same_Bits(&a->acrossFactor, &b->acrossFactor, 1) || !Same_Bits(&a->acrossLever, &b->acrossLever, 1) ||
+      !Same_Bits(&a->F, &b->F, 1) ||
       !Same_Bits(&a->phi, &b->phi, 1) || !Same_Bits(&a->D, &b->D, 1) ||
       !Same_Bits(&a->gapV, &b->gapV, 1) || !Same_Section(a->gapSection, b->gapSection))
     return false;

@@ -252,9 +252,11 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* frame, const LoadCaseRow* lo
 // parallel braces s·N_i·sin θ_i past the brace off the foot, nothing past
 // the other, the foot on the crossing of entered brace joint->parallelFoot
 // (1 or 2; 0: of the brace the rule of the forces names, the limit whose
-// chord ends are the more stressed); a spatial joint's braces of both planes in its plane by
-// cos(φ/2), those of the plane of braces 1 and 2 of a KT joint across it
-// by sin(φ/2)).  The eccentricity moment goes into *m.  The governing end
+// chord ends are the more stressed); a spatial joint's braces on a tube
+// of both planes in its plane by cos(φ/2), those of the plane of braces 1
+// and 2 of a KT joint across it by sin(φ/2); on a box chord each plane's
+// braces about the axis along its own face, whole, with that plane's e).
+// The eccentricity moment goes into *m.  The governing end
 // (node->end): the more compressed end, or of two ends in tension the one
 // with more tension, by the stress of the fibre its moments compress
 // (tension positive): N/A - |M|/W - |Mz|/W_z, of a tube N/A - (M² +
@@ -332,8 +334,9 @@ void Get_Chord_Prestress_Ends(const ChordNodeRecord* node, double D, double Np[2
 
 // The moment of section s as the node forms it, for its line: the end it
 // is taken from (an end section its own), that end's own moment and its
-// share of the eccentricity moment (±F·lever/2, of a spatial joint times
-// cos(φ/2) in the joint's plane and sin(φ/2) across it), and the terms
+// share of the eccentricity moment (±F·lever/2, of a spatial joint on a
+// tube times cos(φ/2) in the joint's plane and sin(φ/2) across it; across
+// a box chord the second plane's F·e/2 with its own e), and the terms
 // lever·N_i·u_i (e·N_i·cos θ_i, of parallel braces s·N_i·sin θ_i, none of
 // the brace the node's foot stands on) of the braces a section between
 // them passes (in the entered numbering), each

@@ -109,7 +109,9 @@ static void Print_Eccentricity_Moment(OLIFile* file, int level, const Eccentrici
   const int count = line.spatial ? 3 : 2;
   FormulaNumber x[3] = {H, Share_Lever(m, false), {m->phi, 2, {}}};
   x[0].decimals = Count_Printed_Decimals(H.text);
-  const double share = line.sign * 0.5 * m->in_plane;
+  // + 0.0: a plane whose braces meet on the axis (a box chord's first face
+  // with the eccentricity avoided) has no share, not -0.00.
+  const double share = line.sign * 0.5 * m->in_plane + 0.0;
   FormulaNumber dM = {share * 1e-6, 2, {}};
   Format_Formula_Numbers(x, count, &dM, Eccentricity_Share, &line);
   Write_OLI_Text(file, "Anteil Gurtende %s: " OLI_DELTA "M = "_cp, right ? "rechts" : "links");
