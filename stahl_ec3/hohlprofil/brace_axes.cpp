@@ -126,6 +126,24 @@ double Get_Brace_Axes_Depth(const JointGeometryRecord* g) {
   return (Toes_Half_Distance(g) + g->gap) * s1 * s2 / s12;
 }
 
+bool Has_Other_Face_Node(const JointGeometryRecord* g) {
+  assert(g);
+  return g->spatial && g->jointType == JOINT_KN && Has_Other_Chord_Face(g);
+}
+
+double Get_Face_Eccentricity(const JointGeometryRecord* g, int face, double* exact) {
+  assert(g && (face == 0 || face == 1));
+  const double depth = face == 1 && Has_Other_Face_Node(g) ? Get_Brace_Axes_Depth(g) : NAN;
+  // The first face's e, of parallel braces (whose axes never meet) 0.
+  if (!std::isfinite(depth)) {
+    if (exact) *exact = g->eccentricity;
+    return g->eccentricity;
+  }
+  const double e = depth - 0.5 * Get_Member_Width(&g->chord, 0, g->chordTurned);
+  if (exact) *exact = e;
+  return std::fabs(e) < 1.0 ? 0.0 : e;  // as the data check takes the first face's
+}
+
 double Get_Centred_Brace_Gap(const JointGeometryRecord* g, double r, double* exact) {
   assert(g);
   double gap = NAN;

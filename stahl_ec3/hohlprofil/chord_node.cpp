@@ -109,33 +109,34 @@ static void Frame_Eccentricity_Moment(const ChordNodeFrame* fr, const PrestressT
   m->count = 0;
   m->F = m->phi = m->in_plane = m->across = 0.0;
   m->levers = fr->levers;
-  if (m->levers.lever == 0.0) return;
+  m->acrossLever = fr->acrossLever;
+  if (m->levers.lever == 0.0 && m->acrossLever == 0.0) return;
   PrestressTerm unit[JOINT_CHORD_BRACE_TERMS];
-  for (int k = 0; k < fr->termCount; ++k) {
+  for (int k = 0; k < fr->jumpTerms; ++k) {
     unit[k] = terms[k];
     unit[k].cosine = units[fr->termBrace[k]];
   }
-  m->F = -Sum_Prestress_Terms(unit, fr->termCount);
+  m->F = -Sum_Prestress_Terms(unit, fr->jumpTerms);
   if (!Has_Force(m->F)) return;  // the braces' components cancel
-  m->count = fr->termCount;
-  for (int k = 0; k < fr->termCount; ++k) m->terms[k] = unit[k];
-  const double He = m->F * m->levers.lever;
-  if (fr->spatial) {
-    m->phi = fr->phi;
-    m->in_plane = He * fr->halfCos;
-    // A K joint's second plane mirrors the first: their parts across cancel.
-    m->across = fr->momentAcross ? He * fr->halfSin : 0.0;
-  } else {
-    m->in_plane = He;
-  }
+  m->count = fr->jumpTerms;
+  for (int k = 0; k < fr->jumpTerms; ++k) m->terms[k] = unit[k];
+  m->phi = fr->phi;
+  m->in_plane = m->F * m->levers.lever * fr->inShare;
+  m->across = m->F * m->acrossLever * fr->acrossShare;
   m->present = true;
 }
 
-int Get_Eccentricity_Limit_Side(const JointGeometryRecord* g) {
+int Get_Eccentricity_Limit_Side(const JointGeometryRecord* g) { return Get_Face_Eccentricity_Limit_Side(g, 0); }
+
+int Get_Face_Eccentricity_Limit_Side(const JointGeometryRecord* g, int face) {
   assert(g);
   if (g->eccentricity == 0.0 && Are_Braces_Parallel(g)) return 1;  // axes that never meet (the record keeps e = 0)
-  const double h0 = Get_Member_Height(&g->chord, 0, g->chordTurned);
-  const double ratio = h0 > 0.0 ? g->eccentricity / h0 : NAN;
+  // The depth of the face's plane: the other side of a rectangular chord
+  // for its other face.
+  const bool other = face == 1 && Has_Other_Face_Node(g);
+  const double h0 = other ? Get_Member_Width(&g->chord, 0, g->chordTurned)
+                          : Get_Member_Height(&g->chord, 0, g->chordTurned);
+  const double ratio = h0 > 0.0 ? Get_Face_Eccentricity(g, face) / h0 : NAN;
   // A ratio that is no number (a chord without depth, which the data
   // check refuses) stands outside: the moment then counts.
   if (Compare_To_Limit(ratio, 0.25) == LIMIT_ABOVE || !std::isfinite(ratio)) return 1;
@@ -172,10 +173,19 @@ SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const L
   if (Has_Gap_Shear_By_Faces(g)) {
     // Each plane's braces stand on a face of their own: the walls beside
     // that face carry the plane's shear, its part of V0 and the shear of
-    // its brace, the other walls the other plane's, which is the same.
+    // its brace, the other walls the other plane's.
     s.Vz[0] = load->V0l * c + load->N1 * Sin_Degrees(t1);
     s.Vz[1] = load->V0r * c - load->N2 * Sin_Degrees(t2);
-    for (int k = 0; k < 2; ++k) s.Vy[k] = s.Vz[k];
+    if (s.planes == 1) {
+      // A KT joint's other face carries brace 3 alone, which stands
+      // between the sections: their walls there take V0's part across,
+      // which differs on either side of brace 3 by its shear (+ 0.0: no
+      // -0.00 of an end without shear).
+      s.Vy[0] = load->V0l * sn + 0.0;
+      s.Vy[1] = load->V0r * sn + 0.0;
+    } else {
+      for (int k = 0; k < 2; ++k) s.Vy[k] = s.Vz[k];  // the second plane's, which is the same
+    }
   }
   for (int k = 0; k < 2; ++k) s.V[k] = std::hypot(s.Vz[k], s.Vy[k]);
   s.N_gap = Larger_In_Magnitude(s.N[0], s.N[1]);
@@ -193,7 +203,9 @@ SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const L
 
 bool Has_Gap_Shear_By_Faces(const JointGeometryRecord* g) {
   assert(g);
-  return g->spatial && g->jointType == JOINT_KN && Has_Other_Chord_Face(g);
+  if (!g->spatial) return false;
+  if (g->jointType == JOINT_KT) return g->chordKind == MEMBER_RHS;
+  return g->jointType == JOINT_KN && Has_Other_Chord_Face(g);
 }
 
 GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g) {
@@ -289,13 +301,13 @@ GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool acr
   const ChordSectionForces& end = node->section[t.end];
   t.endM = across ? end.Mz : end.M;
   t.own = across ? 0.0 : node->ownM[t.end];
-  t.F = node->F, t.lever = node->lever, t.phi = node->phi;
+  t.F = node->F, t.lever = across ? node->acrossLever : node->lever, t.phi = node->phi;
   t.parallel = node->parallel != 0;
   t.factor = across ? node->acrossFactor : node->inFactor;
   t.twoPlanes = node->planes == 2 && node->phi > 0.0;
   // An end passes no brace; without a lever the sections keep the ends'
   // moments.
-  if (s < CHORD_INNER || node->lever == 0.0 || t.factor == 0.0) return t;
+  if (s < CHORD_INNER || t.lever == 0.0 || t.factor == 0.0) return t;
   const GapForce& f = node->gapForce;
   auto pass = [&](int brace, double sign) {
     // Of parallel braces the one the node's foot stands on has no lever.
@@ -318,7 +330,8 @@ static double Printed_Gap_Moment(const double* x, const void* data) {
   const GapMomentTerms* t = static_cast<const GapMomentTerms*>(data);
   const bool spatial = t->phi > 0.0;
   const double phi = spatial ? x[3] : 0.0;
-  const double half = t->across ? Sin_Degrees(phi / 2.0) : spatial ? Cos_Degrees(phi / 2.0) : 1.0;
+  // A box chord's second plane bends it across with its own e, whole.
+  const double half = !spatial ? 1.0 : t->across ? Sin_Degrees(phi / 2.0) : Cos_Degrees(phi / 2.0);
   const double factor = !spatial ? 1.0 : t->twoPlanes ? 2.0 * half : half;
   const double sign = t->end == CHORD_LEFT_END ? 1.0 : -1.0;
   const double jump = t->parallel ? x[1] : x[1] * x[2], lever = x[2];
@@ -406,7 +419,9 @@ void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool ac
   FormulaNumber result = {(across ? f.Mz : f.M) * 1e-6, 2, {}};
   Write_OLI_Text(file, "%sM%s = ", OLI_Indent_Prefix, across ? "╬\\z╬r"_cp : "");
   Write_Section_Moment(file, node, s, across, &result);
-  Write_OLI_Text(file, " kNm  (%s)\n", Get_Chord_Node_Section_Name(node, s));
+  // Across a box chord it is the second plane's moment, with that plane's e.
+  Write_OLI_Text(file, " kNm  (%s%s)\n", Get_Chord_Node_Section_Name(node, s),
+                 across && !(node->phi > 0.0) ? ", Ebene 2" : "");
 }
 
 /* ---- the frame and the node of a combination ---- */
@@ -417,32 +432,48 @@ void Form_Chord_Node_Frame(const JointRecord* joint, const JointGeometryRecord* 
   Form_Term_Pattern(whole, fr);
   // The levers of the braces' moments about the foot of the node and how
   // they reach the joint's plane: a spatial joint's planes stand at φ/2 to
-  // it.
-  fr->levers = Get_Node_Levers(whole, !joint->noEccentricityMoment);
+  // it on a tube, each on a face of its own of a box.
+  const bool moment_on = !joint->noEccentricityMoment;
+  fr->levers = Get_Node_Levers(whole, moment_on);
+  fr->planes = whole->jointType == JOINT_DK || (whole->spatial && whole->jointType == JOINT_KN) ? 2 : 1;
+  fr->jumpTerms = fr->termCount;
+  fr->inShare = 1.0;
+  fr->acrossShare = fr->acrossLever = 0.0;
+  fr->phi = 0.0;
+  fr->inFactor = 1.0;
+  fr->acrossFactor = fr->nodePhi = 0.0;
+  const bool kt = whole->jointType == JOINT_KT;
+  if (whole->spatial && (kt || whole->jointType == JOINT_KN) && whole->chordKind == MEMBER_RHS) {
+    // Each plane on a face of its own, bending the box about the axis
+    // along it, with its own braces and its own e: a K joint's second
+    // plane across the joint's plane (its braces, the terms' second half,
+    // are the first plane's again); a KT joint's brace 3 bends nothing.
+    if (!kt) {
+      fr->jumpTerms = fr->termCount / 2;
+      if (moment_on) {
+        const double e = Get_Face_Eccentricity(whole, 1);
+        fr->acrossLever = fr->levers.parallel ? fr->levers.lever : std::fabs(e) <= 0.001 ? 0.0 : e;
+      }
+      fr->acrossShare = fr->acrossFactor = 1.0;
+    }
+  } else if (whole->spatial && whole->jointType != JOINT_DK) {
+    // A tube's planes stand at φ/2 to the joint's plane: of a K joint's two
+    // planes the parts across cancel.
+    fr->phi = fr->nodePhi = whole->spatialAngle;
+    const double c = Cos_Degrees(whole->spatialAngle / 2.0), sn = Sin_Degrees(whole->spatialAngle / 2.0);
+    fr->inShare = c;
+    fr->inFactor = kt ? c : 2.0 * c;
+    if (kt) {
+      fr->acrossLever = fr->levers.lever;
+      fr->acrossShare = fr->acrossFactor = sn;
+    }
+  }
   // Each brace's unit where the braces have levers: the joint puts an
   // eccentricity moment on its chord.
-  const int braces = fr->levers.lever != 0.0 ? Get_Braces_In_Use(whole) : 0;
+  const int braces = fr->levers.lever != 0.0 || fr->acrossLever != 0.0 ? Get_Braces_In_Use(whole) : 0;
   for (int k = 0; k < JOINT_BRACES; ++k)
     fr->unit[k] = k < braces ? Get_Lever_Unit(&fr->levers, whole->braces[Entered_Position(whole, k)].angle) : 0.0;
   fr->eccentricityOutside = fr->levers.lever != 0.0 ? Get_Eccentricity_Limit_Side(whole) : 0;
-  fr->spatial = whole->spatial != 0;
-  fr->phi = fr->halfCos = fr->halfSin = 0.0;
-  fr->momentAcross = fr->spatial && whole->jointType == JOINT_KT;
-  if (fr->spatial) {
-    fr->phi = whole->spatialAngle;
-    fr->halfCos = Cos_Degrees(fr->phi / 2.0);
-    if (fr->momentAcross) fr->halfSin = Sin_Degrees(fr->phi / 2.0);
-  }
-  fr->planes = whole->jointType == JOINT_DK || (whole->spatial && whole->jointType == JOINT_KN) ? 2 : 1;
-  fr->inFactor = 1.0;
-  fr->acrossFactor = fr->nodePhi = 0.0;
-  if (whole->spatial && whole->jointType != JOINT_DK) {
-    fr->nodePhi = whole->spatialAngle;
-    const double c = Cos_Degrees(whole->spatialAngle / 2.0), sn = Sin_Degrees(whole->spatialAngle / 2.0);
-    const bool kt = whole->jointType == JOINT_KT;
-    fr->inFactor = kt ? c : 2.0 * c;
-    fr->acrossFactor = kt ? sn : 0.0;
-  }
   // The gap's sections and the angles of the braces they pass, entered
   // brace k in position p of the geometry.
   fr->gapKind = !Has_Gap_Section(whole)                          ? CHORD_GAP_NONE
@@ -511,7 +542,7 @@ static void Form_Inner_Sections(const ChordNodeFrame* fr, const LoadCaseRow* loa
     node->gapV = v.V;
   }
   for (int s = CHORD_INNER; s < node->count; ++s) {
-    if (node->lever == 0.0) {  // no lever: each section keeps the moments of the end it is taken from
+    if (node->lever == 0.0 && node->acrossLever == 0.0) {  // no lever: each section keeps the moments of the end it is taken from
       const ChordSectionForces& end = node->section[Get_Gap_Section_End(node, s)];
       node->section[s].M = end.M, node->section[s].Mz = end.Mz;
       continue;
@@ -600,6 +631,7 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* fr, const LoadCaseRow* load,
   node->planes = fr->planes;
   node->ownM[0] = load->M0l, node->ownM[1] = load->M0r;
   node->lever = fr->levers.lever;
+  node->acrossLever = fr->acrossLever;
   node->parallel = fr->levers.parallel ? 1 : 0;
   node->s = fr->levers.s;
   node->F = m->present ? m->F : 0.0;
@@ -668,7 +700,8 @@ bool Same_Chord_Node(const ChordNodeRecord* a, const ChordNodeRecord* b) {
     return false;
   if (!Same_Bits(a->ownM, b->ownM, 2) || !Same_Bits(&a->lever, &b->lever, 1) || !Same_Bits(&a->s, &b->s, 1) ||
       !Same_Bits(a->unit, b->unit, 3) || !Same_Bits(&a->inFactor, &b->inFactor, 1) ||
-      !Same_Bits(&a->acrossFactor, &b->acrossFactor, 1) || !Same_Bits(&a->F, &b->F, 1) ||
+      !Same_Bits(&a->acrossFactor, &b->acrossFactor, 1) || !Same_Bits(&a->acrossLever, &b->acrossLever, 1) ||
+      !Same_Bits(&a->F, &b->F, 1) ||
       !Same_Bits(&a->phi, &b->phi, 1) || !Same_Bits(&a->D, &b->D, 1) ||
       !Same_Bits(&a->gapV, &b->gapV, 1) || !Same_Section(a->gapSection, b->gapSection))
     return false;

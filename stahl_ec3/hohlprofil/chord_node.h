@@ -57,25 +57,35 @@ double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 // brace off the foot, the moment of its component across the chord about
 // the other brace's crossing, of the foot the node takes (node_levers.h),
 // shared alike.  A spatial joint's planes
-// stand at φ/2 to the joint's plane, in which the chord's moments act: of
-// a K joint's two planes the parts in it add up to H·e·cos(φ/2) and those
-// across cancel; the plane of braces 1 and 2 of a spatial KT joint leaves
-// H·e·sin(φ/2) across it.  None (present false) for another joint type, no
-// eccentricity, the moment switched off or braces whose forces F cancels;
-// the lever is set wherever the moment is on, also where F is 0 (the
-// sections between the braces take it).  The node forms it
-// (Form_Chord_Node), the one formula of every check that takes the moment
-// and of its line.
+// on a tube stand at φ/2 to the joint's plane, in which the chord's
+// moments act: of a K joint's two planes the parts in it add up to
+// H·e·cos(φ/2) and those across cancel; the plane of braces 1 and 2 of a
+// spatial KT joint leaves H·e·sin(φ/2) across it.  On a box chord each
+// plane stands on a face of its own and bends the chord about the axis
+// along that face (φ is 90° there): the plane of braces 1 and 2 in the
+// joint's plane (about y) with its e, a spatial K joint's second plane on
+// the side wall across it (about z) with the e of its own depth
+// (Get_Face_Eccentricity), each with its own braces' H; a spatial KT
+// joint's brace 3 at 90° puts none on the chord.  None (present false)
+// for another joint type, no eccentricity, the moment switched off or
+// braces whose forces F cancels; the levers are set wherever the moment
+// is on, also where F is 0 (the sections between the braces take them).
+// The node forms it (Form_Chord_Node), the one formula of every check
+// that takes the moment and of its line.
 struct EccentricityMoment {
   bool present;
   int count;  // the terms of F
   // Those up to count set: each brace's term of D with the unit of its
   // lever (cos θ_i, or sin θ_i of parallel braces) in place of its cosine.
   PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
-  double F;        // N: H = -D, or of parallel braces -Σ ±N_i·sin θ_i
+  double F;        // N: H = -D (of a box chord's spatial K joint one plane's), or of parallel braces -Σ ±N_i·sin θ_i
   NodeLevers levers;  // the lever: e, or s of parallel braces (mm)
-  double phi;      // φ of a spatial joint, degrees; 0 for a plane one
-  double in_plane, across;  // the jump F·lever·cos(φ/2) in the joint's plane and F·lever·sin(φ/2) across it, Nmm
+  double acrossLever;  // mm, the lever of the part across: the second plane's e on a box chord, else levers.lever
+  double phi;      // φ of a spatial joint on a tube, degrees; 0 for a plane one and on a box chord
+  // The jump in the joint's plane, F·lever (·cos(φ/2) on a tube), and
+  // across it, F·lever·sin(φ/2) of a tube's spatial KT joint, F·e of a box
+  // chord's second plane, Nmm.
+  double in_plane, across;
 };
 
 // Where the eccentricity e of the joint of geometry g lies against the
@@ -90,6 +100,10 @@ struct EccentricityMoment {
 // beyond the chord's axis (the record keeps e = 0).  The one rule of the
 // node's record (eccentricityOutside) and of σ_p,Ed.
 int Get_Eccentricity_Limit_Side(const JointGeometryRecord* g);
+// The same of the braces' node on face `face` of the chord
+// (Get_Face_Eccentricity): face 1 of a spatial K joint on a rectangular
+// chord its e against the depth there, the width b0 of the first face.
+int Get_Face_Eccentricity_Limit_Side(const JointGeometryRecord* g, int face);
 
 // Whether the joint of geometry g has sections between its braces (a gap
 // section I-I): a K or KT joint whose braces do not overlap, or a DK joint
@@ -137,6 +151,15 @@ bool Has_Gap_Section(const JointGeometryRecord* g);
 //   [0]: Vz = Vy = V0l·cos(φ/2) + N1·sin θ1,  [1]: Vz = Vy = V0r·cos(φ/2) - N2·sin θ2
 // (a square chord's two pairs of walls are alike: its sum in the bisector
 // comes to the same use of the chord and stays).
+//   A KT joint on a box chord (square or not) has braces 1 and 2 on one
+// face and brace 3 on the side wall between the sections: the walls
+// beside the face carry braces 1 and 2's shear and V0's part in their
+// plane, the other walls V0's part across, which brace 3's shear changes
+// from one side of it to the other:
+//   [0]: Vz = V0l·cos(φ/2) + N1·sin θ1,  Vy = V0l·sin(φ/2)
+//   [1]: Vz = V0r·cos(φ/2) - N2·sin θ2,  Vy = V0r·sin(φ/2)
+// (in equilibrium, N1·sin θ1 + N2·sin θ2 = N3 at φ = 90°, the two Vz agree
+// and the Vy differ by brace 3's N3).
 struct SpatialGapSection {
   int planes;  // m
   double N[2], Vz[2], Vy[2], V[2];
@@ -145,7 +168,8 @@ struct SpatialGapSection {
 };
 SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load);
 // Whether the gap section of the joint of g puts each plane's shear on its
-// own walls: a spatial K joint on a rectangular chord.
+// own walls: a spatial K joint on a rectangular chord, a spatial KT joint
+// on a box chord.
 bool Has_Gap_Shear_By_Faces(const JointGeometryRecord* g);
 // The chord's shear areas (mm²) for a shear in the joint's plane (z: the
 // walls of the depth h0, A·h0/(b0+h0) of a box) and across it (y, A·b0/
@@ -196,10 +220,11 @@ struct ChordNodeFrame {
   int termForce[JOINT_CHORD_BRACE_TERMS];       // the load row's brace force (0 to 2) each term takes
   int termBrace[JOINT_CHORD_BRACE_TERMS];       // the entered brace (0 to 2) each term is of
   NodeLevers levers;         // the lever, 0 where the joint puts no eccentricity moment on its chord
+  double acrossLever;        // the lever of the moment across the joint's plane (0 none)
   double unit[JOINT_BRACES];  // of each entered brace in use its lever's unit (Get_Lever_Unit) where there is a lever, else 0
-  bool spatial;              // the moment reaches the joint's plane by cos(φ/2)
-  bool momentAcross;         // and across it by sin(φ/2): a spatial KT joint's plane of braces 1 and 2
-  double phi, halfCos, halfSin;  // φ, cos(φ/2), sin(φ/2) of the moment
+  int jumpTerms;             // the terms of D whose force F the moment takes: a box chord's spatial K joint one plane's
+  double inShare, acrossShare;  // the jump F·lever·inShare in the joint's plane, F·acrossLever·acrossShare across
+  double phi;                // φ of a tube's spatial joint, which its lines print; else 0
   int eccentricityOutside;   // Get_Eccentricity_Limit_Side where the moment is on, else 0
   int planes;                // the node's planes, inFactor, acrossFactor and phi
   double inFactor, acrossFactor, nodePhi;
@@ -227,9 +252,11 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* frame, const LoadCaseRow* lo
 // parallel braces s·N_i·sin θ_i past the brace off the foot, nothing past
 // the other, the foot on the crossing of entered brace joint->parallelFoot
 // (1 or 2; 0: of the brace the rule of the forces names, the limit whose
-// chord ends are the more stressed); a spatial joint's braces of both planes in its plane by
-// cos(φ/2), those of the plane of braces 1 and 2 of a KT joint across it
-// by sin(φ/2)).  The eccentricity moment goes into *m.  The governing end
+// chord ends are the more stressed); a spatial joint's braces on a tube
+// of both planes in its plane by cos(φ/2), those of the plane of braces 1
+// and 2 of a KT joint across it by sin(φ/2); on a box chord each plane's
+// braces about the axis along its own face, whole, with that plane's e).
+// The eccentricity moment goes into *m.  The governing end
 // (node->end): the more compressed end, or of two ends in tension the one
 // with more tension, by the stress of the fibre its moments compress
 // (tension positive): N/A - |M|/W - |Mz|/W_z, of a tube N/A - (M² +
@@ -307,8 +334,9 @@ void Get_Chord_Prestress_Ends(const ChordNodeRecord* node, double D, double Np[2
 
 // The moment of section s as the node forms it, for its line: the end it
 // is taken from (an end section its own), that end's own moment and its
-// share of the eccentricity moment (±F·lever/2, of a spatial joint times
-// cos(φ/2) in the joint's plane and sin(φ/2) across it), and the terms
+// share of the eccentricity moment (±F·lever/2, of a spatial joint on a
+// tube times cos(φ/2) in the joint's plane and sin(φ/2) across it; across
+// a box chord the second plane's F·e/2 with its own e), and the terms
 // lever·N_i·u_i (e·N_i·cos θ_i, of parallel braces s·N_i·sin θ_i, none of
 // the brace the node's foot stands on) of the braces a section between
 // them passes (in the entered numbering), each
@@ -345,5 +373,6 @@ void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, boo
 // The line of the moment of section s between the braces in the joint's
 // plane ("M = M0l,Ed+H·e/2+e·N1,Ed·cos(θ1) = 20.00+200.00·0.0161/2+
 // 0.0161·(-600.00)·cos(45.00°) = 19.77 kNm  (Spalt neben Strebe 1)") or
-// across it (Mz), the moment with two decimals.
+// across it (Mz; across a box chord the second plane's, "(Spalt neben
+// Strebe 1, Ebene 2)"), the moment with two decimals.
 void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool across);

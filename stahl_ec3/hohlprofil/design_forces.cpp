@@ -40,20 +40,18 @@ static void Set_Brace_Forces(const LoadCaseRow* load, JointResultRecord* row, in
 
 // ΔM of the printed numbers {H kN, e m[, φ degrees]}: -H·e·[cos(φ/2)]/2 of
 // the right end's share (sign -1), +H·e·[cos(φ/2)]/2 of the left one's, kNm
-// (of parallel braces {M_e kNm, 1, φ}: the jump as its line prints it).
+// (of parallel braces {M_e kNm, 1, φ}: the jump as its line prints it); the
+// part across the joint's plane of a tube's spatial KT joint ±H·e·
+// sin(φ/2)/2 (across set).  A share without φ (spatial false) is whole: a
+// plane joint's, or a box chord's plane's with its own e.
 struct ShareLine {
   double sign;
-  bool spatial;
+  bool spatial, across;
 };
 static double Eccentricity_Share(const double* x, const void* data) {
   const ShareLine* line = static_cast<const ShareLine*>(data);
-  return line->sign * x[0] * x[1] * (line->spatial ? Cos_Degrees(x[2] / 2.0) : 1.0) / 2.0;
-}
-
-// The part across the joint's plane of the same numbers: ±H·e·sin(φ/2)/2.
-static double Eccentricity_Across(const double* x, const void* data) {
-  const ShareLine* line = static_cast<const ShareLine*>(data);
-  return line->sign * x[0] * x[1] * Sin_Degrees(x[2] / 2.0) / 2.0;
+  const double part = !line->spatial ? 1.0 : line->across ? Sin_Degrees(x[2] / 2.0) : Cos_Degrees(x[2] / 2.0);
+  return line->sign * x[0] * x[1] * part / 2.0;
 }
 
 
@@ -77,11 +75,12 @@ static void Print_Share_Formula(OLIFile* file, const FormulaNumber x[3], bool ri
   Write_OLI_Text(file, "/2");
 }
 
-// The second number of a share: e (m), or of parallel braces, whose jump
-// M_e the share takes as its line prints it, an exact 1.
-static FormulaNumber Share_Lever(const EccentricityMoment* m) {
+// The second number of a share: e (m) in the joint's plane or across it,
+// or of parallel braces, whose jump M_e the share takes as its line prints
+// it, an exact 1.
+static FormulaNumber Share_Lever(const EccentricityMoment* m, bool across) {
   if (m->levers.parallel) return {1.0, 0, {}};
-  return {m->levers.lever * 0.001, 4, {}};
+  return {(across ? m->acrossLever : m->levers.lever) * 0.001, 4, {}};
 }
 
 // The governing end's share of the eccentricity moment and the M0,Ed it
@@ -89,11 +88,15 @@ static FormulaNumber Share_Lever(const EccentricityMoment* m) {
 //   "Exzentrizitätsmoment: H = -(N1,Ed·cos(θ1)-N2,Ed·cos(θ2)) = ... = 200.00 kN"
 //   "Anteil Gurtende rechts: ΔM = -H·e/2 = -200.00·0.0400/2 = -4.00 kNm  ⇒
 //    M0,Ed = M0r,Ed+ΔM = -98.00-4.00 = -102.00 kNm"
-// (a spatial joint "·cos(φ/2)" after e, with φ), at level 1 the second
-// line alone with H's number; a spatial KT joint's part across its plane
-// follows on a line of its own.  Of braces standing parallel the line of
-// the jump M_e (Print_Parallel_Braces_Jump) stands in that of H, and the
-// share is "-M_e/2 = -27.30/2".  M0 is the end's own moment.
+// (a spatial joint on a tube "·cos(φ/2)" after e, with φ), at level 1 the
+// second line alone with H's number; the part across the joint's plane
+// follows on a line of its own: of a tube's spatial KT joint
+// "quer zur Ebene der Streben 1 und 2: ΔMz = -H·e·sin(φ/2)/2 = ...", of a
+// spatial K joint on a box chord its second plane's with the e of that
+// plane, "Ebene 2: ΔMz = -H·e/2 = -282.843·0.01157/2 = -1.64 kNm" (H the
+// resultant of each plane's braces).  Of braces standing parallel the line
+// of the jump M_e (Print_Parallel_Braces_Jump) stands in that of H, and
+// the share is "-M_e/2 = -27.30/2".  M0 is the end's own moment.
 static void Print_Eccentricity_Moment(OLIFile* file, int level, const EccentricityMoment* m, bool right, double M0) {
   Write_OLI_Text(file, "%sExzentrizitätsmoment%s"_cp, OLI_Indent_Prefix, level >= 2 ? ": " : ", ");
   OLIFile* head = level >= 2 ? file : nullptr;
@@ -102,11 +105,13 @@ static void Print_Eccentricity_Moment(OLIFile* file, int level, const Eccentrici
                                                                 m->F * m->levers.lever)
                                    : Print_Brace_Resultant(head, m->terms, m->count, m->F);
   if (level >= 2) Write_OLI_Text(file, ",  ");
-  const ShareLine line = {right ? -1.0 : 1.0, m->phi > 0.0};
+  const ShareLine line = {right ? -1.0 : 1.0, m->phi > 0.0, false};
   const int count = line.spatial ? 3 : 2;
-  FormulaNumber x[3] = {H, Share_Lever(m), {m->phi, 2, {}}};
+  FormulaNumber x[3] = {H, Share_Lever(m, false), {m->phi, 2, {}}};
   x[0].decimals = Count_Printed_Decimals(H.text);
-  const double share = line.sign * 0.5 * m->in_plane;
+  // + 0.0: a plane whose braces meet on the axis (a box chord's first face
+  // with the eccentricity avoided) has no share, not -0.00.
+  const double share = line.sign * 0.5 * m->in_plane + 0.0;
   FormulaNumber dM = {share * 1e-6, 2, {}};
   Format_Formula_Numbers(x, count, &dM, Eccentricity_Share, &line);
   Write_OLI_Text(file, "Anteil Gurtende %s: " OLI_DELTA "M = "_cp, right ? "rechts" : "links");
@@ -116,11 +121,14 @@ static void Print_Eccentricity_Moment(OLIFile* file, int level, const Eccentrici
   Write_OLI_Text(file, " = %s kNm  " CT_ARROW "  M╬\\0,Ed╬r = M╬\\0%c,Ed╬r+" OLI_DELTA "M = %s%s%s = %s kNm\n"_cp,
                  dM.text, right ? 'r' : 'l', sum[0].text, sum[1].text[0] == '-' ? "" : "+", sum[1].text, total.text);
   if (m->across == 0.0) return;
-  FormulaNumber y[3] = {H, Share_Lever(m), {m->phi, 2, {}}};
+  const ShareLine across = {line.sign, line.spatial, true};
+  FormulaNumber y[3] = {H, Share_Lever(m, true), {m->phi, 2, {}}};
   y[0].decimals = x[0].decimals;
   FormulaNumber z = {line.sign * 0.5 * m->across * 1e-6, 2, {}};
-  Format_Formula_Numbers(y, 3, &z, Eccentricity_Across, &line);
-  Write_OLI_Text(file, "%squer zur Ebene der Streben 1 und 2: " OLI_DELTA "M╬\\z╬r = "_cp, OLI_Indent_Prefix);
+  Format_Formula_Numbers(y, count, &z, Eccentricity_Share, &across);
+  Write_OLI_Text(file, line.spatial ? "%squer zur Ebene der Streben 1 und 2: " OLI_DELTA "M╬\\z╬r = "_cp
+                                    : "%sEbene 2: " OLI_DELTA "M╬\\z╬r = "_cp,
+                 OLI_Indent_Prefix);
   Print_Share_Formula(file, y, right, "sin", parallel);
   Write_OLI_Text(file, " = %s kNm\n", z.text);
 }

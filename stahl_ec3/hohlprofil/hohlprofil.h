@@ -139,8 +139,10 @@ struct JointGeometryRecord {
   int chordWall;              // 1 while a plane of a spatial joint that stands on the other
                               // face of a rectangular chord is computed: the chord's profile
                               // is seen from that face (Exchange_RHS_Chord_Faces), its width
-                              // there b0, the other side h0, while its stresses stay those of
-                              // the axes the chord's moments bend it about (Get_Bent_Chord)
+                              // there b0, the other side h0, eccentricity that of a K joint's
+                              // braces there (Get_Face_Eccentricity), while its stresses stay
+                              // those of the axes the chord's moments bend it about
+                              // (Get_Bent_Chord)
   int overlapWhole;           // 1 while an overlap joint's own checks take its braces' whole
                               // forces: the K joint stays one whatever the signs of the forces
                               // (the sign rules of K joints do not apply)

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "stahl_ec3/hohlprofil/joint_check.h"
+
 static void Release_Geometry_Profiles(JointGeometryRecord* g) {
   for (MemberRecord& b : g->braces) Release_Profile(&b.profile);
   Release_Profile(&g->chord);
@@ -71,7 +73,7 @@ static void Copy_Case_Geometry(JointProofRun* run) {
 //    brace 2 (Take_Case_Brace_Of_Pair);
 //  - the chord, whose plastic section values some families compute in
 //    place (Case_Chord_Recomputed), and which a plane on its other face
-//    sees from there (Turn_Case_Chord).
+//    sees from there (Turn_Case_Chord), with the eccentricity there.
 // Braces exchanged for reversed forces, and the overlapped brace with
 // them, the dispatcher exchanges back before it returns.
 static void Restore_Case_Geometry(JointProofRun* run) {
@@ -101,17 +103,20 @@ static void Restore_Case_Geometry(JointProofRun* run) {
     Release_Profile(&p->chord);
     p->chord = w->chord;
     Own_Profile_Copy(&w->chord, &p->chord);
+    p->eccentricity = w->eccentricity;
     run->caseChordTurned = false;
   }
 }
 
 // The case copy's chord seen from its other face, for a plane of a
 // spatial joint that stands there: that face's width is b0, the other
-// side h0, the walls beside it carry the plane's shear.
+// side h0, the walls beside it carry the plane's shear, and a K joint's
+// braces meet at the eccentricity of that depth.
 static void Turn_Case_Chord(JointProofRun* run) {
   JointGeometryRecord* g = &run->caseCopy.geometry;
   assert(!g->chordWall && run->work.geometry.chordWall == 0);
   if (!Has_Other_Chord_Face(g)) return;  // a square chord's faces are alike
+  g->eccentricity = Get_Face_Eccentricity(g, 1);
   Exchange_RHS_Chord_Faces(&g->chord);
   g->chordWall = 1;
   run->caseChordTurned = true;

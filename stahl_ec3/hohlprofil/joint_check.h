@@ -179,6 +179,21 @@ bool Are_Braces_Close(const JointGeometryRecord* geometry);
 // The eccentricity is this depth less the face's distance from the
 // chord's axis.
 double Get_Brace_Axes_Depth(const JointGeometryRecord* geometry);
+// Whether a spatial K joint repeats its braces on the other face of a
+// rectangular chord (Has_Other_Chord_Face), where they meet at another
+// eccentricity than on the face of braces 1 and 2.
+bool Has_Other_Face_Node(const JointGeometryRecord* geometry);
+// The eccentricity of the braces' node on face `face` of the chord: 0 the
+// face of braces 1 and 2 (the e the data check derived, the geometry's);
+// 1 the other face of a rectangular chord on which a spatial K joint
+// repeats its braces (Has_Other_Face_Node): the same braces with the one
+// gap meet at the same depth below that face, which stands half the
+// width b0 of the first face off the chord's axis, e = depth - b0/2, 0
+// where it lies within 1 mm of the axis as the first face's is taken;
+// its value before that rule into *exact where given.  Of any other joint,
+// and of braces whose axes never meet (whose e is 0), the geometry's e on
+// either face.
+double Get_Face_Eccentricity(const JointGeometryRecord* geometry, int face, double* exact = nullptr);
 // The gap at which braces 1 and 2 of a K, N or KT joint standing on a face
 // r above the chord's axis meet on that axis (e = 0), as the data check
 // derives it where the eccentricity is avoided: r·sin(θ1 + θ2)/(sin θ1·

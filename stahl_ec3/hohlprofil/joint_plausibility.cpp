@@ -283,11 +283,13 @@ static double Chord_Face_Distance(const JointGeometryRecord* g) {
   return r;
 }
 
-// The eccentricity e stored in the geometry against its limits, judged by
-// the rule the chord's node takes them by (Get_Eccentricity_Limit_Side).
-static void Print_Eccentricity_Limits(Pass* s) {
+// The eccentricity e of the braces' node on face `face` of the chord
+// (Get_Face_Eccentricity) against its limits, judged by the rule the
+// chord's node takes them by (Get_Face_Eccentricity_Limit_Side); what the
+// line is of names the joint type and, of the other face, its plane.
+static void Print_Eccentricity_Limits(Pass* s, int face, const char* what) {
   const JointGeometryRecord* g = s->g;
-  const double h0 = Chord_Height(g), e = g->eccentricity;
+  const double h0 = face == 1 ? Chord_Width(g) : Chord_Height(g), e = Get_Face_Eccentricity(g, face);
   if (!s->print || !(h0 > 0.0)) return;
   // -0.55 <= e/h0 <= 0.25 as the numbers are; the printed ratio shows it.
   LimitNumber ratio{e / h0, 3, ""}, limits[2] = {{-0.55, -1, ""}, {0.25, -1, ""}};
@@ -295,16 +297,32 @@ static void Print_Eccentricity_Limits(Pass* s) {
   // e and h0 with the decimals that make the printed ratio recompute.
   FormulaNumber x[2] = {{e, 2, {}}, {h0, 1, {}}}, shown = {ratio.value, Count_Printed_Decimals(ratio.text), {}};
   Format_Formula_Numbers(x, 2, &shown, Quotient, nullptr);
-  const int side = Get_Eccentricity_Limit_Side(g);
+  const int side = Get_Face_Eccentricity_Limit_Side(g, face);
   if (side > 0)
-    Print_Condition(s, false, "%s-Knoten: e/h╬\\0╬r = %s/%s = %s > 0.25"_cp, Type_Name(g), x[0].text, x[1].text,
-                    ratio.text);
+    Print_Condition(s, false, "%s: e/h╬\\0╬r = %s/%s = %s > 0.25"_cp, what, x[0].text, x[1].text, ratio.text);
   else if (side < 0)
-    Print_Condition(s, false, "%s-Knoten: e/h╬\\0╬r = %s/%s = %s < -0.55"_cp, Type_Name(g), x[0].text, x[1].text,
-                    ratio.text);
+    Print_Condition(s, false, "%s: e/h╬\\0╬r = %s/%s = %s < -0.55"_cp, what, x[0].text, x[1].text, ratio.text);
   else
-    Print_Condition(s, true, "%s-Knoten: -0.55 " OLI_LESS_EQUAL " e/h╬\\0╬r = %s/%s = %s " OLI_LESS_EQUAL " 0.25"_cp,
-                    Type_Name(g), x[0].text, x[1].text, ratio.text);
+    Print_Condition(s, true, "%s: -0.55 " OLI_LESS_EQUAL " e/h╬\\0╬r = %s/%s = %s " OLI_LESS_EQUAL " 0.25"_cp, what,
+                    x[0].text, x[1].text, ratio.text);
+}
+
+// A spatial K joint on a rectangular chord repeats its braces on the
+// chord's other face: the same braces with the one gap meet there at the
+// eccentricity that face's depth gives (Get_Face_Eccentricity), which its
+// own lines give with its limits, after those of the first face.
+static void Print_Other_Face_Eccentricity(Pass* s) {
+  const JointGeometryRecord* g = s->g;
+  if (!s->print || !Has_Other_Face_Node(g) || Are_Braces_Parallel(g)) return;
+  double exact = NAN;
+  const double e = Get_Face_Eccentricity(g, 1, &exact);
+  char what[64];
+  std::snprintf(what, sizeof what, "%s-Knoten, Ebene 2", Type_Name(g));
+  Write_OLI_Text(s->file,
+                 "%s%s auf der Gurtseite b╬\\0╬r = %.1lf mm, h╬\\0╬r = %.1lf mm: Knotenexzentrizität e = %.2lf mm%s\n"_cp,
+                 OLI_Indent_Prefix, what, Chord_Height(g), Chord_Width(g), exact,
+                 e == 0.0 && exact != 0.0 ? " < 1 mm  " OLI_ARROW "  e = 0"_cp : "");
+  Print_Eccentricity_Limits(s, 1, what);
 }
 
 // Two braces standing parallel whose footprints overlap lie in each
@@ -387,7 +405,10 @@ static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
     }
     if (small) e = 0.0;
     g->eccentricity = e;
-    Print_Eccentricity_Limits(s);
+    char what[32];
+    std::snprintf(what, sizeof what, "%s-Knoten", Type_Name(g));
+    Print_Eccentricity_Limits(s, 0, what);
+    Print_Other_Face_Eccentricity(s);
     return;
   }
   double gap = NAN;
@@ -398,6 +419,7 @@ static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
     Write_OLI_Text(s->file, "%s%s-Knoten: Knotenexzentrizität e = 0  " OLI_ARROW "  Abstand g = %.2lf mm%s%s\n"_cp,
                    OLI_Indent_Prefix, Type_Name(g), gap, s->offPlate ? " auf der Gurtfläche"_cp : "",
                    g->gap == 0.0 ? " < 1 mm  " OLI_ARROW "  g = 0"_cp : "");
+  Print_Other_Face_Eccentricity(s);
 }
 
 void Get_KT_Side_Gaps(const JointGeometryRecord* g, double gaps[2]) {

@@ -157,9 +157,14 @@ struct ChordNodeRecord {
   // numbering).  The factors by which a brace's moment
   // lever·N_i·unit_i enters the sections between the braces in the joint's
   // plane and across it: 1 and 0 of a plane joint, 2·cos(φ/2) and 0 of a
-  // spatial K joint's two planes, cos(φ/2) and sin(φ/2) of a spatial KT
-  // joint's plane of braces 1 and 2.
-  double lever, inFactor, acrossFactor;
+  // spatial K joint's two planes on a tube, cos(φ/2) and sin(φ/2) of a
+  // spatial KT joint's plane of braces 1 and 2 on a tube.  On a box chord
+  // each plane bends the chord about the axis along its own face: a
+  // spatial K joint 1 and 1, its second plane's braces across the joint's
+  // plane with that plane's own lever acrossLever (the e of its depth), a
+  // spatial KT joint 1 and 0.  acrossLever is lever where a tube's plane
+  // leans across, 0 where nothing bends the chord across.
+  double lever, inFactor, acrossFactor, acrossLever;
   int parallel;
   double s;  // mm, of parallel braces; 0 otherwise
   double unit[3];
@@ -167,7 +172,9 @@ struct ChordNodeRecord {
   // its chord, the jump F·lever (0 where it does not: the ends then take
   // no share of it): H = -D, or of parallel braces -(±N_i·sin θ_i) of the
   // brace off the foot; and
-  // the angle φ between a spatial joint's planes (0 of a plane joint).
+  // the angle φ between a spatial joint's planes on a tube (0 of a plane
+  // joint and on a box chord, whose planes each bend it about their own
+  // axis; there F is one plane's H).
   double F, phi;
   // Where the braces' meeting point lies against the limits within which
   // EN 1993-1-8 5.1.5(5) lets the joint's design neglect the eccentricity

@@ -27,9 +27,10 @@ static double Larger_Magnitude(const double* x, const void*) {
 // magnitude, V the larger; "2·" where a K joint passes its brace in both
 // planes.  A KT joint's shear has a part in the plane and one across it:
 // both sections print them, the gap takes those of the section that uses
-// more of the chord.  The part across holds back what the brace it
-// passes pulls across: -N1·sin θ1·sin(φ/2) from the left, N2·sin θ2·
-// sin(φ/2) from the right (Calc_Spatial_Gap_Section).
+// more of the chord.  On a tube the part across holds back what the
+// brace it passes pulls across: -N1·sin θ1·sin(φ/2) from the left, N2·
+// sin θ2·sin(φ/2) from the right; on a box chord each part is the shear
+// of the walls beside a face (Calc_Spatial_Gap_Section).
 static void Print_Spatial_Gap_Forces(OLIFile* file, const ChordNodeRecord* node, bool faces) {
   const ChordSectionForces* s = &node->section[CHORD_INNER];
   const char* dot = OLI_Mult_Dot;
@@ -42,6 +43,18 @@ static void Print_Spatial_Gap_Forces(OLIFile* file, const ChordNodeRecord* node,
                  "%sN╬/I╬r╬\\0,Ed╬r = max(|N╬\\0l,Ed╬r+%sN╬\\1,Ed╬r%scos(" OLI_THETA "╬\\1╬r)|, |N╬\\0r,Ed╬r+%sN╬\\2,Ed╬r%scos("
                  OLI_THETA "╬\\2╬r)|) = max(|%s|, |%s|) = %s kN\n"_cp,
                  OLI_Indent_Prefix, m, dot, m, dot, n[0].text, n[1].text, N.text);
+  if (node->planes == 1 && faces) {
+    // Braces 1 and 2's shear on the walls beside their face, V0's part
+    // across on the other walls, on either side of brace 3
+    // (Calc_Spatial_Gap_Section).
+    for (int k = 0; k < 2; ++k)
+      Write_OLI_Text(file,
+                     "%sneben Strebe %d:  V╬/I╬r╬\\0,z,Ed╬r = V╬\\0%c,Ed╬r%scos(" OLI_PHI "/2)%cN╬\\%d,Ed╬r%ssin(" OLI_THETA
+                     "╬\\%d╬r) = %.2lf kN,  V╬/I╬r╬\\0,y,Ed╬r = V╬\\0%c,Ed╬r%ssin(" OLI_PHI "/2) = %.2lf kN\n"_cp,
+                     OLI_Indent_Prefix, k + 1, k ? 'r' : 'l', dot, k ? '-' : '+', k + 1, dot, k + 1, s[k].Vz * 0.001,
+                     k ? 'r' : 'l', dot, s[k].Vy * 0.001);
+    return;
+  }
   if (node->planes == 2 && faces) {
     // Each plane's shear on the walls beside its face (Calc_Spatial_Gap_Section).
     for (int k = 0; k < 2; ++k)
@@ -83,11 +96,11 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   const double N = node->gapSection.N, V = node->gapV;
   if (!Has_Force(N) && !Has_Force(V)) return 0.0;
 
-  // A KT joint's braces 1 and 2 lean out of the bisector: its shear has a
-  // part across the joint's plane, which the chord's walls across it
-  // carry; a K joint on a rectangular chord puts each plane's shear on the
-  // walls beside its face.  Each part is checked on the shear area of its
-  // direction.
+  // A KT joint's braces 1 and 2 lean out of the bisector of a tube: its
+  // shear has a part across the joint's plane, which the chord's walls
+  // across it carry; a K joint on a rectangular chord and a KT joint on a
+  // box chord put each face's shear on the walls beside it.  Each part is
+  // checked on the shear area of its direction.
   const bool kt = g->jointType == JOINT_KT, faces = Has_Gap_Shear_By_Faces(g);
   const bool across = kt || faces;
   GapShearParts v{};

@@ -221,22 +221,22 @@ namespace chord_node_statics_test {
 // the chord cancel (no eccentricity moment at the ends), and the gap
 // section carries N = -1500 - 500·0.707107 = -1853.553 kN with the chord's
 // moment and the moment of brace 1 about the axis, e·N1·cos θ1 = 0.051421·
-// (-353.553) = -18.180 kNm, in the joint's plane by cos 45° and across it
-// by sin 45°: M_y = 150 - 12.855 = 137.145 kNm, M_z = -12.855 kNm (from
-// the right likewise).  Plastically, A = 200² - 175² = 9375 mm², N_pl =
-// 3328.125 kN, n = 0.556936, a_w = (9375 - 2·200·12.5)/9375 = 0.466667,
+// (-353.553) = -18.180 kNm, all of it in the plane of braces 1 and 2,
+// whose face bends the box about y: M_y = 150 - 18.180 = 131.820 kNm, no
+// M_z (from the right likewise); its shear, brace 1's 500·sin 45° =
+// 353.553 kN, on the webs beside that face (V_pl = 4687.5·355/√3 = 960.75
+// kN: 0.368, below half).  Plastically, A = 200² - 175² = 9375 mm², N_pl
+// = 3328.125 kN, n = 0.556936, a_w = (9375 - 2·200·12.5)/9375 = 0.466667,
 // W_pl = (200³ - 175³)/4 = 660 156.25 mm³, M_pl = 234.355 kNm, M_N,y,Rd =
-// M_N,z,Rd = 234.355·(1 - 0.556936)/(1 - 0.5·0.466667) = 135.436 kNm
-// (the shears, 250 kN in and across the plane on V_pl = 4687.5·355/√3 =
-// 960.75 kN each, stay below half), α = β = 1.66/(1 - 1.13·n²) = 2.55582
-// (EN 1993-1-1 6.2.9.1(6)):
-//   U = (137.145/135.436)^2.55582 + (12.855/135.436)^2.55582 = 1.032558 +
-//   0.002434 = 1.03499
+// 234.355·(1 - 0.556936)/(1 - 0.5·0.466667) = 135.436 kNm:
+//   U = 131.820/135.436 = 0.97330
 // (the section's own plastic modulus, M_pl = 234.32 kNm as its line
-// prints it, gives 1.0354).  Taken with the chord's moment alone, 150
-// kNm, it had been U = 1.10753; with the eccentricity moment of brace 1
-// alone in place of the chord's moment, the gap section had passed at
-// 0.147.
+// prints it, gives 0.9735).  Taken with the chord's moment alone, 150 kNm,
+// it had been U = 1.10753; with the eccentricity moment of brace 1 alone
+// in place of the chord's moment, the gap section had passed at 0.147.
+// (Before, the moment of brace 1 was split by cos 45° and sin 45° into the
+// joint's plane and across it as on a tube, M_y = 137.145, M_z = -12.855
+// kNm, U = 1.035.)
 TEST_F(ChordNodeStatics, TheGapSectionOfASpatialKTJointTakesTheChordsMoment) {
   Spatial_KT_Joint(MEMBER_RHS, Box(200, 200, 12.5, GRADE_S355), Box(200, 200, 10, GRADE_S355), 20);
   joint_.checkSections = 1;
@@ -245,10 +245,10 @@ TEST_F(ChordNodeStatics, TheGapSectionOfASpatialKTJointTakesTheChordsMoment) {
   joint_.loads[0].M0l = joint_.loads[0].M0r = 150e6;
   const std::string p = Detailed_Proof();
   const std::string gap = Section(p, "Schnitt I-I im Spalt neben Strebe 1:");
-  EXPECT_TRUE(Has(gap, "N\xCE\\Ed\xCEr = -1853.55 kN, M\xCE\\y,Ed\xCEr = 137.14 kNm, V\xCE\\z,Ed\xCEr = -250.00 kN, "
-                       "M\xCE\\z,Ed\xCEr = -12.86 kNm\n")) << p;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.03499, 0.001);
-  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  EXPECT_TRUE(Has(gap, "N\xCE\\Ed\xCEr = -1853.55 kN, M\xCE\\y,Ed\xCEr = 131.82 kNm, V\xCE\\z,Ed\xCEr = -353.55 kN\n"))
+      << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 0.97330, 0.001);
+  EXPECT_NEAR(joint_.results[0].node.section[CHORD_INNER].Mz, 0.0, 1e-6);
 }
 
 }  // namespace chord_node_statics_test
@@ -457,49 +457,51 @@ TEST_F(ChordNodeStatics, AnIChordsGapTakesThePushingBracesMomentsAboveItsCentroi
   EXPECT_NEAR(joint_.results[0].node.gapSection.M, 33.533e6, 2e3);
 }
 
-// The chord factor k_n of a spatial KT joint takes the chord's largest
-// compressive stress with the moment the plane of braces 1 and 2 leaves
-// across the joint's plane.  Chord RHS 100 (in the plane) × 200 × 10,
-// braces RHS 100 × 100 × 8 at 45°, 45° and 90°, S355, φ = 90°, gap 30 mm:
+// The chord factor k_n of a spatial KT joint on a box chord takes the
+// chord's largest compressive stress with the moment of braces 1 and 2 in
+// their own plane: both stand on the face, which the moment bends about y,
+// and brace 3 at 90° on the side wall adds none.  Chord RHS 100 (in the
+// plane) × 200 × 10, braces RHS 100 × 100 × 8 at 45°, 45° and 90°, S355,
+// φ = 90°, gap 30 mm:
 //   e = (2·100/(2·0.707107) + 30)·0.5 - 50 = 35.711 mm;
 // N1 = -300, N2 = +300, N3 = -150 kN, N0,l = -300 kN and, in equilibrium,
 // N0,r = -300 - 424.264 = -724.264 kN, M0 = 20 kNm at both ends:
-//   H = 424.264 kN, H·e = 15.15076 kNm, in the joint's plane and across it
-//   ·cos 45° = ·sin 45° = 10.71320 kNm, half to each end;
-//   the right end: N = -724.264 kN, M_y = 20 - 5.35660 = 14.64340 kNm, M_z
-//   = -5.35660 kNm; A0 = 2·10·280 = 5600 mm², W_el,y = (200·100³ - 180·
-//   80³)/(12·50) = 179 733.3 mm³, W_el,z = (100·200³ - 80·180³)/(12·100) =
-//   277 866.7 mm³:
-//   σ0 = 724 264/5600 + 14.64340·10⁶/179 733.3 + 5.35660·10⁶/277 866.7
-//      = 129.333 + 81.473 + 19.278 = 230.083 N/mm² (the left end 213.93,
-//      the gap 202.73);
-//   n = 230.083/355 = 0.648122, k_n = 1.3 - 0.4·0.648122/0.5 = 0.781502
+//   H = 424.264 kN, H·e = 15.15076 kNm, half to each end, all about y;
+//   A0 = 2·10·280 = 5600 mm², W_el,y = (200·100³ - 180·80³)/(12·50) =
+//   179 733.3 mm³;
+//   the left end: N = -300 kN, M_y = 20 + 7.57538 = 27.57538 kNm,
+//   σ0 = 300 000/5600 + 27.57538·10⁶/179 733.3 = 53.571 + 153.424 =
+//   206.995 N/mm² (the right end 129.333 + 12.42462·10⁶/179 733.3 =
+//   198.461, the gap 91.452 + 20·10⁶/179 733.3 = 202.728), which governs;
+//   n = 206.995/355 = 0.583085, k_n = 1.3 - 0.4·0.583085/0.5 = 0.833532
 //   (β = 400/(4·200) = 0.5 of braces 1 and 2, the K joint of their plane,
 //   brace 3 in its own), γ = 10;
 //   e/h0 = 0.357 > 0.25: brace 1 as a T joint (EN 1993-1-8 Table 7.11, η
 //   = 0.5): N1,Rd = k_n·f_y0·t0²/((1 - β)·sin θ1)·(2·η/sin θ1 + 4·(1 -
-//   β)^½) = 0.781502·35 500/0.353553·4.242641 = 332.920 kN, U1 = 300/
-//   332.920 = 0.90112, divided by µ = 0.9: 1.00124;
-//   the K joint: N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.781502·
-//   35 500·3.162278/0.707107·0.5 = 552.120 kN, 300/552.120 = 0.54336
-//   (0.60373 by µ); brace 3 as the T joint of its plane: 0.781502·35 500/
-//   0.5·3.828427 = 212.427 kN, 150/212.427 = 0.70612 (0.78458 by µ).
-// Without the moment across, σ0 = 210.81, k_n = 0.82494 and U1 = 0.949.
-TEST_F(ChordNodeStatics, TheChordFactorKnOfASpatialKtJointTakesTheMomentAcrossItsPlane) {
+//   β)^½) = 0.833532·35 500/0.353553·4.242641 = 355.085 kN, U1 = 300/
+//   355.085 = 0.844869, divided by µ = 0.9: 0.938744;
+//   the K joint: N1,Rd = 8.9·0.833532·35 500·3.162278/0.707107·0.5 =
+//   588.878 kN, 300/588.878 = 0.50944 (0.56605 by µ).
+// Before, the moment of braces 1 and 2 was split by cos 45° into the
+// joint's plane and by sin 45° across it, as on a tube: σ0 = 129.33 +
+// 81.47 + 19.28 = 230.08 N/mm² at the right end, k_n = 0.781502 and U1 =
+// 1.00124.
+TEST_F(ChordNodeStatics, TheChordFactorKnOfASpatialKtBoxJointTakesTheMomentOfBraces1And2InTheirPlane) {
   Spatial_KT_Joint(MEMBER_RHS, Box(100, 200, 10, GRADE_S355), Box(100, 100, 8, GRADE_S355), 30);
   Chord_Ends(0, -300e3, -300e3 - 600e3 * std::sqrt(0.5));
   joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
   joint_.loads[0].N1 = -300e3, joint_.loads[0].N2 = 300e3, joint_.loads[0].N3 = -150e3;
   const std::string p = Detailed_Proof();
   EXPECT_TRUE(Has(p, "Knotenexzentrizit\x84t e = 35.71 mm")) << p;
-  EXPECT_TRUE(Has(p, "mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") +
-                         ") = 230.08/(355.0/1.00) = 0.6481,  \xCC" + Sub("0,Ed") + " = -N/A" + Sub("0") + "+|M|/W" +
-                         Sub("el,0") + "+|M" + Sub("z") + "|/W" + Sub("el,z,0") + " = 129.33+81.47+19.28 = "
-                         "230.08 N/mm\xFD  (Gurtende rechts: N = -724.26 kN, M = 14.64 kNm, M" + Sub("z") +
-                         " = -5.36 kNm)\n"))
+  EXPECT_TRUE(Has(p, "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot +
+                         "0.58309/0.500 = 0.83353  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 206.9953/(355.0/1.00) = 0.58309,  \xCC" + Sub("0,Ed") + " = -N" +
+                         Sub("0,Ed") + "/A" + Sub("0") + "+|M" + Sub("0,Ed") + "|/W" + Sub("el,0") +
+                         " = 206.9953 N/mm\xFD\n"))
       << p;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.00124, 0.0001);
-  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  const ChordNodeRecord& node = joint_.results[0].node;
+  for (int s = 0; s < node.count; ++s) EXPECT_EQ(node.section[s].Mz, 0.0) << s;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.938744, 0.000005);
 }
 
 }  // namespace chord_node_statics_test
@@ -765,39 +767,36 @@ TEST_F(ChordNodeStatics, LoadsOutOfEquilibriumTakeTheLargerCompressionOfTheTwoEn
 
 namespace chord_node_statics_test {
 
-// The moment across a spatial KT joint's plane decides which section of
-// its box chord gives k_n.  The spatial KT joint of k_n above (chord RHS
-// 100 in the plane × 200 × 10, braces RHS 100 × 100 × 8 at 45°, 45° and
-// 90°, S355, φ = 90°, gap 30 mm: e = 35.711 mm, A0 = 5600 mm², W_el,y =
-// 179 733.3 mm³, W_el,z = 277 866.7 mm³, β = 0.5, γ = 10) with N1 = -300,
-// N2 = +300, N3 = -150 kN, N0,l = -300 kN, N0,r = -724.264 kN in
-// equilibrium, and ends whose own moments differ, M0,l = 30, M0,r = 10
-// kNm:
-//   H = 424.264 kN, H·e = 15.15076 kNm, by cos 45° in the joint's plane
-//   and by sin 45° across it, 5.35660 kNm of each to each end:
-//   the left end N = -300 kN, M = 35.35660 kNm, M_z = 5.35660 kNm;
-//   the right end N = -724.264 kN, M = 4.64340 kNm, M_z = -5.35660 kNm;
-//   beside brace 1 (e·N1·cos θ1 = 0.035711·(-212.132) = -7.57538 kNm,
-//   by cos 45° and sin 45° -5.35660 kNm): N = -512.132 kN, M = 30 kNm,
-//   M_z = 0; beside brace 2: N = -512.132 kN, M = 10 kNm, M_z = 0;
-//   σ0 = -N/A0 + |M|/W_el,y + |M_z|/W_el,z: the left end 53.571 + 196.717
-//   + 19.278 = 269.566, beside brace 1 91.452 + 166.914 = 258.366, the
-//   right end 174.45, beside brace 2 147.09 N/mm²: the left end, by its
-//   moment across (without it 250.289 N/mm², and the section beside
-//   brace 1 had been taken);
-//   n = 269.566/355 = 0.759341, k_n = 1.3 - 0.4·0.759341/0.5 = 0.692527
-//   (as printed 1.3 - 0.4·0.75934/0.500 = 0.692528);
+// The ends' shares of the eccentricity moment decide which section of a
+// spatial KT joint's box chord gives k_n.  The spatial KT joint of k_n
+// above (chord RHS 100 in the plane × 200 × 10, braces RHS 100 × 100 × 8
+// at 45°, 45° and 90°, S355, φ = 90°, gap 30 mm: e = 35.711 mm, A0 = 5600
+// mm², W_el,y = 179 733.3 mm³, β = 0.5, γ = 10) with N1 = -300, N2 =
+// +300, N3 = -150 kN, N0,l = -300 kN, N0,r = -724.264 kN in equilibrium,
+// and ends whose own moments differ, M0,l = 30, M0,r = 10 kNm:
+//   H = 424.264 kN, H·e = 15.15076 kNm about y, the plane of braces 1 and
+//   2, 7.57538 kNm to each end:
+//   the left end N = -300 kN, M = 37.57538 kNm;
+//   the right end N = -724.264 kN, M = 2.42462 kNm;
+//   beside brace 1 (e·N1·cos θ1 = 0.035711·(-212.132) = -7.57538 kNm):
+//   N = -512.132 kN, M = 30 kNm; beside brace 2: N = -512.132 kN, M = 10
+//   kNm; no section has a moment about z;
+//   σ0 = -N/A0 + |M|/W_el,y: the left end 53.571 + 209.062 = 262.633,
+//   beside brace 1 91.452 + 166.914 = 258.366, the right end 142.82,
+//   beside brace 2 147.09 N/mm²: the left end, by its share;
+//   n = 262.633/355 = 0.739812, k_n = 1.3 - 0.4·0.739812/0.5 = 0.708150;
 //   braces 1 and 2 the K joint of their plane (brace 3 stands in its
-//   own): N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.692527·35 500·
-//   3.162278/0.707107·0.5 = 489.260 kN, 300/489.260 = 0.613170 (0.681300
+//   own): N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.708150·35 500·
+//   3.162278/0.707107·0.5 = 500.298 kN, 300/500.298 = 0.599642 (0.666269
 //   by µ); as a T joint, e/h0 = 0.357 > 0.25: k_n·f_y0·t0²/((1 - β)·sin
-//   θ1)·(2·η/sin θ1 + 4·(1 - β)^½) = 295.017 kN, 300/295.017 = 1.016892,
-//   divided by µ = 0.9: 1.129880, which governs; brace 3 as the T joint
-//   of its plane, 0.692527·35 500/0.5·3.828427 = 188.242 kN, 150/188.242
-//   /0.9 = 0.885387.
+//   θ1)·(2·η/sin θ1 + 4·(1 - β)^½) = 301.672 kN, 300/301.672 = 0.994457,
+//   divided by µ = 0.9: 1.104953, which governs.
 // The section beside brace 1 had given σ0 = 258.37, k_n = 0.717767 and
-// N1,Rd 3.6 % high.
-TEST_F(ChordNodeStatics, TheMomentAcrossDecidesWhichSectionGivesKnOfASpatialKtBoxJoint) {
+// N1,Rd 1.4 % high.  (Before, the moment of braces 1 and 2 was split by
+// cos 45° and sin 45° into the joint's plane and across it, as on a tube:
+// the left end σ0 = 53.571 + 196.717 + 19.278 = 269.566 N/mm², U1 =
+// 1.129880.)
+TEST_F(ChordNodeStatics, TheEndsSharesDecideWhichSectionGivesKnOfASpatialKtBoxJoint) {
   Spatial_KT_Joint(MEMBER_RHS, Box(100, 200, 10, GRADE_S355), Box(100, 100, 8, GRADE_S355), 30);
   Chord_Ends(0, -300e3, -300e3 - 600e3 * std::sqrt(0.5));
   joint_.loads[0].M0l = 30e6, joint_.loads[0].M0r = 10e6;
@@ -805,21 +804,20 @@ TEST_F(ChordNodeStatics, TheMomentAcrossDecidesWhichSectionGivesKnOfASpatialKtBo
   const std::string p = Detailed_Proof();
   const ChordNodeRecord& node = joint_.results[0].node;
   EXPECT_EQ(node.stress, CHORD_LEFT_END);
-  EXPECT_NEAR(node.section[CHORD_LEFT_END].Mz, 5.356602e6, 1.0);
+  EXPECT_NEAR(node.section[CHORD_LEFT_END].M, 37.575379e6, 1.0);
+  EXPECT_EQ(node.section[CHORD_LEFT_END].Mz, 0.0);
   EXPECT_NEAR(node.section[CHORD_INNER].M, 30e6, 1.0);
-  EXPECT_NEAR(node.section[CHORD_INNER].Mz, 0.0, 1.0);
+  EXPECT_EQ(node.section[CHORD_INNER].Mz, 0.0);
   EXPECT_TRUE(Has(p, "\n Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot +
-                         "0.75934/0.500 = 0.69253  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
-                         Sub("M5") + ") = 269.566/(355.0/1.00) = 0.75934,  \xCC" + Sub("0,Ed") + " = -N/A" + Sub("0") +
-                         "+|M|/W" + Sub("el,0") + "+|M" + Sub("z") + "|/W" + Sub("el,z,0") +
-                         " = 53.571+196.717+19.278 = 269.566 N/mm\xFD  (Gurtende links: N = -300.00 kN, M = 35.36 kNm, "
-                         "M" + Sub("z") + " = 5.36 kNm)\n"))
+                         "0.73981/0.500 = 0.70815  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 262.633/(355.0/1.00) = 0.73981,  \xCC" + Sub("0,Ed") + " = -N" + Sub("0,Ed") +
+                         "/A" + Sub("0") + "+|M" + Sub("0,Ed") + "|/W" + Sub("el,0") + " = 262.633 N/mm\xFD\n"))
       << p;
   EXPECT_TRUE(Has(p, "\n " + kBrace1Resistance + "8.9" + kDot + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" +
                          Sub("0") + "\xFD" + kDot + "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("1") + kDot + "\xBB / \xC0" +
-                         Sub("M5") + " = 489.26 kN\n"))
+                         Sub("M5") + " = 500.30 kN\n"))
       << p;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.129880, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.104953, 0.000005);
   EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
 }
 

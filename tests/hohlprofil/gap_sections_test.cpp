@@ -124,27 +124,27 @@ TEST_F(GapSections, EachSectionBetweenTheBracesOfAKtJointIsCheckedWithItsOwnForc
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 0.50979, 0.0002);
 }
 
-// The moments of a spatial KT joint's sections beside braces 1 and 2, in
-// the joint's plane and across it, as the proof prints them.  Chord RHS
-// 100 (in the plane) × 200 × 10, braces RHS 100 × 100 × 8 at 45°, 45° and
-// 90°, S355, φ = 90°, gap 30 mm: e = (2·100/(2·0.707107) + 30)·0.5 - 50 =
-// 35.711 mm; N1 = -450, N2 = +300, N3 = -150 kN, N0,l = -300 kN, N0,r =
-// -300 - 750·0.707107 = -830.330 kN, M0 = 20 kNm at both ends:
+// The moments of a spatial KT joint's sections beside braces 1 and 2 on a
+// box chord, as the proof prints them: braces 1 and 2 stand on one face,
+// which their moment bends about y, whole; brace 3 at 90° on the side wall
+// adds none.  Chord RHS 100 (in the plane) × 200 × 10, braces RHS 100 ×
+// 100 × 8 at 45°, 45° and 90°, S355, φ = 90°, gap 30 mm: e = (2·100/
+// (2·0.707107) + 30)·0.5 - 50 = 35.711 mm; N1 = -450, N2 = +300, N3 = -150
+// kN, N0,l = -300 kN, N0,r = -300 - 750·0.707107 = -830.330 kN, M0 = 20
+// kNm at both ends:
 //   H = (450 + 300)·0.707107 = 530.330 kN, H/2 = 265.165 kN; N1·cos θ1 =
 //   -318.198, N2·cos θ2 = 212.132 kN;
-//   beside brace 1 from the left: M = 20 + cos 45°·e·(H/2 + N1·cos θ1) =
-//     20 + 0.707107·0.035711·(265.165 - 318.198) = 20 - 1.33919 =
-//     18.66081 kNm, Mz = sin 45°·0.035711·(265.165 - 318.198) =
-//     -1.33919 kNm;
-//   beside brace 2 from the right: M = 20 + cos 45°·e·(-H/2 + N2·cos θ2)
-//     = 20 + 0.707107·0.035711·(-265.165 + 212.132) = 18.66081 kNm, Mz =
-//     -1.33919 kNm.
-// With the numbers as printed (H 530.33 kN, e 0.0357 m): 530.33·0.0357·
-// 0.707107/2 = 6.69376, 0.707107·0.0357·(-450)·0.707107 = -8.03250,
-// 0.707107·0.0357·300·0.707107 = 5.35500: M = 20 + 6.69376 - 8.03250 =
-// 18.66126 and 20 - 6.69376 + 5.35500 = 18.66124, 18.66 kNm; Mz =
-// -1.33874 and -1.33876, -1.34 kNm.
-TEST_F(GapSections, TheSectionsOfASpatialKtBoxJointPrintTheirMomentsInAndAcrossItsPlane) {
+//   beside brace 1 from the left: M = 20 + e·(H/2 + N1·cos θ1) = 20 +
+//     0.035711·(265.165 - 318.198) = 20 - 1.89388 = 18.10612 kNm;
+//   beside brace 2 from the right: M = 20 + e·(-H/2 + N2·cos θ2) = 20 +
+//     0.035711·(-265.165 + 212.132) = 18.10612 kNm.
+// With the numbers as printed (H 530.33 kN, e 0.0357 m): 530.33·0.0357/2
+// = 9.46639, 0.0357·(-450)·0.707107 = -11.35962, 0.0357·300·0.707107 =
+// 7.57312: M = 20 + 9.46639 - 11.35962 = 18.10677 and 20 - 9.46639 +
+// 7.57312 = 18.10673, 18.11 kNm.  (Before, the moment was split by cos 45°
+// into the joint's plane and by sin 45° across it, as on a tube: M =
+// 18.66, M_z = -1.34 kNm.)
+TEST_F(GapSections, TheSectionsOfASpatialKtBoxJointPrintTheirMomentsInThePlaneOfBraces1And2) {
   Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(100, 200, 10, GRADE_S355)), 1);
   Two_Braces(Computed(Box(100, 100, 8, GRADE_S355)), 45, 30);
   Brace(2, Computed(Box(100, 100, 8, GRADE_S355)), 90);
@@ -159,11 +159,10 @@ TEST_F(GapSections, TheSectionsOfASpatialKtBoxJointPrintTheirMomentsInAndAcrossI
   l.N0l = -300e3, l.N0r = -300e3 - 750e3 * std::sqrt(0.5);
   l.M0l = l.M0r = 20e6;
   const std::string p = Detailed_Proof();
-  const std::string phi = "(\xDA/2)", phi_numbers = "(90.00\xF8/2)";
   const struct {
     int brace;
-    std::string end, sign, H, N;
-  } sections[] = {{1, "0l", "+", "", "(-450.00)"}, {2, "0r", "-", "-", "300.00"}};
+    std::string end, sign, N;
+  } sections[] = {{1, "0l", "+", "(-450.00)"}, {2, "0r", "-", "300.00"}};
   for (const auto& s : sections) {
     const std::string name = "Spalt neben Strebe " + std::to_string(s.brace);
     SCOPED_TRACE(name);
@@ -171,17 +170,13 @@ TEST_F(GapSections, TheSectionsOfASpatialKtBoxJointPrintTheirMomentsInAndAcrossI
     ASSERT_FALSE(section.empty()) << p;
     const std::string term = "e" + kDot + "N" + Sub(std::to_string(s.brace) + ",Ed") + kDot + "cos(\xB0" +
                              Sub(std::to_string(s.brace)) + ")";
-    // "H·e·cos(φ/2)/2+cos(φ/2)·e·N1,Ed·cos(θ1) = <start>530.33·0.0357·cos(90.00°/2)/2+..." of the moment.
-    const auto line = [&](const std::string& trig, const std::string& start_numbers, const std::string& M) {
-      return "H" + kDot + "e" + kDot + trig + phi + "/2+" + trig + phi + kDot + term + " = " + start_numbers + "530.33" +
-             kDot + "0.0357" + kDot + trig + phi_numbers + "/2+" + trig + phi_numbers + kDot + "0.0357" + kDot + s.N +
-             kDot + "cos(45.00\xF8) = " + M + " kNm  (" + name + ")\n";
-    };
-    EXPECT_TRUE(Has(section, " M = M" + Sub(s.end + ",Ed") + s.sign + line("cos", "20.00" + s.sign, "18.66")))
+    EXPECT_TRUE(Has(section, " M = M" + Sub(s.end + ",Ed") + s.sign + "H" + kDot + "e/2+" + term + " = 20.00" + s.sign +
+                                 "530.33" + kDot + "0.0357/2+0.0357" + kDot + s.N + kDot +
+                                 "cos(45.00\xF8) = 18.11 kNm  (" + name + ")\n"))
         << section;
-    EXPECT_TRUE(Has(section, " M" + Sub("z") + " = " + s.H + line("sin", s.H, "-1.34"))) << section;
-    EXPECT_TRUE(Has(section, "M" + Sub("y,Ed") + " = 18.66 kNm, ")) << section;
-    EXPECT_TRUE(Has(section, "M" + Sub("z,Ed") + " = -1.34 kNm\n")) << section;
+    EXPECT_FALSE(Has(section, " M" + Sub("z") + " = ")) << section;
+    EXPECT_TRUE(Has(section, "M" + Sub("y,Ed") + " = 18.11 kNm, ")) << section;
+    EXPECT_FALSE(Has(section, "M" + Sub("z,Ed"))) << section;
   }
 }
 

@@ -68,6 +68,17 @@ std::string Gap_Shear_Line(int n, const std::string& Vz, const std::string& Vy) 
          (n == 1 ? "-" : "") + brace + "sin(" + phi + ") = " + Vy + " kN\n";
 }
 
+// The same on a box chord, whose braces 1 and 2 stand on its face and
+// carry their shear on the walls beside it, V0's part across on the other
+// walls: "neben Strebe 1:  V_0,z = V0l·cos(φ/2)+N1·sin(θ1) = Vz kN,  V_0,y =
+// V0l·sin(φ/2) = Vy kN".
+std::string Box_Gap_Shear_Line(int n, const std::string& Vz, const std::string& Vy) {
+  const std::string i = std::to_string(n), end = n == 1 ? "0l,Ed" : "0r,Ed";
+  return "neben Strebe " + i + ":  V" + kI + Sub("0,z,Ed") + " = V" + Sub(end) + kDot + "cos(\xDA/2)" +
+         (n == 1 ? "+" : "-") + "N" + Sub(i + ",Ed") + kDot + "sin(\xB0" + Sub(i) + ") = " + Vz + " kN,  V" + kI +
+         Sub("0,y,Ed") + " = V" + Sub(end) + kDot + "sin(\xDA/2) = " + Vy + " kN\n";
+}
+
 // The design forces of a KT joint's gap, the 0.9 line if any, and its
 // utilisation with the numbers "(N/N_pl)²+k·(Vz/V_pl,z)²+k·(Vy/V_pl,y)²"
 // in kN, as printed (k "" or "0.5·").
@@ -230,41 +241,44 @@ TEST_F(KtJoint, ASpatialKTJointChecksItsChordInTheGap) {
   }
 }
 
-// A spatial KT joint's shear across the joint's plane is carried by the
-// walls across it, a box chord's flanges: each part of the gap's shear is
-// checked on the shear area of its direction, the two together by
-// ((Vz/V_pl,z)² + (Vy/V_pl,y)²)^1/2 in place of V/V_pl.
+// A spatial KT joint on a box chord has braces 1 and 2 on its face: their
+// shear and the chord's shear's part in their plane are carried by the
+// walls beside that face (z), the chord's shear's part across, in the
+// bisector of the planes, by the flanges (y): each part of the gap's shear
+// is checked on the shear area of its direction, the two together by
+// (Vz/V_pl,z)² + (Vy/V_pl,y)².
 //
 // Chord RHS 200 (in the plane) × 100 × 10 S355, sharp corners: A0 = 200·100
 // - 180·80 = 5600 mm², A_v,z = 5600·200/300 = 3733.33, A_v,y = 5600·100/300
 // = 1866.67 mm²; N_pl,0,Rd = 5600·355 = 1988.00 kN, V_pl,0,z,Rd =
 // 3733.33·355/√3 = 765.18 kN, V_pl,0,y,Rd = 1866.67·355/√3 = 382.59 kN.
-// Braces 1 and 2 at 45°, φ = 90°: sin θ·cos(φ/2) = sin θ·sin(φ/2) = 0.5,
-// cos θ = 0.70711.
+// Braces 1 and 2 at 45°, φ = 90°: sin θ = cos θ = cos(φ/2) = sin(φ/2) =
+// 0.70711.
 //   Sections apart: N1 = -400, N2 = +500 kN, N0l = -400, N0r = -1000 kN,
 //   V0l = -100, V0r = +350 kN:
-//     beside brace 1: N = -400 - 282.84 = -682.84, Vz = -100 - 200 = -300,
-//       Vy = -(-400)·0.5 = 200 (V 360.56 kN);
-//     beside brace 2: N = -1000 + 353.55 = -646.45, Vz = 350 - 250 = 100,
-//       Vy = 250 (V 269.26 kN), yet it uses more of the chord:
-//       (300/3733.33)² + (200/1866.67)² = 0.006458 + 0.011480 = 0.017938
-//       < (100/3733.33)² + (250/1866.67)² = 0.000718 + 0.017935 = 0.018653
-//     U = (682.84/1988)² + (100/765.18)² + (250/382.59)²
-//       = 0.117980 + 0.017079 + 0.426983 = 0.562043
-//     (the resultant on the webs, beside brace 1: 0.117980 + (360.56/765.18)²
-//     = 0.340011)
-//     CIDECT: 0.117980 + 0.5·(0.017079 + 0.426983) = 0.340011
+//     beside brace 1: N = -400 - 282.84 = -682.84, Vz = -70.71 - 282.84 =
+//       -353.55, Vy = -70.71 kN;
+//     beside brace 2: N = -1000 + 353.55 = -646.45, Vz = 247.49 - 353.55 =
+//       -106.07, Vy = 247.49 kN, which uses more of the chord:
+//       (353.553/3733.33)² + (70.711/1866.67)² = 0.008969 + 0.001435 =
+//       0.010403 < (106.066/3733.33)² + (247.487/1866.67)² = 0.000807 +
+//       0.017578 = 0.018385
+//     U = (682.843/1988)² + (106.066/765.182)² + (247.487/382.591)²
+//       = 0.117980 + 0.019214 + 0.418444 = 0.555638
+//     CIDECT: 0.117980 + 0.5·(0.019214 + 0.418444) = 0.336809
 //     brace 2 of S420: the resistances ·0.9, 1789.20, 688.66 and 344.33 kN:
-//       (682.84/1789.20)² + (100/688.66)² + (250/344.33)²
-//       = 0.145654 + 0.021086 + 0.527146 = 0.693886 (exactly 0.693880)
-//   All the shear across: N1 = -800, N2 = +800 kN, V0l = V0r = 400 kN,
-//   N0l = N0r = 0: N = ∓565.69, Vz = 0, Vy = 400 kN on both sides;
-//     U = (565.685/1988)² + (400/382.591)² = 0.2845500² + 1.0455035²
-//       = 0.0809687 + 1.0930776 = 1.1740463
-//     (on the webs: 0.0809687 + (400/765.182)² = 0.0809687 + 0.2732694
-//     = 0.354238)
-TEST_F(KtJoint, ARectangularChordCarriesTheGapsShearAcrossTheJointOnItsFlanges) {
-  const std::string sides = Gap_Shear_Line(1, "-300.00", "200.00") + Gap_Shear_Line(2, "100.00", "250.00");
+//       (682.843/1789.20)² + (106.066/688.663)² + (247.487/344.332)²
+//       = 0.145654 + 0.023721 + 0.516597 = 0.685973
+//   The chord's shear in the bisector: N1 = -800, N2 = +800 kN, V0l = V0r =
+//   400 kN, N0l = N0r = 0: N = ∓565.69, Vz = 282.84 - 565.69 = -282.84,
+//   Vy = 282.84 kN on both sides;
+//     U = (565.685/1988)² + (282.843/765.182)² + (282.843/382.591)²
+//       = 0.080969 + 0.136635 + 0.546539 = 0.764142
+// (Before, braces 1 and 2 leaned out of the joint's plane as on a tube and
+// the chord's shear stayed in it: 0.562043, CIDECT 0.340011, S420
+// 0.693880, and 1.174046 for the second.)
+TEST_F(KtJoint, ABoxChordCarriesTheGapsShearOnTheWallsBesideEachFace) {
+  const std::string sides = Box_Gap_Shear_Line(1, "-353.55", "-70.71") + Box_Gap_Shear_Line(2, "-106.07", "247.49");
   const std::string reduced = "f" + Sub("y2") + " > 355 N/mm\xFD: N" + Sub("pl,0,Rd") + kDot + "0.9 = 1988.00" +
                               kDot + "0.9 = 1789.20 kN,  V" + Sub("pl,0,z,Rd") + kDot + "0.9 = 765.18" + kDot +
                               "0.9 = 688.66 kN,  V" + Sub("pl,0,y,Rd") + kDot + "0.9 = 382.59" + kDot +
@@ -277,19 +291,19 @@ TEST_F(KtJoint, ARectangularChordCarriesTheGapsShearAcrossTheJointOnItsFlanges) 
     double U;
     std::string printed;  // from the sections' shear on; none where only U is checked
   } cases[] = {
-      {"sections apart", -400e3, 500e3, -400e3, -1000e3, -100e3, 350e3, false, false, 0.562043,
-       sides + Gap_Parts_Lines("-682.84", "100.00", "250.00",
-                               "(-682.84/1988.00)\xFD+(100.00/765.18)\xFD+(250.00/382.59)\xFD", "0.562")},
-      {"CIDECT", -400e3, 500e3, -400e3, -1000e3, -100e3, 350e3, true, false, 0.340011,
-       sides + Gap_Parts_Lines("-682.84", "100.00", "250.00",
-                               "(-682.84/1988.00)\xFD+" + half + "(100.00/765.18)\xFD+" + half +
-                                   "(250.00/382.59)\xFD",
-                               "0.340", "", half)},
-      {"a brace above S355", -400e3, 500e3, -400e3, -1000e3, -100e3, 350e3, false, true, 0.693880,
-       sides + Gap_Parts_Lines("-682.84", "100.00", "250.00",
-                               "(-682.84/1789.20)\xFD+(100.00/688.66)\xFD+(250.00/344.33)\xFD", "0.694",
+      {"sections apart", -400e3, 500e3, -400e3, -1000e3, -100e3, 350e3, false, false, 0.555638,
+       sides + Gap_Parts_Lines("-682.84", "-106.07", "247.49",
+                               "(-682.84/1988.00)\xFD+(-106.07/765.18)\xFD+(247.49/382.59)\xFD", "0.556")},
+      {"CIDECT", -400e3, 500e3, -400e3, -1000e3, -100e3, 350e3, true, false, 0.336809,
+       sides + Gap_Parts_Lines("-682.84", "-106.07", "247.49",
+                               "(-682.84/1988.00)\xFD+" + half + "(-106.07/765.18)\xFD+" + half +
+                                   "(247.49/382.59)\xFD",
+                               "0.337", "", half)},
+      {"a brace above S355", -400e3, 500e3, -400e3, -1000e3, -100e3, 350e3, false, true, 0.685973,
+       sides + Gap_Parts_Lines("-682.84", "-106.07", "247.49",
+                               "(-682.84/1789.20)\xFD+(-106.07/688.66)\xFD+(247.49/344.33)\xFD", "0.686",
                                reduced)},
-      {"all across", -800e3, 800e3, 0, 0, 400e3, 400e3, false, false, 1.1740463, ""},
+      {"the chord's shear in the bisector", -800e3, 800e3, 0, 0, 400e3, 400e3, false, false, 0.764142, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -439,46 +453,51 @@ class KtJointProof : public ProofTest {
   }
 };
 
-// The shear across the plane between the braces is the same whichever end
-// it is taken from.  Braces a -300 kN and b +300 kN at 45°: N3 = -212.13 +
-// 212.13 = 0, and with sin 45°·sin(φ/2) = sin 45°·cos(φ/2) = 0.5:
-//   beside brace 1 (a) from the left: Vz = 0 + (-300)·0.5 = -150,
-//     Vy = -(-300)·0.5 = 150 kN (the face holds back what a pushes across);
-//   beside brace 2 (b) from the right: Vz = 0 - 300·0.5 = -150,
-//     Vy = 300·0.5 = 150 kN: one shear, as in equilibrium it must be.
-// Mirrored, every shear changes its sign: b from the left Vz = 150, Vy =
-// -150; a from the right Vz = -(-300)·0.5 = 150, Vy = -300·0.5 = -150.
-TEST_F(KtJointProof, TheShearAcrossThePlaneIsTheSameFromEitherEnd) {
-  const SpatialKt joint = {{45, -300e3}, {45, 300e3}, -500e3, 0, false};
+// The shear of braces 1 and 2 between them, on the walls beside their
+// face, is the same whichever end it is taken from; the flanges carry the
+// chord's shear's part across, which brace 3 between the sections changes
+// by its force.  Braces a -300 kN and b +100 kN at 45°: N3 = -212.13 +
+// 70.71 = -141.42 kN, V0 beside b = 2·(-141.42)·0.70711 = -200 kN:
+//   beside brace 1 (a) from the left: Vz = 0 + (-300)·0.70711 = -212.13,
+//     Vy = 0·0.70711 = 0;
+//   beside brace 2 (b) from the right: Vz = -200·0.70711 - 100·0.70711 =
+//     -212.13, Vy = -200·0.70711 = -141.42 kN = N3.
+// Mirrored, b stands first with V0 = +200 kN at its end: b from the left
+// Vz = 141.42 + 70.71 = 212.13, Vy = 141.42; a from the right Vz =
+// -(-300)·0.70711 = 212.13, Vy = 0.
+// (Before, braces 1 and 2 leaned out of the joint's plane as on a tube:
+// with b at +300 kN, Vz = -150, Vy = 150 kN on both sides.)
+TEST_F(KtJointProof, TheShearOfBraces1And2IsTheSameFromEitherEndAndBrace3ChangesTheOneAcross) {
+  const SpatialKt joint = {{45, -300e3}, {45, 100e3}, -500e3, 0, false};
   for (bool mirrored : {false, true}) {
     SCOPED_TRACE(mirrored ? "b entered first" : "a entered first");
     Enter(joint, mirrored);
     const std::string p = Detailed_Proof();
-    const std::string z = mirrored ? "150.00" : "-150.00", y = mirrored ? "-150.00" : "150.00";
-    EXPECT_TRUE(Has_Lines(p, Gap_Shear_Line(1, z, y) + Gap_Shear_Line(2, z, y))) << p;
+    const std::string z = mirrored ? "212.13" : "-212.13";
+    EXPECT_TRUE(Has_Lines(p, Box_Gap_Shear_Line(1, z, mirrored ? "141.42" : "0.00") +
+                                 Box_Gap_Shear_Line(2, z, mirrored ? "0.00" : "-141.42")))
+        << p;
     const ChordNodeRecord& node = joint_.results[0].node;
-    EXPECT_NEAR(node.section[CHORD_INNER].Vy, node.section[CHORD_INNER + 1].Vy, 1e-6);
+    EXPECT_NEAR(node.section[CHORD_INNER].Vz, node.section[CHORD_INNER + 1].Vz, 1e-6);
+    EXPECT_NEAR(node.section[CHORD_INNER].Vy - node.section[CHORD_INNER + 1].Vy, 141.421356e3, 1e-3);
   }
 }
 
 // A section whose chord end carries nothing takes one brace's force alone:
-// its shear and its moment lie in that brace's plane, leaning from the
-// joint's plane as the plane does (φ/2 = 45°).  Braces a -300 kN and b
-// +100 kN at 45°, M0 = 0, N0 = 0 beside a, the eccentricity moment on:
+// its shear stays on the walls beside the face it stands on and its moment
+// in its plane, about y.  Braces a -300 kN and b +100 kN at 45°, M0 = 0,
+// N0 = 0 beside a, the eccentricity moment on:
 //   e = (80/(2·sin 45°)·2 + 40)·sin² 45°/sin 90° - 100 = 153.137·0.5 - 100
 //     = -23.4315 mm;
 //   H = 300·0.70711 + 100·0.70711 = 282.843 kN;
-//   beside a, from its end: V_z = 0 + (-300)·0.5 = -150, V_y = -(-300)·0.5
-//   = 150 kN; M_y = cos 45°·e·(H/2 + N_a·cos θa) = 0.70711·(-0.0234315)·
-//   (141.421 - 212.132) = 1.17157 kNm, M_z the same with sin 45°.
-// M_y and M_z of one sign are bending in the diagonal plane of the box as
-// the elastic check reads them; the shear of that plane has V_z and V_y of
-// opposite signs there (a square box under the diagonal pair: with V_y of
-// the other sign the shears add where the bending stresses peak, U =
-// 1.066 against 0.770): V_z·M_z + V_y·M_y = 0.  Mirrored, b stands first
-// and a is passed from the right end: the shears change their signs, the
-// moments keep theirs (-H·e/2 + e·N_a·cos θa with H = -282.843 kN).
-TEST_F(KtJointProof, AShearAloneOfOneBraceLeansWithItsPlaneAsItsMomentDoes) {
+//   beside a, from its end: V_z = 0 + (-300)·0.70711 = -212.132 kN, V_y =
+//   0; M_y = e·(H/2 + N_a·cos θa) = -0.0234315·(141.421 - 212.132) =
+//   1.65685 kNm, M_z = 0.
+// Mirrored, b stands first and a is passed from the right end: the shear
+// changes its sign, the moment keeps its (-H·e/2 + e·N_a·cos θa with H =
+// -282.843 kN).  (Before, both leaned from the joint's plane by 45° as on a
+// tube: V_z = -150, V_y = 150 kN, M_y = M_z = 1.17157 kNm.)
+TEST_F(KtJointProof, AShearAloneOfOneBraceStaysOnTheWallsBesideItsFaceAsItsMomentStaysInItsPlane) {
   const SpatialKt joint = {{45, -300e3}, {45, 100e3}, 0, 0, true};
   for (bool mirrored : {false, true}) {
     SCOPED_TRACE(mirrored ? "b entered first" : "a entered first");
@@ -486,14 +505,15 @@ TEST_F(KtJointProof, AShearAloneOfOneBraceLeansWithItsPlaneAsItsMomentDoes) {
     Detailed_Proof();
     const ChordSectionForces& a = joint_.results[0].node.section[CHORD_INNER + (mirrored ? 1 : 0)];
     const double sign = mirrored ? -1.0 : 1.0;
-    EXPECT_NEAR(a.Vz, sign * -150e3, 1e-3);
-    EXPECT_NEAR(a.Vy, sign * 150e3, 1e-3);
-    EXPECT_NEAR(a.M, 1.17157e6, 20.0);
-    EXPECT_NEAR(a.Mz, 1.17157e6, 20.0);
-    EXPECT_NEAR(a.Vz * a.Mz + a.Vy * a.M, 0.0, 1e-3 * 150e3 * 1.17157e6);
+    EXPECT_NEAR(a.Vz, sign * -212.132034e3, 1e-3);
+    EXPECT_EQ(a.Vy, 0.0);
+    EXPECT_NEAR(a.M, 1.65685e6, 20.0);
+    EXPECT_EQ(a.Mz, 0.0);
   }
-  // The elastic check's reading: RHS 200 × 200 × 10 of S355, M_y = M_z =
-  // 60 kNm, V_z = 400 kN.
+  // The elastic check's reading of a box bent in its diagonal plane with
+  // the shear of that plane, V_z and V_y of opposite signs, against the
+  // same shears of one sign, which add where the bending stresses peak:
+  // RHS 200 × 200 × 10 of S355, M_y = M_z = 60 kNm, V_z = 400 kN.
   ProfileRecord box = Box(200, 200, 10, GRADE_S355);
   ASSERT_EQ(Calc_Profile_Section_Values(&box, nullptr, 0, ""), 0);
   double U[2];
@@ -505,46 +525,48 @@ TEST_F(KtJointProof, AShearAloneOfOneBraceLeansWithItsPlaneAsItsMomentDoes) {
   EXPECT_LT(U[0], U[1] - 0.2);  // V_y against V_z: the diagonal plane's own shear
 }
 
-// The section check of the box chord under N, M_y, M_z, V_z and V_y adds
-// the stresses of the shears where they meet in the chord, in either order
-// of the braces.  Braces a -300 kN at 45°, b +200 kN at 60°, M0 = -30 kNm
-// at both ends, N0 = 0 beside a, the eccentricity moment on:
+// The section check of the box chord under N, M_y, V_z and V_y adds the
+// stresses of the shears where they meet in the chord, in either order of
+// the braces.  Braces a -300 kN at 45°, b +200 kN at 60°, M0 = -30 kNm at
+// both ends, N0 = 0 beside a, the eccentricity moment on:
 //   N3 = -212.132 + 173.205 = -38.927 kN, N0 beside b = -212.132 - 100 =
 //   -312.132 kN, V0 beside b = 2·(-38.927)·0.70711 = -55.051 kN;
 //   e = (80/(2·sin 45°) + 80/(2·sin 60°) + 40)·sin 45°·sin 60°/sin 105°
 //     - 100 = 142.7566·0.633975 - 100 = -9.49596 mm;
-//   H = 300·0.70711 + 200·0.5 = 312.132 kN, H·e/2·0.70711 = -1.04793 kNm
-//   to the left end in the plane and across it;
-//   beside a, from the left: N = -212.132 kN, M_y = -30 - 1.04793 +
-//   0.70711·(-0.0094960)·(-212.132) = -29.62354 kNm, M_z = -1.04793 +
-//   1.42440 = 0.37646 kNm, V_z = -150, V_y = 150 kN (from the right, past b
-//   and brace 3, the same); beside b: V_z = -177.525, V_y = 122.474 kN.
-// The elastic check: σ of the section (A = 6875 mm², I_y = 33 170 572.9,
-// I_z = 10 514 322.9 mm⁴, z away from the braces, σ = N/A + M_y·z/I_y -
-// M_z·y/I_z), τ of the closed centre line (I_y = 2·12.5·187.5³/12 +
-// 2·87.5·12.5·93.75² = 32 958 984.4, I_z = 10 367 838.5 mm⁴).  V_z < 0 and
-// V_y > 0 meet at the corners (+y, +z) and (-y, -z); M_y < 0 and M_z > 0
-// press the corner (+y, +z) most.  On the flange far from the braces at
-// y = 40 mm of its outer face (centre line 35 mm):
-//   σ = -30.856 - 29.62354·10⁶·100/33 170 572.9 - 0.37646·10⁶·40/
-//     10 514 322.9 = -30.856 - 89.307 - 1.432 = -121.594 N/mm²,
-//   τ = 150 000·93.75·35/32 958 984.4 + 150 000·(93.75·43.75 + (43.75² -
-//     35²)/2)/10 367 838.5 = 14.933 + 64.325 = 79.259 N/mm²,
-//   σ_v = (121.594² + 3·79.259²)^½ = 183.388 N/mm², U = 183.388/355 =
-//   0.516585 (at y = 50: 182.01, at y = 30: 183.34; beside b 172.63).
-// Mirrored, the section beside a is taken from the right (V_z = 150, V_y =
-// -150): the same stresses.  The shear across taken with the other sign
-// meets the shear in the plane at the corner M_z stretches: 0.512 as
-// entered, 0.517 mirrored.
+//   H = 300·0.70711 + 200·0.5 = 312.132 kN, H·e/2 = -1.48200 kNm to the
+//   left end, all about y (braces 1 and 2 stand on the box's face);
+//   beside a, from the left: N = -212.132 kN, M_y = -30 - 1.48200 +
+//   (-0.0094960)·(-212.132) = -29.46760 kNm, V_z = -212.132, V_y = 0;
+//   beside b, from the right: N = -312.132 + 100 = -212.132 kN, M_y = -30 +
+//   1.48200 + (-0.0094960)·100 = -29.46760 kNm, V_z = -55.051·0.70711 -
+//   173.205 = -212.132 kN, V_y = -55.051·0.70711 = -38.927 kN, which uses
+//   the chord more.
+// The elastic check: σ of the section (A = 6875 mm², I_y = 33 170 572.9
+// mm⁴, z away from the braces, σ = N/A + M_y·z/I_y), τ of the closed
+// centre line (I_y = 2·12.5·187.5³/12 + 2·87.5·12.5·93.75² = 32 958 984.4,
+// I_z = 2·12.5·87.5³/12 + 2·187.5·12.5·43.75² = 10 367 838.5 mm⁴).  V_z and
+// V_y of one sign meet at a corner of the flange far from the braces,
+// which M_y < 0 presses: at y = 50 mm of its outer face (centre line 43.75
+// mm):
+//   σ = -30.856 - 29.46760·10⁶·100/33 170 572.9 = -30.856 - 88.837 =
+//     -119.692 N/mm²,
+//   τ = 212 132·93.75·43.75/32 958 984.4 + 38 927·93.75·43.75/
+//     10 367 838.5 = 26.399 + 15.400 = 41.798 N/mm²,
+//   σ_v = (119.692² + 3·41.798²)^½ = 139.884 N/mm², U = 139.884/355 =
+//   0.394039 (at y = 40: 136.44, at y = 0: 124.13; beside a 128.13).
+// Mirrored, the section beside b is taken from the left (V_z = 212.132,
+// V_y = 38.927 kN): the same stresses at the mirrored corner.  (Before,
+// the moment and shear of braces 1 and 2 leaned out of the joint's plane
+// as on a tube: 0.516585.)
 TEST_F(KtJointProof, TheSectionCheckMeetsTheShearsWhereTheyMeetInTheChord) {
   const SpatialKt joint = {{45, -300e3}, {60, 200e3}, 0, -30e6, true};
   for (bool mirrored : {false, true}) {
     SCOPED_TRACE(mirrored ? "b entered first" : "a entered first");
     Enter(joint, mirrored);
     const std::string p = Detailed_Proof();
-    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 0.516585, 2e-6) << p;
-    EXPECT_NE(p.find(Gap_Shear_Line(mirrored ? 2 : 1, mirrored ? "150.00" : "-150.00",
-                                    mirrored ? "-150.00" : "150.00")),
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 0.394039, 2e-6) << p;
+    EXPECT_NE(p.find(Box_Gap_Shear_Line(mirrored ? 1 : 2, mirrored ? "212.13" : "-212.13",
+                                        mirrored ? "38.93" : "-38.93")),
               std::string::npos)
         << p;
   }

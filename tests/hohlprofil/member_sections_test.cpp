@@ -560,19 +560,21 @@ TEST_F(MemberSections, TheGapSectionOfASpatialKTJointTakesItsShearAcrossTheJoint
 // checked with its own forces, the idle ends print nothing.  The chord RHS
 // 200 × 100 × 12.5 S235 plastically (N_pl,Rd = 1615.625 kN, V_pl,z,Rd =
 // 4583.33·235/√3 = 621.854 kN on the webs, V_pl,y,Rd = 2291.67·235/√3 =
-// 310.927 kN on the flanges), φ = 90° (cos(φ/2) = sin(φ/2) = 0.70711), no
-// eccentricity, the sections' forces from the design forces of the load
-// row:
-//   KT, N1 = −300 kN at 45°, N2 = +200 kN at 60°, N3 = +50 kN at 90°:
-//     beside brace 1: N = N1·cos 45° = −212.132 kN,
-//       Vz = N1·sin 45°·cos(φ/2) = −150 kN, Vy = −N1·sin 45°·sin(φ/2) = 150 kN:
-//       212.132/1615.625 = 0.131300, 150/621.854 = 0.241214, 150/310.927 =
-//       0.482428 (below 0.5: no reduction), together ((0.241214)² +
-//       (0.482428)²)^1/2 = 0.539371, which governs;
-//     beside brace 2: N = N2·cos 60° = +100 kN,
-//       Vz = −N2·sin 60°·cos(φ/2) = −122.474 kN, Vy = +122.474 kN:
-//       122.474/621.854 = 0.196950, 122.474/310.927 = 0.393900, together
-//       (0.038789 + 0.155157)^1/2 = 0.440393;
+// 310.927 kN on the flanges), φ = 90° (cos(φ/2) = sin(φ/2) = 0.70711), the
+// eccentricity moment off (the second plane of the K joint on the chord's
+// other face has an eccentricity of its own), the sections' forces from
+// the design forces of the load row:
+//   KT, N1 = −400 kN at 45°, N2 = +200 kN at 60°, N3 = +50 kN at 90°,
+//     braces 1 and 2 on the face of the box, their shear on the webs beside
+//     it, brace 3 on the side wall between the sections, the chord's ends
+//     without shear:
+//     beside brace 1: N = N1·cos 45° = −282.843 kN, Vz = N1·sin 45° =
+//       −282.843 kN, Vy = 0: 282.843/1615.625 = 0.175067, 282.843/621.854 =
+//       0.454839 (below 0.5: no reduction), which governs;
+//     beside brace 2: N = N2·cos 60° = +100 kN, Vz = −N2·sin 60° =
+//       −173.205 kN: 173.205/621.854 = 0.278531
+//     (before, braces 1 and 2 leaned out of the joint's plane as on a tube,
+//     N1 = −300 kN: Vz = −150, Vy = 150 kN, together 0.539371);
 //   K whose braces balance, N1 = −250 kN, N2 = +250 kN, both at 45°, in
 //     both planes (m = 2), each plane on a face of its own of the
 //     rectangular chord, its shear on the walls beside it: beside brace 1
@@ -597,11 +599,10 @@ TEST_F(MemberSections, AGapSectionLoadedByTheBracesAloneIsChecked) {
     double U;
     std::string forces[2], both[2];  // each section's forces, the line of both its shears if any
   } cases[] = {
-      {"KT", JOINT_KT, 3, -300e3, 45, 200e3, 60, 50e3, 0.539371,
-       {"N\xCE\\Ed\xCEr = -212.13 kN, V\xCE\\z,Ed\xCEr = -150.00 kN, V\xCE\\y,Ed\xCEr = 150.00 kN\n",
-        "N\xCE\\Ed\xCEr = 100.00 kN, V\xCE\\z,Ed\xCEr = -122.47 kN, V\xCE\\y,Ed\xCEr = 122.47 kN\n"},
-       {both + "((150.00/621.85)\xFD+(150.00/310.93)\xFD)\xCE/1/2\xCEr = 0.539  <  1  " + kOk + "\n",
-        both + "((122.47/621.85)\xFD+(122.47/310.93)\xFD)\xCE/1/2\xCEr = 0.440  <  1  " + kOk + "\n"}},
+      {"KT", JOINT_KT, 3, -400e3, 45, 200e3, 60, 50e3, 0.454839,
+       {"N\xCE\\Ed\xCEr = -282.84 kN, V\xCE\\z,Ed\xCEr = -282.84 kN\n",
+        "N\xCE\\Ed\xCEr = 100.00 kN, V\xCE\\z,Ed\xCEr = -173.21 kN\n"},
+       {"", ""}},
       {"K, braces balanced", JOINT_KN, 2, -250e3, 45, 250e3, 45, 0, 0.635655,
        {"N\xCE\\Ed\xCEr = -353.55 kN, V\xCE\\z,Ed\xCEr = -176.78 kN, V\xCE\\y,Ed\xCEr = -176.78 kN\n",
         "N\xCE\\Ed\xCEr = 353.55 kN, V\xCE\\z,Ed\xCEr = -176.78 kN, V\xCE\\y,Ed\xCEr = -176.78 kN\n"},
@@ -612,6 +613,7 @@ TEST_F(MemberSections, AGapSectionLoadedByTheBracesAloneIsChecked) {
     SCOPED_TRACE(c.what);
     JointRecord j = Tubes(c.type, c.braces, 2);  // rows cleared
     j.print.resultMode = 2;
+    j.noEccentricityMoment = 1;
     j.geometry.spatial = 1;
     j.geometry.gap = 20;
     j.geometry.braces[0].angle = c.theta1, j.geometry.braces[1].angle = c.theta2;

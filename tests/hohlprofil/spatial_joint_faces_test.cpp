@@ -316,6 +316,104 @@ TEST_F(SpatialJointFaces, TheRotationCheckHoldsEachPlanesWeldToThatPlanesJoint) 
   }
 }
 
+// A spatial K joint's plane on the side wall takes the width ratio of
+// that face in its range of validity.  Gap 40 mm, N1 = -100, N2 = +100 kN,
+// N0,l = 0, N0,r = -4·100·cos 45° = -282.84 kN: on the 200 mm face β =
+// 320/800 = 0.400, g/b0 = 40/200 = 0.200 < 0.5·(1 - 0.400) = 0.300,
+// outside the range (the face of braces 1 and 2: β = 0.667, g/b0 = 0.333
+// > 0.167); with the first face's β it would print "g/b0 = 0.200 >
+// 0.5·(1-β) = 0.167 ok".  The braces meet (40 + 113.137)·0.5 = 76.569 mm
+// below each face, e = -23.43 and 16.57 mm, both within -0.55·h0 and
+// 0.25·h0.
+TEST_F(SpatialJointFaces, TheSideWallsPlaneTakesItsOwnWidthRatioInItsRangeOfValidity) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as entered");
+    Spatial(JOINT_KN, 2, turned);
+    joint_.geometry.gap = 40;
+    Loads(0, 0, -100e3, 100e3);
+    Chord_Ends(0, 0, -400e3 * std::sqrt(0.5));
+    const std::string p = Detailed_Proof();
+    const std::string wall = Face_Line("K-/N", turned ? "Ebene 1" : "Ebene 2", "200.0", "120.0");
+    const size_t at = p.find(wall);
+    ASSERT_NE(at, std::string::npos) << p;
+    const std::string block = p.substr(at, p.find("Gesamt", at) - at);
+    EXPECT_TRUE(Has_Lines(block, Failed_Line("Gurt: g/b" + Sub("0") + " = 0.200 < 0.5" + kDot + "(1-\xBB) = 0.300")))
+        << block;
+    EXPECT_TRUE(Has_Lines(block, kRangeViolated)) << block;
+    EXPECT_TRUE(Has_Lines(p, "Gurt: g/b" + Sub("0") + " = 0.333 > 0.5" + kDot + "(1-\xBB) = 0.167  " + kOk + "\n")) << p;
+    EXPECT_EQ(joint_.results[0].validityViolated, 1);
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  }
+}
+
+// The gap of a spatial K joint on a rectangular chord takes each plane's
+// part of the chord's shear, which lies in the bisector of the planes,
+// V0·cos(φ/2), on the walls beside that plane's face.  N1 = -380, N2 =
+// +380 kN, N0 = 0 and V0 = 150 kN at both ends: beside brace 1 N = 2·(-380)·
+// cos 45° = -537.401 kN, each plane's shear 150·cos 45° - 380·sin 45° =
+// 106.066 - 268.701 = -162.635 kN (beside brace 2 106.066 - 268.701, the
+// same), on A_v,z = 3040 mm² (V_pl = 623.076 kN) and A_v,y = 1824 mm²
+// (373.846 kN), N_pl = 1726.72 kN:
+//   U = (537.401/1726.72)² + (162.635/623.076)² + (162.635/373.846)² =
+//   0.096862 + 0.068131 + 0.189252 = 0.354245, divided by µ = 0.9: 0.393606
+// (with V0 whole in each plane, 150 - 268.701 = -118.70 kN: 0.234/0.9).
+TEST_F(SpatialJointFaces, TheGapOfASpatialKJointTakesEachPlanesPartOfTheChordsShear) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as entered");
+    Spatial(JOINT_KN, 2, turned);
+    Loads(0, 0, -380e3, 380e3);
+    joint_.loads[0].V0l = joint_.loads[0].V0r = 150e3;
+    const std::string p = Detailed_Proof();
+    EXPECT_NEAR(Value(RESULT_U_JOINT), 0.393606, 2e-6);
+    EXPECT_TRUE(Has_Lines(p, "neben Strebe 1:  V\xCE/I\xCEr" + Sub("0,z,Ed") + " = V\xCE/I\xCEr" + Sub("0,y,Ed") + " = V" +
+                                 Sub("0l,Ed") + kDot + "cos(\xDA/2)+N" + Sub("1,Ed") + kDot + "sin(\xB0" + Sub("1") +
+                                 ") = -162.63 kN\n"))
+        << p;
+  }
+}
+
+// A spatial KT joint on a box chord has braces 1 and 2 on one face: their
+// shear runs along the face's walls, carried by the walls beside it, not
+// split by φ/2 between the planes.  Chord RHS 120 (in the plane) × 200 ×
+// 8 S355 (braces 1 and 2 on the 200 mm face, brace 3 on the 120 mm wall),
+// braces 1 and 2 RHS 100 × 100 × 6 at 45°, gap 30 mm, brace 3 RHS 60 × 60
+// × 4 at 90° without force, N0,l = +1508.70, N0,r = +971.30, N1 = -380, N2
+// = +380 kN, V0 = 0:
+//   N = max(|1508.70 - 268.70|, |971.30 + 268.70|) = 1240.00 kN, the
+//   shear beside either brace 380·sin 45° = 268.701 kN on A_v,z =
+//   4864·120/320 = 1824 mm² (V_pl,z = 373.846 kN), none across (A_v,y =
+//   3040 mm², V_pl,y = 623.076 kN), N_pl = 1726.72 kN:
+//   U = (1240.00/1726.72)² + (268.701/373.846)² = 0.515702 + 0.516597 =
+//   1.032300, divided by µ = 0.9: 1.147000; by CIDECT (µ = 1) 0.515702 +
+//   0.5·0.516597 = 0.774001.
+// Before, 190 kN in the plane and 190 kN across: 0.867, 0.963 by µ.
+TEST_F(SpatialJointFaces, ASpatialKtJointsGapCarriesTheShearOfBraces1And2OnTheWallsBesideTheirFace) {
+  for (const bool cidect : {false, true}) {
+    for (const bool mirrored : {false, true}) {
+      SCOPED_TRACE(std::string(cidect ? "CIDECT" : "EN") + (mirrored ? ", braces exchanged" : ""));
+      Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(120, 200, 8, GRADE_S355)), 1);
+      Two_Braces(Computed(Box(100, 100, 6, GRADE_S355)), 45, 30);
+      Brace(2, Computed(Box(60, 60, 4, GRADE_S355)), 90);
+      joint_.geometry.avoidEccentricity = 0;
+      joint_.geometry.spatial = 1;
+      joint_.geometry.spatialAngle = 90;
+      joint_.useCidect = cidect;
+      Loads(0, 0, mirrored ? 380e3 : -380e3, mirrored ? -380e3 : 380e3);
+      Chord_Ends(0, mirrored ? 971.30e3 : 1508.70e3, mirrored ? 1508.70e3 : 971.30e3);
+      const std::string p = Detailed_Proof();
+      EXPECT_NEAR(Value(RESULT_U_JOINT), cidect ? 0.774001 : 1.147000, 2e-6);
+      if (!cidect) {
+        EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+      }
+      const std::string V = mirrored ? "268.70" : "-268.70";
+      EXPECT_TRUE(Has_Lines(p, "Bemessungsgr\x94\xE1" "en im Schnitt I-I im Spalt:  N\xCE/I\xCEr" + Sub("0,Ed") +
+                                   " = 1240.00 kN,  V\xCE/I\xCEr" + Sub("0,z,Ed") + " = " + V + " kN,  V\xCE/I\xCEr" +
+                                   Sub("0,y,Ed") + " = 0.00 kN\n"))
+          << p;
+    }
+  }
+}
+
 // A square chord's faces are alike: one plane stands for both, as before
 // (RHS 200 × 200 × 8, brace 80 × 80 × 5 at 90°, N1 = +100 kN: β = η = 0.4,
 // N1,Rd = 147.619 kN, U = 100/147.619/0.9 = 0.752689).
