@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,9 +182,9 @@ TEST_F(ActiveAnnex, UnknownNameInBatchModeFallsBackWithALineOnStandardError) {
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
   EXPECT_EQ(Is_Active_NAD_File_Read(), 1);
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0],
-            "Das mit dem Programm verknüpfte NAD «deutschland» kann nicht gefunden werden; "
-            "es wird auf das NAD «Deutschland» umgeschaltet."_cp);
+  EXPECT_EQ(Messages[0], "Das mit dem Programm verknüpfte NAD «deutschland» kann nicht gefunden werden "
+                         "(weder eingebaut noch im Ordner "_cp +
+                             dram.path() + "/NADS/); es wird auf das NAD «Deutschland» umgeschaltet."_cp);
   EXPECT_TRUE(Warned_Requested.empty());  // no sheet in batch mode
   EXPECT_EQ(Sheet_Calls, 0);
 }
@@ -195,9 +196,78 @@ TEST_F(ActiveAnnex, UnknownNameShowsTheWarningAndMayOpenTheSelection) {
   EXPECT_EQ(Warned_Active, "Deutschland");
   EXPECT_EQ(Sheet_Calls, 0);
   Warning_Answer = 1;  // the user asks to choose another annex
+  Activate_NAD_by_Name("Deutschland");  // another data file: the warning is shown anew
   EXPECT_EQ(Activate_NAD_by_Name("Verschwunden"), 7);
   EXPECT_EQ(Sheet_Calls, 1);
   EXPECT_TRUE(Messages.empty());
+}
+
+// A data file names an annex that is not installed: "Deutschland" stands
+// in for it, and the name asked for and the folder searched are kept for
+// the print list (the print list's escape byte removed),
+// while a save writes the name back as it was read: what the reader takes,
+// the writer writes back.  It was written as "Deutschland", and the file
+// then passed for one proved to the German annex.  The same name read
+// again while it stands (a window reads the file it saved) is not said
+// again; the user's choice, a name found, a file without the section and
+// a new run end it.
+TEST_F(ActiveAnnex, AnAnnexNotFoundIsKeptForThePrintListAndWrittenBackAsAsked) {
+  User_Annex(1, "Meine", 5, 1.05);
+  Batch_Mode_Flag = 1;
+  const auto saved = [] {
+    MemFile out;
+    EXPECT_EQ(Write_ACTIV_NADNAME(out.get()), 0);
+    return out.Text();
+  };
+  const std::string asked = "At\xCElantis", folder = dram.path() + "/NADS/";
+  const std::string section = "\n\nACTIV_NADNAME\n\xAE" + asked + "\xAF\n";
+  const struct {
+    const char* what;
+    std::function<void()> end;
+    const char* active;
+  } ends[] = {
+      {"the user's choice", [] { Keep_Chosen_NAD(); }, "Deutschland"},
+      {"a name found", [] { Activate_NAD_by_Name("Meine"); }, "Meine"},
+      {"a file without the section", [] { Activate_Data_File_NAD_Name(""); }, "Deutschland"},
+      {"the old name of the German annex", [] { Activate_NAD_by_Name("lokale Definitionen"); }, "Deutschland"},
+      {"a new run", [] { Restart_Active_NAD(); }, "Deutschland"},
+  };
+  for (const auto& e : ends) {
+    SCOPED_TRACE(e.what);
+    Messages.clear();
+    EXPECT_EQ(Activate_NAD_by_Name(asked.c_str()), 0);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM1, 1.1);  // the German file was read
+    EXPECT_STREQ(Get_Replaced_NAD_Name(), "Atlantis");
+    EXPECT_EQ(Get_Replaced_NAD_Folder(), folder);
+    EXPECT_EQ(Get_Replaced_NAD_Search(), "weder eingebaut noch im Ordner " + folder);
+    EXPECT_EQ(saved(), section);
+    FileWith data("ACTIV_NADNAME\n\xAE" + asked + "\xAF\n");
+    Read_ACTIV_NADNAME(data.get());
+    EXPECT_STREQ(Get_Replaced_NAD_Name(), "Atlantis");
+    EXPECT_EQ(Messages.size(), 1u);  // said when first read
+    e.end();
+    EXPECT_STREQ(Get_Replaced_NAD_Name(), "");
+    EXPECT_STREQ(Get_Replaced_NAD_Folder(), "");
+    EXPECT_STREQ(Get_Replaced_NAD_Search(), "");
+    EXPECT_EQ(saved(), std::string("\n\nACTIV_NADNAME\n\xAE") + e.active + "\xAF\n");
+  }
+}
+
+// Without a user data folder only the built-ins were looked at: the line
+// says so.
+TEST_F(ActiveAnnex, AnAnnexNotFoundWithoutAUserDataFolderSaysWhereItWasLookedFor) {
+  ScopedEnv no_dram("DRAM", ""), no_home("HOME", nullptr);
+  Batch_Mode_Flag = 1;
+  EXPECT_EQ(Activate_NAD_by_Name("Atlantis"), 0);
+  EXPECT_STREQ(Get_Replaced_NAD_Folder(), "");
+  EXPECT_EQ(std::string(Get_Replaced_NAD_Search()), "nicht eingebaut; kein Ordner für eigene Anwendungsdokumente"_cp);
+  ASSERT_FALSE(Messages.empty());
+  EXPECT_EQ(Messages.front(), "Der Benutzerdatenordner (DRAM) ist nicht angegeben und HOME nicht gesetzt; eigene NAD "
+                              "werden nicht gelesen.");
+  EXPECT_EQ(Messages.back(), std::string{"Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden "
+                                         "(nicht eingebaut; kein Ordner für eigene Anwendungsdokumente); es wird "
+                                         "auf das NAD «Deutschland» umgeschaltet."_cp});
 }
 
 TEST_F(ActiveAnnex, SelectionReactivatesTheAnnexWithoutASheet) {
@@ -286,8 +356,9 @@ TEST_F(ActiveAnnex, ABuiltInAnnexADataFileAsksForIsFaultyWithoutItsFile) {
     EXPECT_EQ(Is_Active_NAD_File_Read(), 0);
     std::vector<std::string> said = {fault + "; mit ihm wird nichts nachgewiesen."};
     if (c.asked && std::strcmp(c.asked, c.active) != 0)
-      said.push_back("Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden; "
-                     "es wird auf das NAD «Deutschland» umgeschaltet."_cp);
+      said.push_back("Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden "
+                     "(weder eingebaut noch im Ordner "_cp +
+                     dram.path() + "/NADS/); es wird auf das NAD «Deutschland» umgeschaltet."_cp);
     EXPECT_EQ(Messages, said);
   }
 }
