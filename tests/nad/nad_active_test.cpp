@@ -470,6 +470,90 @@ TEST_F(ActiveAnnex, ADamagedAnnexIsRefusedWithItsFileLineFieldAndValue) {
   }
 }
 
+// The steel section #EC3 was read as a sequence of values and searched for
+// its two headings: a value too many or too few on a line was read into
+// the next field or passed over, and so was a value of a lowered version,
+// a line of its own and a block out of its order, all without a word.  The
+// section is read by its lines now, and each of these refuses the annex
+// with the place of the value.  The fixture "Meine" with γM5 1.10 (line
+// 197 " EC3-1 Parameter", 198 to 200 its values, 201 " EC3-8 Parameter",
+// 202 γM3 1.25, γM4 1.00, γM5 1.10, γM6,ser 1.00, γM7 1.10, γM3,ser 1.10,
+// 203 to 205 the rest, 208 "#EC5"), changed in one place each; what the
+// old reader took:
+//   line 202 with a 2 after γM3,ser: the shear lag note 2, η 3, γMf 1.2,
+//   1.0, 1.15, 1.15, γM,ser 1.35, the last 1.0 passed over;
+//   line 199 with 0.9 after k_c: L/e0 of curve a0 0.9 and each curve the
+//   next one's, 150 passed over; line 200 without its first value: each
+//   curve the one before's, the last at its default;
+//   the EC3-8 version lowered to 1, its lines kept: η, γMf and γM,ser at
+//   their defaults, the file's passed over;
+//   versions beyond the program's (EC3-1 6, EC3-8 5): read as the newest;
+//   "1.10" as a line of its own after the block, before the first heading:
+//   passed over;
+//   the EC3-8 block before the EC3-1 block: said missing, γM5 1.00;
+//   a note between the blocks: passed over.
+TEST_F(ActiveAnnex, ASteelValueThatWouldBeReadIntoAnotherFieldOrPassedOverRefusesTheAnnex) {
+  const std::string whole = Meine_Annex_With_Joint_Factor_1_10();
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    std::string text = whole;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::string factors = " 4 1.250000 1.000000 1.100000 1.000000 1.100000 1.100000\n";
+  const std::string ec3_1 = whole.substr(whole.find(" EC3-1 Parameter\n"),
+                                         whole.find(" EC3-8 Parameter\n") - whole.find(" EC3-1 Parameter\n"));
+  const std::string ec3_8 = whole.substr(whole.find(" EC3-8 Parameter\n"),
+                                         whole.find("\n\n#EC5") - whole.find(" EC3-8 Parameter\n"));
+  const struct {
+    std::string annex, why;
+  } cases[] = {
+      {changed(factors, " 4 1.250000 1.000000 1.100000 1.000000 1.100000 1.100000 2\n"),
+       "Zeile 202, Abschnitt #EC3, Feld Zeilenende nach gM3ser: \xAE" "2\xAF"},
+      {changed(" 0 1.000000 1 1.000000\n", " 0 1.000000 1 1.000000 0.9\n"), "Zeile 199, Abschnitt #EC3, Feld Zeilenende nach kc: \xAE" "0.9\xAF"},
+      {changed(" 600.000000 550.000000", " 550.000000"),
+       "Zeile 201, Abschnitt #EC3, Feld e0Plastic[4]: \xAE" "EC3-8\xAF"},
+      {changed(factors, " 1 1.250000 1.000000 1.100000 1.000000 1.100000 1.100000\n"),
+       "Zeile 203, Abschnitt #EC3, Feld Abschnittsende nach gM3ser: \xAE" "3\xAF"},
+      {changed(factors, " 5 1.250000 1.000000 1.100000 1.000000 1.100000 1.100000\n"),
+       "Zeile 202, Abschnitt #EC3, Feld version: \xAE" "5\xAF"},
+      {changed(" 5 1.100000 1.100000 1.300000", " 6 1.100000 1.100000 1.300000"),
+       "Zeile 198, Abschnitt #EC3, Feld version: \xAE" "6\xAF"},
+      {changed(" 1.000000\n\n\n#EC5", " 1.000000\n 1.10\n\n#EC5"),
+       "Zeile 206, Abschnitt #EC3, Feld Abschnittsende nach gMser: \xAE" "1.10\xAF"},
+      {changed("#EC3\n", "#EC3\n 1.10\n"), "Zeile 197, Abschnitt #EC3, Feld EC3-1 Parameter: \xAE" "1.10\xAF"},
+      {changed(ec3_1 + ec3_8, ec3_8 + ec3_1), "Zeile 202, Abschnitt #EC3, Feld Abschnittsende nach gMser: \xAE" "EC3-1\xAF"},
+      {changed(" EC3-8 Parameter\n", "Anmerkung: gM5 nach NA\n EC3-8 Parameter\n"),
+       "Zeile 201, Abschnitt #EC3, Feld EC3-8 Parameter: \xAE" "Anmerkung:\xAF"},
+  };
+  const std::string path = dram.File("NADS/1.NAD");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Messages.clear();
+    Write_File(path, c.annex);
+    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_DAMAGED);
+    const std::string fault = "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + path + ", " + c.why;
+    EXPECT_EQ(Messages, std::vector<std::string>{fault + "; mit ihm wird nichts nachgewiesen."});
+  }
+  // The file as the editor writes it, with its lines ended by CR LF, with
+  // blank lines between the blocks, and with a line's values moved to the
+  // next line: read, γM5 1.10.
+  std::string crlf;
+  for (const char ch : whole) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  for (const std::string& annex :
+       {whole, crlf, changed(" EC3-8 Parameter\n", "\n \n EC3-8 Parameter\n"),
+        changed(factors, " 4 1.250000 1.000000\n 1.100000 1.000000 1.100000\n 1.100000\n")}) {
+    Messages.clear();
+    Write_File(path, annex);
+    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), 0);
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_8.gM5, 1.1);
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.1);
+    EXPECT_TRUE(Messages.empty());
+  }
+}
+
 // A user annex older than an EC 3 sub-block was read with that block's
 // recommended values under the user's name without a word.  It is still
 // read so, and each activation says so with the file and the values
