@@ -26,19 +26,18 @@ std::string Quoted_After(const std::string& page, const std::string& head) {
 
 }  // namespace
 
-TEST(AnnexFileReference, TheQuotedSteelSectionIsTheOneOfTheBuiltInGermanAnnex) {
+TEST(AnnexFileReference, TheQuotedSteelSectionIsTheBuiltInGermanAnnexsAndTheRecipeGivesItsJointFactor) {
   const std::string page = Read_File_Bytes(HP_SOURCE_DIR "/docs/annex-file.md");
   const std::string quoted = Quoted_After(page, "As `Deutschland.NAD` holds it:");
   ASSERT_FALSE(quoted.empty());
   EXPECT_EQ(quoted.rfind("#EC3\n EC3-1 Parameter\n", 0), 0u) << quoted;
   const std::string file = Read_File_Bytes(HP_EXEC_DIR "/NAD/Deutschland.NAD");
   EXPECT_NE(file.find(quoted + "\n\n#EC5\n"), std::string::npos) << quoted;
-}
 
-// The page's recipe: Deutschland.NAD copied to NADS/1.NAD, its header
-// "18 «Deutschland» 1" made "5 «Büro Nord» 1" and its γM5, the fourth
-// number of the line of "EC3-8 Parameter", made 1.10.
-TEST(AnnexFileReference, AnAnnexMadeAsThePageTellsIsReadWithItsJointFactor) {
+  // The page's recipe: the file copied to NADS/1.NAD, its header "18
+  // «Deutschland» 1" made "5 «Büro Nord» 1" and its γM5, the fourth number
+  // of the line of "EC3-8 Parameter", made 1.10: read with that γM5, not
+  // as γM6,ser.
   TempDir dram;
   ScopedEnv dram_env("DRAM", dram.path().c_str());
   ScopedEnv data_env("DATA", HP_EXEC_DIR);
