@@ -71,6 +71,16 @@ class ResultsPage : public ViewAreaTest {
         out.push_back({it->x0, it->y0, it->text, it->x1, it->colour});
     return out;
   }
+  // The red verdict lines under the table of two combinations without a
+  // failure mode (bottom rule at 120), each 20 pixels below the one before.
+  void Expect_Verdict_Lines(const std::vector<std::string>& verdicts, const char* what) {
+    std::vector<std::string> red_lines;
+    std::vector<int> ys;
+    for (const Text& t : Texts())
+      if (t.x == 120 && t.colour == Sketch_Palette.red) red_lines.push_back(t.text), ys.push_back(t.y);
+    EXPECT_EQ(red_lines, verdicts) << what;
+    for (size_t k = 0; k < ys.size(); ++k) EXPECT_EQ(ys[k], 80 + 20 + 20 + 70 + 20 * int(k)) << what;
+  }
   // The left end of a text whose right end is at x.
   int Left_Of(int x, const char* text, int font) {
     const int scratch = Reserve_View_Area_Slot();
@@ -419,13 +429,7 @@ TEST_F(ResultsPage, AJointWhoseResistancesWereNotCheckedSaysItsResistanceIsNotPr
     Joint_Data.checkJoint = c.check_joint;
     Joint_Data.validityOnly = 1;
     Build();
-    std::vector<std::string> red_lines;
-    std::vector<int> ys;
-    for (const Text& t : Texts())
-      if (t.x == 120 && t.colour == Sketch_Palette.red) red_lines.push_back(t.text), ys.push_back(t.y);
-    EXPECT_EQ(red_lines, c.verdicts) << c.what;
-    for (size_t k = 0; k < ys.size(); ++k)
-      EXPECT_EQ(ys[k], 80 + 20 + 20 + 70 + 20 * int(k)) << c.what;  // two rows, no failure mode: bottom rule at 120
+    Expect_Verdict_Lines(c.verdicts, c.what);
   }
 }
 
@@ -456,13 +460,7 @@ TEST_F(ResultsPage, AProofWithGermanyInPlaceOfTheAnnexAskedForSaysItWasNotMadeTo
     Combinations(c.totals, std::max(c.totals[0], c.totals[1]));
     Joint_Data.checkJoint = c.check_joint;
     Build();
-    std::vector<std::string> red_lines;
-    std::vector<int> ys;
-    for (const Text& t : Texts())
-      if (t.x == 120 && t.colour == Sketch_Palette.red) red_lines.push_back(t.text), ys.push_back(t.y);
-    EXPECT_EQ(red_lines, c.verdicts) << c.what;
-    for (size_t k = 0; k < ys.size(); ++k)
-      EXPECT_EQ(ys[k], 80 + 20 + 20 + 70 + 20 * int(k)) << c.what;  // two rows, no failure mode: bottom rule at 120
+    Expect_Verdict_Lines(c.verdicts, c.what);
   }
   Restart_Active_NAD();
 }

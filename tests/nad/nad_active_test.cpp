@@ -81,6 +81,26 @@ class ActiveAnnex : public ::testing::Test {
   static void Copy_Name(NadRecord& r, const char* name) {
     std::strncpy(r.name, name, sizeof r.name - 1);
   }
+  // text with the first from in it made to (said when there is none).
+  static std::string Changed(const std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : std::string(text).replace(at, from.size(), to);
+  }
+  // The annex text as user annex 1 "Meine", activated: refused as damaged,
+  // the fault and its one message naming the file and why; the record
+  // keeps the defaults (γM5 1.00), not the file's values.
+  void Expect_Damaged(const std::string& annex, const std::string& why) {
+    const std::string path = dram.File("NADS/1.NAD");
+    Messages.clear();
+    Write_File(path, annex);
+    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_DAMAGED);
+    const std::string fault = "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + path + ", " + why;
+    EXPECT_EQ(Get_Active_NAD_Fault_Text(), fault);
+    EXPECT_EQ(Messages, std::vector<std::string>{fault + "; mit ihm wird nichts nachgewiesen."});
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_8.gM5, 1.0);
+  }
 
   TempDir dram, exec;
   ScopedEnv dataEnv{"DATA", HP_EXEC_DIR};
@@ -428,12 +448,7 @@ TEST_F(ActiveAnnex, AnAnnexCutShortIsFaultyWithTheDefaultsAndSaidAtEachActivatio
 //   lines 236 and 242, the masonry and aluminium sections' version 0.
 TEST_F(ActiveAnnex, ADamagedAnnexIsRefusedWithItsFileLineFieldAndValue) {
   const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
-  const auto changed = [&](const std::string& from, const std::string& to) {
-    std::string text = whole;
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-  };
+  const auto changed = [&](const std::string& from, const std::string& to) { return Changed(whole, from, to); };
   const std::string joints = " EC3-8 Parameter\n 4 1.250000 1.000000 1.000000 ";
   const std::string steel = " EC3-1 Parameter\n 5 1.100000 1.100000 1.300000 1.000000 1.000000 1.150000 1 ";
   const struct {
@@ -456,17 +471,9 @@ TEST_F(ActiveAnnex, ADamagedAnnexIsRefusedWithItsFileLineFieldAndValue) {
       {changed("#EC6\n 1\n 1\n", "#EC6\n 0\n 1\n"), "Zeile 236, Abschnitt #EC6, Feld version: «0»"_cp},
       {changed("#EC9\n 5\n 1\n", "#EC9\n 0\n 1\n"), "Zeile 242, Abschnitt #EC9, Feld version: «0»"_cp},
   };
-  const std::string path = dram.File("NADS/1.NAD");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    Messages.clear();
-    Write_File(path, c.annex);
-    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
-    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_DAMAGED);
-    const std::string fault = "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + path + ", " + c.why;
-    EXPECT_EQ(Get_Active_NAD_Fault_Text(), fault);
-    EXPECT_EQ(Messages, std::vector<std::string>{fault + "; mit ihm wird nichts nachgewiesen."});
-    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_8.gM5, 1.0);
+    Expect_Damaged(c.annex, c.why);
   }
 }
 
@@ -494,12 +501,7 @@ TEST_F(ActiveAnnex, ADamagedAnnexIsRefusedWithItsFileLineFieldAndValue) {
 //   a note between the blocks: passed over.
 TEST_F(ActiveAnnex, ASteelValueThatWouldBeReadIntoAnotherFieldOrPassedOverRefusesTheAnnex) {
   const std::string whole = Meine_Annex_With_Joint_Factor_1_10();
-  const auto changed = [&](const std::string& from, const std::string& to) {
-    std::string text = whole;
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-  };
+  const auto changed = [&](const std::string& from, const std::string& to) { return Changed(whole, from, to); };
   const std::string factors = " 4 1.250000 1.000000 1.100000 1.000000 1.100000 1.100000\n";
   const std::string ec3_1 = whole.substr(whole.find(" EC3-1 Parameter\n"),
                                          whole.find(" EC3-8 Parameter\n") - whole.find(" EC3-1 Parameter\n"));
@@ -526,15 +528,9 @@ TEST_F(ActiveAnnex, ASteelValueThatWouldBeReadIntoAnotherFieldOrPassedOverRefuse
       {changed(" EC3-8 Parameter\n", "Anmerkung: gM5 nach NA\n EC3-8 Parameter\n"),
        "Zeile 201, Abschnitt #EC3, Feld EC3-8 Parameter: \xAE" "Anmerkung:\xAF"},
   };
-  const std::string path = dram.File("NADS/1.NAD");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    Messages.clear();
-    Write_File(path, c.annex);
-    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
-    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_DAMAGED);
-    const std::string fault = "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + path + ", " + c.why;
-    EXPECT_EQ(Messages, std::vector<std::string>{fault + "; mit ihm wird nichts nachgewiesen."});
+    Expect_Damaged(c.annex, c.why);  // its γM5 1.10 not taken
   }
   // The file as the editor writes it, with its lines ended by CR LF, with
   // blank lines between the blocks, and with a line's values moved to the
@@ -545,7 +541,7 @@ TEST_F(ActiveAnnex, ASteelValueThatWouldBeReadIntoAnotherFieldOrPassedOverRefuse
        {whole, crlf, changed(" EC3-8 Parameter\n", "\n \n EC3-8 Parameter\n"),
         changed(factors, " 4 1.250000 1.000000\n 1.100000 1.000000 1.100000\n 1.100000\n")}) {
     Messages.clear();
-    Write_File(path, annex);
+    Write_File(dram.File("NADS/1.NAD"), annex);
     EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
     EXPECT_EQ(Get_Active_NAD_Fault(), 0);
     EXPECT_EQ(Get_NAD_EC3_Block()->ec3_8.gM5, 1.1);
