@@ -4,7 +4,8 @@
 // activation by name, the lazy getters through which everything else reads
 // the parameter blocks, and the "ACTIV_NADNAME" block of component data
 // files.  "Deutschland" is the fallback whenever no annex or an unknown one
-// is named.
+// is named; an unknown name a data file gives is kept beside it, for the
+// print list to say and the save to write back.
 #pragma once
 
 #include <cstdio>
