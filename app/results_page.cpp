@@ -2,7 +2,8 @@
 // utilisation as a percentage and a bar, its failure modes while there are
 // fewer than ten combinations, the maximum in the head and in the "Gesamt"
 // row, the red verdict of a proof that is not provided (the final result's
-// own, with the joint's resistances left unchecked said apart), and the
+// own, with the joint's resistances left unchecked and an annex not
+// installed said apart), and the
 // one action button that opens the proof of the combination the verdict
 // stands on.
 #include <cassert>
@@ -160,7 +161,8 @@ void Build_Results_Page(int view, int, int, int, int) {
   // The final result's verdict: a proof whose only fault is a broken range
   // of validity fails for that range, as the print list says; one whose
   // joint's resistances were not checked (its ranges alone, or the joint
-  // check off) says so, below whatever failed.
+  // check off), and one computed with "Deutschland" in place of an annex
+  // not installed, say so, below whatever failed.
   const FinalVerdict proof = Judge_Final_Result(&joint);
   const char* failed = proof.capacityFailed ? "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp
                        : proof.outside      ? "Gültigkeitsbereich der Tabelle nicht eingehalten (s. Druckliste) !!"_cp
@@ -173,6 +175,12 @@ void Build_Results_Page(int view, int, int, int, int) {
   if (proof.unchecked) {
     char text[160];
     std::snprintf(text, sizeof text, "%s (s. Druckliste) !!", Get_Joint_Unchecked_Text(&joint));
+    Add_Text_Item_to_Area(view, LABEL_X, verdict_y, text, p.normal_font_bold, p.red, 0);
+    verdict_y += VERDICT_STEP;
+  }
+  if (proof.annexReplaced) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%s !!", Get_Annex_Replaced_Text());
     Add_Text_Item_to_Area(view, LABEL_X, verdict_y, text, p.normal_font_bold, p.red, 0);
   }
 

@@ -49,6 +49,12 @@ static int Registry_Flag[NAD_REGISTRY_MAX];
 static int Registry_File[NAD_REGISTRY_MAX];
 static int Registry_Count = 0;
 
+// The name a data file asked for that is not installed, while
+// "Deutschland" stands in for it, and the folder of user annexes searched
+// for it ("" without a user data folder); null when none stands.
+static char* Replaced_Name = nullptr;
+static char Replaced_Folder[NAD_FILE_REASON_SIZE];
+
 static NadMissingWarning Missing_Warning = nullptr;
 static NadSelectionSheet Selection_Sheet = nullptr;
 
@@ -283,19 +289,41 @@ void Ensure_Active_NAD(void) {
   Activating_Fallback = 0;
 }
 
-// Batch runs and runs without the warning sheet say it on standard error.
+// Where an annex not found was looked for, into text: the built-ins and
+// the folder of the user's annexes.
+static void Describe_Search(const char* folder, char* text, size_t size) {
+  if (folder[0])
+    std::snprintf(text, size, "weder eingebaut noch im Ordner %s", folder);
+  else
+    std::snprintf(text, size, "%s", "nicht eingebaut; kein Ordner für eigene Anwendungsdokumente"_cp);
+}
+
+// Batch runs and runs without the warning sheet say it on standard error,
+// with where the annex was looked for.
 static int Warn_Missing_Annex(const char* requested) {
   if (!Batch_Mode_Flag && Missing_Warning) {
     if (Missing_Warning(requested, ActiveNadName) && Selection_Sheet) return Selection_Sheet();
     return 0;
   }
-  char line[PRINT_TEXT_SIZE];
+  char search[NAD_FILE_REASON_SIZE + 64];
+  Describe_Search(Replaced_Folder, search, sizeof search);
+  char line[PRINT_TEXT_SIZE + sizeof search];
   std::snprintf(line, sizeof line,
-                "Das mit dem Programm verknüpfte NAD «%s» kann nicht gefunden werden; "
+                "Das mit dem Programm verknüpfte NAD «%s» kann nicht gefunden werden (%s); "
                 "es wird auf das NAD «%s» umgeschaltet."_cp,
-                requested, ActiveNadName);
+                requested, search, ActiveNadName);
   Host_Message_Line(line);
   return 0;
+}
+
+// "Deutschland" stands in for the annex of the name: noted with the folder
+// searched for it.
+static void Note_Replaced_Annex(const char* name) {
+  Free_Text(Replaced_Name);
+  Replaced_Name = Copy_Text(name);
+  const char* dram = JOVGetEnv("DRAM");
+  Replaced_Folder[0] = '\0';
+  if (dram) std::snprintf(Replaced_Folder, sizeof Replaced_Folder, "%s/NADS/", dram);
 }
 
 // Activate_NAD for the annex a data file names.
@@ -308,6 +336,10 @@ static int Activate_Data_File_NAD(void) {
 
 int Activate_NAD_by_Name(const char* name) {
   Scan_NAD_Registry();
+  // The same name replaced already was said when it was first read: a
+  // window reads the data file it saved again.
+  const bool said = name && Replaced_Name && std::strcmp(Replaced_Name, name) == 0;
+  Free_Text(Replaced_Name);
   Free_Text(ActiveNadName);
   if (!name) {
     ActiveNadName = Copy_Text(Germany_Name);
@@ -317,8 +349,32 @@ int Activate_NAD_by_Name(const char* name) {
   ActiveNadName = Copy_Text(local ? Germany_Name : name);
   Activate_Data_File_NAD();
   if (local || std::strcmp(ActiveNadName, name) == 0) return 0;
-  return Warn_Missing_Annex(name);
+  Note_Replaced_Annex(name);
+  return said ? 0 : Warn_Missing_Annex(name);
 }
+
+const char* Get_Replaced_NAD_Name(void) {
+  static char text[QUOTED_STRING_SIZE];
+  Copy_String_Bounded(text, Replaced_Name ? Replaced_Name : "", sizeof text);
+  Remove_Print_Breaks(text);
+  return text;
+}
+
+const char* Get_Replaced_NAD_Folder(void) {
+  static char text[NAD_FILE_REASON_SIZE];
+  Copy_String_Bounded(text, Replaced_Name ? Replaced_Folder : "", sizeof text);
+  Remove_Print_Breaks(text);
+  return text;
+}
+
+const char* Get_Replaced_NAD_Search(void) {
+  static char text[NAD_FILE_REASON_SIZE + 64];
+  text[0] = '\0';
+  if (Replaced_Name) Describe_Search(Get_Replaced_NAD_Folder(), text, sizeof text);
+  return text;
+}
+
+void Keep_Chosen_NAD(void) { Free_Text(Replaced_Name); }
 
 /* ---- names ---- */
 
@@ -486,6 +542,7 @@ int Read_NAD_Section(FILE* file, char* name, long* last_line) {
 int Activate_Data_File_NAD_Name(const char* name) {
   if (name && name[0]) return Activate_NAD_by_Name(name);
   Scan_NAD_Registry();
+  Free_Text(Replaced_Name);
   Replace_Active_Name(Germany_Name);
   return Activate_Data_File_NAD();
 }
@@ -499,9 +556,11 @@ int Read_ACTIV_NADNAME(FILE* file) {
 int Write_ACTIV_NADNAME(FILE* file) {
   if (!file) return 1;
   Ensure_Active_NAD();
+  // What the reader took, the writer writes back: the annex asked for,
+  // not the one that stands in for it.
+  const char* name = Replaced_Name ? Replaced_Name : ActiveNadName;
   if (std::fprintf(file, "\n\nACTIV_NADNAME\n") < 0) return 1;
-  if (std::fprintf(file, "%c%s%c\n", CP850_LEFT_GUILLEMET, ActiveNadName, CP850_RIGHT_GUILLEMET) < 0)
-    return 1;
+  if (std::fprintf(file, "%c%s%c\n", CP850_LEFT_GUILLEMET, name, CP850_RIGHT_GUILLEMET) < 0) return 1;
   return 0;
 }
 
@@ -551,6 +610,8 @@ void Restart_Active_NAD(void) {
   for (int i = 0; i < Registry_Count; ++i) Free_Text(Registry_Name[i]);
   Registry_Count = 0;
   Free_Text(ActiveNadName);
+  Free_Text(Replaced_Name);
+  Replaced_Folder[0] = '\0';
   Free_NAD_EC1_Tables(&ActiveNadRecord.ec1);
   ActiveNadRecord = Initial_Record();
   ActiveNadFlagPicture = -1;

@@ -4,7 +4,8 @@
 // activation by name, the lazy getters through which everything else reads
 // the parameter blocks, and the "ACTIV_NADNAME" block of component data
 // files.  "Deutschland" is the fallback whenever no annex or an unknown one
-// is named.
+// is named; an unknown name a data file gives is kept beside it, for the
+// print list to say and the save to write back.
 #pragma once
 
 #include <cstdio>
@@ -38,9 +39,12 @@ const char* Scan_NAD_Registry(void);
 // annex's.
 int Activate_NAD(void);
 // Activates the annex a data file names; an unknown name activates
-// "Deutschland" and shows the missing-annex warning (a line on standard
-// error in batch mode), unless a user annex file could not be read for its
-// name (see Activate_NAD).  "lokale Definitionen" means "Deutschland".  A
+// "Deutschland" in its place (Get_Replaced_NAD_Name) and shows the
+// missing-annex warning (a line on standard error in batch mode, naming
+// where the annex was looked for), unless a user annex file could not be
+// read for its name (see Activate_NAD), or the same name stands replaced
+// already: the warning was shown, and a window reads the file it saved
+// again.  "lokale Definitionen" means "Deutschland".  A
 // built-in annex whose file is missing from the program folder makes the
 // annex faulty as a file that cannot be read does (NAD_FILE_MISSING), said
 // the same way: the data file's proof must not take the recommended values
@@ -48,6 +52,27 @@ int Activate_NAD(void);
 int Activate_NAD_by_Name(const char* name);
 // Activates "Deutschland" when nothing was chosen yet.
 void Ensure_Active_NAD(void);
+
+// The annex a data file named that is not installed, while "Deutschland"
+// stands in for it (Activate_NAD_by_Name): the proof computes with
+// "Deutschland" and says so, and a save writes the name back
+// (Write_ACTIV_NADNAME), so that the file keeps the annex it asks for.
+// It stands until another name is activated from a data file or the user
+// chooses an annex (Keep_Chosen_NAD).  "" when none stands; line breaks
+// and the print-list escape byte removed (static buffer).
+const char* Get_Replaced_NAD_Name(void);
+// Where it was looked for, completing "nicht gefunden (...)": "weder
+// eingebaut noch im Ordner PATH/NADS/", or without a user data folder
+// "nicht eingebaut; kein Ordner für eigene Anwendungsdokumente"; "" when
+// none stands (static buffer, print breaks removed).
+const char* Get_Replaced_NAD_Search(void);
+// The folder of the user's annexes searched, "PATH/NADS/", or "" (static
+// buffer, print breaks removed).
+const char* Get_Replaced_NAD_Folder(void);
+// The annex active now is the user's choice (the selection sheet ended
+// with OK): a replacement no longer stands, and a save names the active
+// annex.
+void Keep_Chosen_NAD(void);
 // Back to the built-in defaults of every block; no file is read.
 void Reset_Active_NAD_Record(void);
 
@@ -108,7 +133,9 @@ const char* Get_Active_NAD_Fault_Text(void);
 // found (or "Deutschland") as Activate_NAD_by_Name does and returns the
 // activation's result; the name is read between guillemets of code page
 // 850 or of UTF-8, as an editor that saved the file as UTF-8 left it.
-// Writing returns 0 when written, 1 on a write error.
+// Writing names the annex a data file asked for while "Deutschland" stands
+// in for it (Get_Replaced_NAD_Name), else the active one; it returns 0
+// when written, 1 on a write error.
 int Read_ACTIV_NADNAME(FILE* file);
 int Write_ACTIV_NADNAME(FILE* file);
 // The same section read, nothing activated: the name into name (100

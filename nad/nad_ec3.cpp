@@ -2,9 +2,11 @@
 #include "nad/nad_ec3.h"
 
 #include <cassert>
+#include <cctype>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -54,53 +56,78 @@ static int Read_Int(FILE* file, const char* name, int* value) {
   return Read_NAD_Int_Within(file, name, value, INT_MIN, INT_MAX);
 }
 
+// The sub-blocks of an annex file are read by their lines (strict): each
+// line ends after the last value its block's version gives it, and a
+// version beyond the program's is refused, since its values would be read
+// into other fields or passed over.  The old annex collection, whose lines
+// are not known, is read as a sequence of values.
+static int Read_Version(FILE* file, bool strict, int newest, int* version) {
+  return strict ? Read_NAD_Int_Within(file, "version", version, 0, newest) : Read_Int(file, "version", version);
+}
+
+static int Ends_Line(FILE* file, bool strict, const char* field) { return !strict || Read_NAD_Line_End(file, field); }
+
 // The bow imperfections L/e0 came last and may be missing (the defaults
-// stay); one that stands there must read.
-static int Read_Imperfections(FILE* file, NadEC3_1Block* b) {
+// stay); one that stands there must read.  In an annex file they stand
+// all ten on their line or not at all: of a line cut short the values
+// would fall on the wrong curves.  Where they end, the file is put back
+// before the white space looked over, so that the next line, the heading
+// of the sub-block "EC3-8 Parameter", begins with its blank and is found.
+static int Read_Imperfections(FILE* file, NadEC3_1Block* b, bool strict) {
   static const char* const names[10] = {"e0Elastic[0]", "e0Elastic[1]", "e0Elastic[2]", "e0Elastic[3]",
                                         "e0Elastic[4]", "e0Plastic[0]", "e0Plastic[1]", "e0Plastic[2]",
                                         "e0Plastic[3]", "e0Plastic[4]"};
   for (int i = 0; i < 10; ++i) {
-    if (!NAD_Number_Follows(file)) return 1;
+    const long at = std::ftell(file);
+    if ((i == 0 || !strict) && !NAD_Number_Follows(file)) {
+      std::fseek(file, at, SEEK_SET);
+      return 1;
+    }
     if (!Read_NAD_Doubles(file, {names[i]}, {i < 5 ? &b->e0Elastic[i] : &b->e0Plastic[i - 5]})) return 0;
   }
-  return 1;
+  return Ends_Line(file, strict, names[9]);
 }
 
 // 1 when every value that the stored version must hold was read.  The
 // switches are those of the editor's check and option items, 0 or 1 (the
 // shear lag note 2 or 3): anything else is damage.
-static int Read_EC3_1_Body(FILE* file, NadEC3_1Block* b) {
-  if (!Read_Int(file, "version", &b->version)) return 0;
+static int Read_EC3_1_Body(FILE* file, NadEC3_1Block* b, bool strict) {
+  if (!Read_Version(file, strict, EC3_1_VERSION, &b->version)) return 0;
   if (!Read_NAD_Partial_Factors(file, {"gM0", "gM1", "gM2"}, {&b->gM0, &b->gM1, &b->gM2})) return 0;
   if (b->version >= 1 &&
       !Read_NAD_Partial_Factors(file, {"gM0acc", "gM1acc", "gM2acc"}, {&b->gM0acc, &b->gM1acc, &b->gM2acc}))
     return 0;
   if (b->version >= 2 && !Read_NAD_Int_Within(file, "applyF", &b->applyF, 0, 1)) return 0;
   if (b->version >= 3 && !Read_NAD_Partial_Factors(file, {"gMfi"}, {&b->gMfi})) return 0;
+  const char* last = b->version >= 3 ? "gMfi" : b->version >= 2 ? "applyF" : b->version >= 1 ? "gM2acc" : "gM2";
+  if (!Ends_Line(file, strict, last)) return 0;
   // The editor takes any finite number for these: the reader refuses a
   // NaN or an infinity only.
   if (b->version >= 4 && !(Read_NAD_Doubles(file, {"lambdaLT0", "betaLT"}, {&b->lambdaLT0, &b->betaLT}) &&
                            Read_NAD_Int_Within(file, "fGiven", &b->fGiven, 0, 1) &&
                            Read_NAD_Doubles(file, {"f"}, {&b->f}) &&
                            Read_NAD_Int_Within(file, "kcFromTable", &b->kcFromTable, 0, 1) &&
-                           Read_NAD_Doubles(file, {"kc"}, {&b->kc})))
+                           Read_NAD_Doubles(file, {"kc"}, {&b->kc}) && Ends_Line(file, strict, "kc")))
     return 0;
-  if (b->version >= 5) return Read_Imperfections(file, b);
+  if (b->version >= 5) return Read_Imperfections(file, b, strict);
   return 1;
 }
 
-int Read_NAD_EC3_1_Block(FILE* file, NadEC3_1Block* b) {
+// The sub-block's body with its defaults for what it does not hold, as
+// Read_NAD_EC3_1_Block.
+static int Read_EC3_1_Block(FILE* file, NadEC3_1Block* b, bool strict) {
   if (!file || !b) return 1;
   Init_NAD_EC3_1_Block(b);
   b->version = 0;
-  if (!Read_EC3_1_Body(file, b)) {
+  if (!Read_EC3_1_Body(file, b, strict)) {
     if (NadTraceSwitch) Trace_NAD_EC3_1(" EC3_1:              (failed)\n");
     return 1;
   }
   if (NadTraceSwitch) Trace_NAD_EC3_1(" EC3_1: version=%2d  (ok)\n", b->version);
   return 0;
 }
+
+int Read_NAD_EC3_1_Block(FILE* file, NadEC3_1Block* b) { return Read_EC3_1_Block(file, b, false); }
 
 int Compare_NAD_EC3_1_Blocks(const NadEC3_1Block* a, const NadEC3_1Block* b) {
   if (!a || !b) return 1;
@@ -146,30 +173,36 @@ int Write_NAD_EC3_8_Block(FILE* file, const NadEC3_8Block* b) {
   return std::fprintf(file, " %lf\n", b->gMser);
 }
 
+// The joint factors in the order of the file: γM3, γM4, γM5, γM6,ser, γM7,
+// γM3,ser.
 static int Read_EC3_8_Factors(FILE* file, NadEC3_8Block* b) {
   return Read_NAD_Partial_Factors(file, {"gM3", "gM4", "gM5", "gM6ser", "gM7", "gM3ser"},
                                   {&b->gM3, &b->gM4, &b->gM5, &b->gM6ser, &b->gM7, &b->gM3ser});
 }
 
-static int Read_EC3_8_Body(FILE* file, NadEC3_8Block* b, int* version) {
-  if (!Read_Int(file, "version", version)) return 0;
-  if (!Read_EC3_8_Factors(file, b)) return 0;
+static int Read_EC3_8_Body(FILE* file, NadEC3_8Block* b, int* version, bool strict) {
+  if (!Read_Version(file, strict, EC3_8_VERSION, version)) return 0;
+  if (!Read_EC3_8_Factors(file, b) || !Ends_Line(file, strict, "gM3ser")) return 0;
   if (*version >= 2 && !(Read_NAD_Int_Within(file, "shearLagNote", &b->shearLagNote, 2, 3) &&
-                         Read_NAD_Doubles(file, {"eta"}, {&b->eta})))
+                         Read_NAD_Doubles(file, {"eta"}, {&b->eta}) && Ends_Line(file, strict, "eta")))
     return 0;
-  if (*version >= 3 && !Read_NAD_Partial_Factors(file, {"gMf[0]", "gMf[1]", "gMf[2]", "gMf[3]"},
-                                                 {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]}))
+  if (*version >= 3 && !(Read_NAD_Partial_Factors(file, {"gMf[0]", "gMf[1]", "gMf[2]", "gMf[3]"},
+                                                  {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]}) &&
+                         Ends_Line(file, strict, "gMf[3]")))
     return 0;
-  if (*version >= 4 && !Read_NAD_Partial_Factors(file, {"gMser"}, {&b->gMser})) return 0;
+  if (*version >= 4 && !(Read_NAD_Partial_Factors(file, {"gMser"}, {&b->gMser}) && Ends_Line(file, strict, "gMser")))
+    return 0;
   return 1;
 }
 
-int Read_NAD_EC3_8_Block(FILE* file, NadEC3_8Block* b) {
+// The sub-block's body with its defaults for what it does not hold, as
+// Read_NAD_EC3_8_Block.
+static int Read_EC3_8_Block(FILE* file, NadEC3_8Block* b, bool strict) {
   if (!file || !b) return 1;
   Init_NAD_EC3_8_Block(b);
   b->version = 0;
   int version = 0;
-  if (!Read_EC3_8_Body(file, b, &version)) {
+  if (!Read_EC3_8_Body(file, b, &version, strict)) {
     if (NadTraceSwitch) Trace_NAD_EC3_8(" EC3_8:              (failed)\n");
     return 1;
   }
@@ -177,6 +210,8 @@ int Read_NAD_EC3_8_Block(FILE* file, NadEC3_8Block* b) {
   if (NadTraceSwitch) Trace_NAD_EC3_8(" EC3_8: version=%2d  (ok)\n", b->version);
   return 0;
 }
+
+int Read_NAD_EC3_8_Block(FILE* file, NadEC3_8Block* b) { return Read_EC3_8_Block(file, b, false); }
 
 int Compare_NAD_EC3_8_Blocks(const NadEC3_8Block* a, const NadEC3_8Block* b) {
   if (!a || !b) return 1;
@@ -273,12 +308,73 @@ static int Read_EC3_Sub_Blocks(FILE* file, NadEC3Block* block, const char* stop)
   return 0;
 }
 
+enum { SECTION_LINE_SIZE = 300 };
+
+static bool Is_Blank(const char* line) {
+  for (; *line; ++line)
+    if (!std::isspace(static_cast<unsigned char>(*line))) return false;
+  return true;
+}
+
+// What the next line of an annex file's section #EC3 that is not blank
+// holds: the heading of a sub-block that may follow here (NAD_EC3_*_DEFAULTED
+// bits in headings), the file after its line; 0 for the section's end (the
+// next section's line, the file before it, or the end of the file); -1
+// for anything else, a heading out of its place too, which is noted as the
+// field expected there (Note_NAD_Value, the file at its first word).
+static int Next_EC3_Line(FILE* file, int headings, const char* expected) {
+  char line[SECTION_LINE_SIZE];
+  for (;;) {
+    const long at = std::ftell(file);
+    if (!std::fgets(line, sizeof line, file)) return 0;
+    if (!std::strchr(line, '\n')) Skip_Rest_Of_Line(file);  // a longer line is still one line
+    if (Is_Blank(line)) continue;
+    for (const int bit : {NAD_EC3_1_DEFAULTED, NAD_EC3_8_DEFAULTED})
+      if ((headings & bit) && NAD_Line_Begins_With(line, bit == NAD_EC3_1_DEFAULTED ? EC3_1_Heading : EC3_8_Heading))
+        return bit;
+    std::fseek(file, at, SEEK_SET);
+    if (NAD_Line_Begins_With(line, Section_Stop)) return 0;
+    Note_NAD_Value(file, expected);
+    return -1;
+  }
+}
+
+// The section #EC3 of an annex file, read by its lines: blank lines, the
+// sub-block "EC3-1 Parameter" with its values, the sub-block "EC3-8
+// Parameter" with its values, in this order, each of them or none, and
+// nothing else up to the next section.  A sub-block missing keeps its
+// recommended values and is marked.  Anything else that stands there (a
+// value too many, a sub-block twice or out of order) is damage: it was
+// passed over, and the sub-block it was meant for took its defaults.
+static int Read_EC3_Section(FILE* file, NadEC3Block* block) {
+  int next = Next_EC3_Line(file, NAD_EC3_1_DEFAULTED | NAD_EC3_8_DEFAULTED, EC3_1_Heading + 1);
+  if (next == NAD_EC3_1_DEFAULTED) {
+    if (Read_EC3_1_Block(file, &block->ec3_1, true) != 0) return 1;
+    next = Next_EC3_Line(file, NAD_EC3_8_DEFAULTED, EC3_8_Heading + 1);
+  } else if (next == 0 || next == NAD_EC3_8_DEFAULTED) {
+    block->defaulted |= NAD_EC3_1_DEFAULTED;
+  }
+  if (next == NAD_EC3_8_DEFAULTED) {
+    if (Read_EC3_8_Block(file, &block->ec3_8, true) != 0) return 1;
+    const int version = block->ec3_8.version;
+    // The section's end after the last field the version holds; kept for
+    // the message of the damage, which names it.
+    static char expected[48];
+    std::snprintf(expected, sizeof expected, "Abschnittsende nach %s",
+                  version >= 4 ? "gMser" : version >= 3 ? "gMf[3]" : version >= 2 ? "eta" : "gM3ser");
+    next = Next_EC3_Line(file, 0, expected);
+  } else if (next == 0) {
+    block->defaulted |= NAD_EC3_8_DEFAULTED;
+  }
+  return next == 0 ? 0 : 1;
+}
+
 int Read_NAD_EC3_Block(FILE* file, NadEC3Block* block, int status) {
   if (!file || !block) return status;
   Init_NAD_EC3_Block(block);
   block->ec3_1.version = 0;
   block->ec3_8.version = 0;
-  if (status == 1) return Read_EC3_Sub_Blocks(file, block, Section_Stop);
+  if (status == 1) return Read_EC3_Section(file, block);
 
   if (Find_Block_Keyword(file, EC3_Old_Heading, Record_Stop, nullptr) == 1) {
     if (!Read_Int(file, "naVariant", &block->naVariant)) return 1;

@@ -71,7 +71,16 @@ int NAD_EC3_8_Noop(void);
 // The container.  Read status: 1 annex file, 0 old annex collection.  A
 // sub-block whose heading the section lacks (in an annex file up to the
 // next section's line) keeps its recommended values and is marked in
-// defaulted; the other is read all the same.
+// defaulted; the other is read all the same.  An annex file's section is
+// read by its lines: blank lines, " EC3-1 Parameter" and its lines, " EC3-8
+// Parameter" and its lines, in this order, and nothing else; each line of
+// a sub-block ends after the last value its version gives it (a value may
+// move to the next line, none may follow), and a version beyond the
+// program's is refused.  What else stands there would be passed over or
+// read into another field: it is damage (1), named at its value as
+// "Zeilenende nach gM3ser", "EC3-8 Parameter" (the heading expected there)
+// or "Abschnittsende nach gMser" (Note_NAD_Value).  The old collection is
+// read as a sequence of values.
 NadEC3Block* Init_NAD_EC3_Block(NadEC3Block* block);
 NadEC3Block* Init_NAD_EC3_Block_DE(NadEC3Block* block);
 void Set_NAD_EC3_Variant(NadEC3Block* block, int naVariant);

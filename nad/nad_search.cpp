@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "itools/numscan.h"
@@ -124,6 +125,18 @@ int Read_NAD_Partial_Factors(FILE* file, std::initializer_list<const char*> name
 
 int Read_NAD_Int_Within(FILE* file, const char* name, int* value, int low, int high) {
   return Read_Noted(file, {name}, {value}, [&](int* v) { return Read_Int_Within(file, v, low, high); });
+}
+
+int Read_NAD_Line_End(FILE* file, const char* field) {
+  static char name[80];  // the field noted, kept for the message of the damage
+  int c;
+  do c = std::getc(file);
+  while (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v');
+  if (c == EOF || c == '\n') return 1;
+  std::ungetc(c, file);
+  std::snprintf(name, sizeof name, "Zeilenende nach %s", field ? field : "");
+  Note_NAD_Value(file, name);
+  return 0;
 }
 
 int NAD_Number_Follows(FILE* file) {

@@ -65,6 +65,13 @@ int Get_NAD_Value_Place(const char** field, int* at_end);
 // there must read.  The file stays where the item begins.
 int NAD_Number_Follows(FILE* file);
 
+// 1 when nothing but blanks (and a carriage return) stands on the rest of
+// the line after the value of field, which the reader has taken: the file
+// then stands on the next line.  Else 0, the file at the value left on
+// the line, noted as the field "Zeilenende nach FIELD" (Note_NAD_Value):
+// read on, it would be taken for the next field.
+int Read_NAD_Line_End(FILE* file, const char* field);
+
 // 1 when line begins with head.
 int NAD_Line_Begins_With(const char* line, const char* head);
 

@@ -219,7 +219,10 @@ int Edit_NAD_Selection_Sheet(void) {
   Undefine_Prop_Sheet();
   Set_Prop_Sheet_ReturnFlag(return_flag);
   Pick = nullptr;
-  if (code != 2) Set_Active_NAD_Name(previous.c_str());
+  if (code != 2)
+    Set_Active_NAD_Name(previous.c_str());
+  else
+    Keep_Chosen_NAD();  // the user's choice: a data file saved now names it
   return Activate_NAD();
 }
 

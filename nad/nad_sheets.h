@@ -7,8 +7,10 @@
 
 // Lets the user choose the annex (and start the external annex editor
 // "VUZ-Edez" of the program folder); returns the result of the activation
-// the sheet ends with: OK activates the row clicked last, cancel the annex
-// active when the sheet opened (its file is read again).
+// the sheet ends with: OK activates the row clicked last (or the active
+// one) as the user's choice, which a data file saved then names in place
+// of an annex not found (Keep_Chosen_NAD); cancel the annex active when
+// the sheet opened (its file is read again).
 int Edit_NAD_Selection_Sheet(void);
 // The warning that a data file names an annex the registry lacks, with the
 // requested and the active name; 1 when the user asks to choose another

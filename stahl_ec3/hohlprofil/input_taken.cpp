@@ -15,6 +15,7 @@
 #include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
+#include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/brace_angle_text.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
@@ -23,7 +24,7 @@
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
 #include "stahl_ec3/profil_values.h"
 
-enum { TEXT_SIZE = 400 };
+enum { TEXT_SIZE = 1000 };  // a print-list line: room for a folder's path
 
 static bool Is_Noted(int bits, int k) { return (bits >> k & 1) != 0; }
 
@@ -364,9 +365,27 @@ static void Print_CIDECT_Taken(const JointRecord* r, OLIFile* f) {
        Get_Advice_Marker());
 }
 
+// The annex the input names is not installed: the proof takes
+// "Deutschland" in its place (said where it was looked for), and what
+// helps.
+static void Print_Annex_Taken(OLIFile* f) {
+  const char* asked = Get_Replaced_NAD_Name();
+  if (!*asked) return;
+  Line(f, "nationaler Anhang «%s»  " OLI_ARROW "  «%s»  %s"_cp, asked, Get_Active_NAD_Print_Name(),
+       Get_Advice_Marker());
+  Line(f, "Grund: «%s» ist nicht installiert (%s)"_cp, asked, Get_Replaced_NAD_Search());
+  if (const char* folder = Get_Replaced_NAD_Folder(); *folder)
+    Line(f, "Abhilfe: die Datei des Anwendungsdokuments unter der ersten freien Nummer (1.NAD, 2.NAD, ...) "
+            "in den Ordner %s legen oder im Fenster ein anderes Anwendungsdokument wählen"_cp,
+         folder);
+  else
+    Line(f, "Abhilfe: im Fenster ein anderes Anwendungsdokument wählen"_cp);
+}
+
 void Print_Input_Taken(const JointRecord* r, OLIFile* f) {
   if (!r || !f) return;
   const JointGeometryRecord* g = &r->geometry;
+  Print_Annex_Taken(f);
   if (Stands_Plane_Joint(g)) Print_Plane_Joint_Taken(g, f);
   if (Stands_Spatial_Angle(g)) Print_Spatial_Angle_Taken(g, f);
   Print_Plates_Taken(g, f);
@@ -403,6 +422,9 @@ void Print_Input_Taken_Summary(const JointRecord* r, OLIFile* f) {
   if (!r || !f) return;
   const JointGeometryRecord* g = &r->geometry;
   Summary s = {f, false};
+  if (const char* asked = Get_Replaced_NAD_Name(); *asked)
+    Summary_Line(&s, "mit dem nationalen Anhang «%s» (Eingabe «%s», nicht gefunden)"_cp, Get_Active_NAD_Print_Name(),
+                 asked);
   if (Stands_Plane_Joint(g)) {
     if (g->jointType == JOINT_RE)
       Summary_Line(&s, "%s", "Rahmeneckknoten (Eingabe räumlich)"_cp);

@@ -10,7 +10,9 @@
 // while the joint is spatial, a spatial flag cleared while the chord
 // still allows none, ...).  The notes of the reader stay with the record
 // until it is read anew: after a save, the proof reads the file saved,
-// which holds what was taken.
+// which holds what was taken.  An annex not installed is noted by the
+// active annex (Get_Replaced_NAD_Name) and stands while "Deutschland"
+// stands in for it; a save keeps the name asked for.
 #pragma once
 
 #include "jovlib/olipara.h"
@@ -68,12 +70,13 @@ void Print_Brace_Angle_Taken(OLIFile* file, const JointGeometryRecord* geometry,
 // where that still stands.
 void Print_Plate_Size_Taken(OLIFile* file, const JointGeometryRecord* geometry, int k);
 // The data check's lines of every other change that still stands: the
-// spatial flag, φ, the reinforcing plates, the moments of brace 1, the
-// frame corner's angle, and the CIDECT switch where the joint has no CIDECT
-// formulas here.
+// national annex that stands in for one the input names but is not
+// installed (with the folder searched), the spatial flag, φ, the
+// reinforcing plates, the moments of brace 1, the frame corner's angle,
+// and the CIDECT switch where the joint has no CIDECT formulas here.
 void Print_Input_Taken(const JointRecord* joint, OLIFile* file);
 // The final result's purple list of what the joint was proved with in
-// place of its input (angles, φ, a plane joint, plates, brace moments,
-// sizes), headed "Nachgewiesen abweichend von der Eingabe (s. Datencheck):";
+// place of its input (the national annex, angles, φ, a plane joint,
+// plates, brace moments, sizes), headed "Nachgewiesen abweichend von der Eingabe (s. Datencheck):";
 // nothing where it was proved as given.
 void Print_Input_Taken_Summary(const JointRecord* joint, OLIFile* file);

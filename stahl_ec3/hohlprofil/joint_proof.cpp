@@ -80,6 +80,10 @@ static void Print_Proof_Title(JointRecord* w, OLIFile* file) {
   Write_OLI_Text(file, "%s", "Nachweis eines geschweißten Hohlprofilknotens"_cp);
   Write_OLI_Text(file, "  ╬S%s, NA: %s"_cp, Get_Norm_Designation(NORM_EC3_1_8, 1, 1),
                  Get_Active_NAD_Display_Name());
+  // The annex the input asked for, where another stands in for it, as the
+  // echo names a value given beside the one taken.
+  if (const char* asked = Get_Replaced_NAD_Name(); *asked)
+    Write_OLI_Text(file, " (Eingabe «%s», nicht gefunden)"_cp, asked);
   Write_OLI_Text(file, "\n");
   // An annex file that lacked a block of its EC 3 section gave the proof
   // that block's recommended values, not the annex's own: said under the

@@ -47,13 +47,15 @@ struct FinalVerdict {
   bool outside;            // a combination broke a range of validity
   bool unchecked;          // the joint's resistances were not checked: the joint check off, or
                            // its ranges of validity alone checked
+  bool annexReplaced;      // the national annex the input names is not installed: the numbers
+                           // are those of "Deutschland", which stands in for it
   bool rotation;           // the weld of a combination is weaker than its joint
   bool tolerated;          // the maximum lies above 1 within the user's tolerance
   bool exceeded;           // the maximum lies above 1 beyond it
   bool capacityFailed;     // "Tragfähigkeit nicht gewährleistet": one of the three above, a
                            // check the run reported failed, or no maximum to read
-  bool passed;             // the proof is provided: none of that, no broken range and
-                           // no resistance of the joint left unchecked
+  bool passed;             // the proof is provided: none of that, no broken range, no
+                           // resistance of the joint left unchecked, and the annex asked for
 };
 FinalVerdict Judge_Final_Result(const JointRecord* work);
 // Whether the proof computes the joint's resistances: the joint checked,
@@ -65,6 +67,11 @@ bool Checks_Joint_Resistances(const JointRecord* work);
 // false): that its ranges alone were checked, or that the joint check was
 // off.
 const char* Get_Joint_Unchecked_Text(const JointRecord* work);
+// What the final result and the results page say of a proof computed with
+// "Deutschland" in place of an annex the input names that is not installed
+// (Get_Replaced_NAD_Name): "Nachweis nach NA «NAME» nicht geführt (nicht
+// gefunden; gerechnet mit NA «Deutschland»)".  Static buffer.
+const char* Get_Annex_Replaced_Text(void);
 // The combination the verdict of the final result stands on, which the
 // proof prints in detail and the results page offers: the largest
 // utilisation computed when it lies above 1 beyond the tolerance, else the
@@ -103,8 +110,8 @@ int Check_Joint_Rotation(JointRecord* work, int i, OLIFile* target, int headingL
 // verdict is "Nachweis erbracht" (with the tolerance that let a maximum
 // above 1 pass), or "Tragfähigkeit nicht gewährleistet" with the
 // combinations whose joint rotation failed, or, when a broken range of
-// validity or the resistances left unchecked are all that failed, their
-// red lines alone; no line of a failed final result says "ok".  Its headings are of the proof's top
+// validity, the resistances left unchecked or an annex not installed are
+// all that failed, their red lines alone; no line of a failed final result says "ok".  Its headings are of the proof's top
 // level; answers the level of the headings that follow, headingLevel when
 // it printed none.
 int Print_Joint_Final_Result(JointRecord* work, OLIFile* file, int headingLevel);

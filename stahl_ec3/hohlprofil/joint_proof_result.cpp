@@ -11,11 +11,13 @@
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
+#include "itools/textfile.h"
 #include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
+#include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/input_taken.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
@@ -105,6 +107,14 @@ const char* Get_Joint_Unchecked_Text(const JointRecord* w) {
   assert(w && !Checks_Joint_Resistances(w));
   return w->checkJoint ? "Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen überprüft)"_cp
                        : "Anschlusstragfähigkeit nicht nachgewiesen (Knotennachweis ausgeschaltet)"_cp;
+}
+
+const char* Get_Annex_Replaced_Text(void) {
+  static char text[2 * QUOTED_STRING_SIZE + 96];
+  assert(*Get_Replaced_NAD_Name());
+  std::snprintf(text, sizeof text, "Nachweis nach NA «%s» nicht geführt (nicht gefunden; gerechnet mit NA «%s»)"_cp,
+                Get_Replaced_NAD_Name(), Get_Active_NAD_Print_Name());
+  return text;
 }
 
 /* ---- joint rotation ---- */
@@ -334,12 +344,15 @@ FinalVerdict Judge_Final_Result(const JointRecord* w) {
   v.outside = Is_Any_Range_Violated(w);
   // The welds and cross sections that were checked prove only themselves.
   v.unchecked = !Checks_Joint_Resistances(w);
+  // Proved with the values of another annex than the one asked for, the
+  // joint is not proved to the one asked for, whatever its numbers.
+  v.annexReplaced = *Get_Replaced_NAD_Name() != '\0';
   v.rotation = Find_First_Load_Case(w, Has_Failed_Rotation) >= 0;
   v.tolerated = !v.incomplete && Is_Verdict_Tolerated(&v.max, w->print.tolerance);
   v.exceeded = v.max.side == UTILISATION_ABOVE && !v.tolerated;
   v.capacityFailed =
       v.incomplete || v.rotation || v.exceeded || w->failed || Is_Result_Not_Determinable(w->maxUtilisation);
-  v.passed = !v.capacityFailed && !v.outside && !v.unchecked;
+  v.passed = !v.capacityFailed && !v.outside && !v.unchecked && !v.annexReplaced;
   return v;
 }
 
@@ -436,12 +449,14 @@ int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
   Add_OLI_Space_Before(0.3);
   Print_Maximum(w, &v, file);
   Print_Proof_Incomplete(w, file);
-  // A combination outside a range of validity, and a joint whose
-  // resistances were not checked (its ranges alone, or the joint check
-  // off), leave the proof not provided, whatever its numbers; where
-  // nothing else failed, those lines are the verdict.
+  // A combination outside a range of validity, a joint whose resistances
+  // were not checked (its ranges alone, or the joint check off), and one
+  // proved with another annex than the one asked for leave the proof not
+  // provided, whatever its numbers; where nothing else failed, those lines
+  // are the verdict.
   if (v.outside) Print_Verdict(file, Mark_Text_Failed("Gültigkeitsbereich der Tabelle nicht eingehalten"_cp));
   if (v.unchecked) Print_Verdict(file, Mark_Text_Failed(Get_Joint_Unchecked_Text(w)));
+  if (v.annexReplaced) Print_Verdict(file, Mark_Text_Failed(Get_Annex_Replaced_Text()));
   if (v.passed)
     Print_Proof_Passed(w, &v, file);
   else if (v.capacityFailed)

@@ -26,10 +26,16 @@ TEST_F(ModuleProgram, AnUnknownAnnexIsReplacedByTheGermanOneWithALine) {
   Write_File_Bytes(File("KHPT_01.INP"), text);
   const ProgramRun run = Prove("KHPT", 100);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden; "
-                     "es wird auf das NAD «Deutschland» umgeschaltet.\n");
+  EXPECT_EQ(run.err, "Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden (weder eingebaut "
+                     "noch im Ordner " +
+                         dram.path() + "/NADS/); es wird auf das NAD «Deutschland» umgeschaltet.\n");
   EXPECT_TRUE(Has_Line("KHPT_01.OLI", " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
-                                      "NA: Deutschland"_cp));
+                                      "NA: Deutschland (Eingabe «Atlantis», nicht gefunden)"_cp));
+  // The example holds with "Deutschland"; proved so in place of the annex
+  // asked for, it is not said to hold.
+  EXPECT_TRUE(Has_Line("KHPT_01.OLI", " ╬B╬{C 1 230 0 0}╬HNachweis nach NA «Atlantis» nicht geführt (nicht gefunden; "
+                                      "gerechnet mit NA «Deutschland») !!╬{C 768}"_cp));
+  EXPECT_FALSE(Has_Line("KHPT_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
 }
 
 namespace {
@@ -396,6 +402,7 @@ TEST_F(ModuleProgram, AnAnnexNamedInUtf8AsAUtf8EditorSavesItIsTheAnnexTheProofTa
   Write_File_Bytes(File("RHSK_01.INP"), data.replace(at, german.size(), "ACTIV_NADNAME\n\xC2\xAB" "S\xC3\xBC" "d\xC2\xBB"));
   const ProgramRun run = Prove("RHSK", 200);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Das mit dem Programm verknüpfte NAD «Süd» kann nicht gefunden werden; "
-                     "es wird auf das NAD «Deutschland» umgeschaltet.\n");
+  EXPECT_EQ(run.err, "Das mit dem Programm verknüpfte NAD «Süd» kann nicht gefunden werden (weder eingebaut noch "
+                     "im Ordner " +
+                         dram.path() + "/NADS/); es wird auf das NAD «Deutschland» umgeschaltet.\n");
 }

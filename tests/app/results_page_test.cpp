@@ -13,6 +13,7 @@
 #include "app/shell_pages.h"
 #include "host/cp850.h"
 #include "itools/feedback.h"
+#include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "widgets/sketchpal.h"
 #include "widgets/widgettest.h"
@@ -69,6 +70,16 @@ class ResultsPage : public ViewAreaTest {
       if (std::string(it->text) != "xxxxxxxxxxxx")  // the red bar's own text
         out.push_back({it->x0, it->y0, it->text, it->x1, it->colour});
     return out;
+  }
+  // The red verdict lines under the table of two combinations without a
+  // failure mode (bottom rule at 120), each 20 pixels below the one before.
+  void Expect_Verdict_Lines(const std::vector<std::string>& verdicts, const char* what) {
+    std::vector<std::string> red_lines;
+    std::vector<int> ys;
+    for (const Text& t : Texts())
+      if (t.x == 120 && t.colour == Sketch_Palette.red) red_lines.push_back(t.text), ys.push_back(t.y);
+    EXPECT_EQ(red_lines, verdicts) << what;
+    for (size_t k = 0; k < ys.size(); ++k) EXPECT_EQ(ys[k], 80 + 20 + 20 + 70 + 20 * int(k)) << what;
   }
   // The left end of a text whose right end is at x.
   int Left_Of(int x, const char* text, int font) {
@@ -418,14 +429,40 @@ TEST_F(ResultsPage, AJointWhoseResistancesWereNotCheckedSaysItsResistanceIsNotPr
     Joint_Data.checkJoint = c.check_joint;
     Joint_Data.validityOnly = 1;
     Build();
-    std::vector<std::string> red_lines;
-    std::vector<int> ys;
-    for (const Text& t : Texts())
-      if (t.x == 120 && t.colour == Sketch_Palette.red) red_lines.push_back(t.text), ys.push_back(t.y);
-    EXPECT_EQ(red_lines, c.verdicts) << c.what;
-    for (size_t k = 0; k < ys.size(); ++k)
-      EXPECT_EQ(ys[k], 80 + 20 + 20 + 70 + 20 * int(k)) << c.what;  // two rows, no failure mode: bottom rule at 120
+    Expect_Verdict_Lines(c.verdicts, c.what);
   }
+}
+
+// A proof computed with "Deutschland" in place of an annex that the data
+// file names but that is not installed showed its maximum as a joint
+// proved, and its final result said "Nachweis erbracht".  It says that the
+// proof was not made to the annex asked for, below whatever else failed
+// or was not checked; a joint whose annex was found says nothing of it.
+TEST_F(ResultsPage, AProofWithGermanyInPlaceOfTheAnnexAskedForSaysItWasNotMadeToThatAnnex) {
+  const char* const replaced =
+      "Nachweis nach NA «Atlantis» nicht geführt (nicht gefunden; gerechnet mit NA «Deutschland») !!"_cp;
+  const char* const joint_off = "Anschlusstragfähigkeit nicht nachgewiesen (Knotennachweis ausgeschaltet) "
+                                "(s. Druckliste) !!"_cp;
+  const struct {
+    const char* what;
+    const char* annex;
+    std::vector<double> totals;
+    int check_joint;
+    std::vector<std::string> verdicts;
+  } cases[] = {
+      {"nothing else failed", "Atlantis", {0.5, 0.9}, 1, {replaced}},
+      {"a maximum above 1", "Atlantis", {1.2, 0.5}, 1, {kVerdict, replaced}},
+      {"the joint not checked", "Atlantis", {0.5, 0.9}, 0, {joint_off, replaced}},
+      {"the annex found", "EC-Standardparameter", {0.5, 0.9}, 1, {}},
+  };
+  for (const auto& c : cases) {
+    Activate_NAD_by_Name(c.annex);
+    Combinations(c.totals, std::max(c.totals[0], c.totals[1]));
+    Joint_Data.checkJoint = c.check_joint;
+    Build();
+    Expect_Verdict_Lines(c.verdicts, c.what);
+  }
+  Restart_Active_NAD();
 }
 
 namespace {

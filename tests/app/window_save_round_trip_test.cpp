@@ -18,7 +18,9 @@
 #include "app/shell_start.h"
 #include "garbled_copies.h"
 #include "host/cp850.h"
+#include "host/hostenv.h"
 #include "host/hostreplace.h"
+#include "nad/nad_active.h"
 #include "shell_loop_fixture.h"
 
 // Everything of this file in a namespace of its own: the test programs
@@ -101,6 +103,7 @@ class WindowSave : public ShellRun {
 
     Empty_Joint_Data();
     Restart_All();
+    Restart_Active_NAD();  // the window is a run of its own, which knows nothing of the batch run's annex
     Message_Lines.clear();
     Batch_Mode_Flag = 0;
     const char* window[] = {"hohlprofil", base.c_str(), "0", "3", "12", nullptr};
@@ -330,19 +333,28 @@ TEST_F(WindowSave, AFrameCornersPlateAndOwnWeldAreSavedAsRead) {
 }
 
 // A data file that names an annex not installed: the window switches to
-// "Deutschland" and says so, and an event script saves it as it saves any
-// other.  Its warning waited in a sheet for a click, took the script's,
-// and only the window's close button ended the run, with nothing saved.
-TEST_F(WindowSave, AnAnnexThatIsNotInstalledIsSaidAndTheScriptSavesAllTheSame) {
+// "Deutschland" and says so, with where it looked, and an event script
+// saves it as it saves any other.  Its warning waited in a sheet for a
+// click, took the script's, and only the window's close button ended the
+// run, with nothing saved.  The file saved keeps the annex it asks for
+// (the save wrote "Deutschland", and the file then passed for one proved
+// to the German annex), the file read again after the save says nothing
+// twice, and its print list, the batch run's, names the annex asked for.
+TEST_F(WindowSave, AnAnnexThatIsNotInstalledIsSaidAndTheScriptSavesItAsAsked) {
   const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF\n";
   const std::string example = Example_Bytes("RHSK_01.INP");
   ASSERT_NE(example.find(german), std::string::npos);
   const std::string named = Replaced(example, german, "ACTIV_NADNAME\n\xAE" "Atlantis\xAF\n");
   Expect_Kept(named);
-  EXPECT_TRUE(Said("Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden; "
-                   "es wird auf das NAD «Deutschland» umgeschaltet."_cp));
+  const std::string dram = JOVGetEnv("DRAM");
+  EXPECT_TRUE(Said("Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden (weder eingebaut "
+                   "noch im Ordner "_cp +
+                   dram + "/NADS/); es wird auf das NAD «Deutschland» umgeschaltet."_cp));
+  EXPECT_EQ(Said_Count("Das mit dem Programm verknüpfte NAD"_cp), 1);
   EXPECT_FALSE(Said("Aktuelle Bearbeitung abbrechen?"));
-  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), example);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), named);
+  EXPECT_TRUE(Printed(" Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), NA: Deutschland "
+                      "(Eingabe «Atlantis», nicht gefunden)"_cp));
 }
 
 // The text after the annex section of a data file (a note of the user's,

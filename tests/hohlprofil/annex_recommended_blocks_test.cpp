@@ -113,4 +113,49 @@ TEST_F(AnnexBlocksProof, AKTJointOfAnAnnexLackingItsJointBlockSaysUnderItsTitleW
   }
 }
 
+// The annex "Meine" holds γM0 = 1.10, γM1 = 1.10 and γM2 = 1.30 in its
+// block "EC3-1 Parameter".  Lacking that block, the file is read with the
+// block's recommended γM0 = 1.00, γM1 = 1.00, γM2 = 1.25: the line under
+// the title says so with the file and those values, and the cross sections
+// are checked with γM0 = 1.00.  Only the block "EC3-8 Parameter" was
+// tried, so that a fault that dropped this line passed.  A T joint, chord
+// RHS 200 × 200 × 8, brace RHS 100 × 100 × 6 at 90° (sharp corners), S355,
+// N1 = -160 kN, the cross sections checked (elastically):
+//   A1 = 2·(100 + 100)·6 − 4·6² = 2256 mm², σ = 160000/2256 = 70.92 N/mm²;
+//   γM0 = 1.10: σ_Rd = 355/1.10 = 322.73 N/mm², U_σ = 70.922/322.727 = 0.21976;
+//   γM0 = 1.00: σ_Rd = 355.00 N/mm², U_σ = 70.922/355 = 0.19978.
+TEST_F(AnnexBlocksProof, AProofOfAnAnnexLackingItsSteelBlockSaysUnderItsTitleWhichValuesItTook) {
+  const std::string said = kPurpleOn + "Block \xAE" "EC3-1 Parameter\xAF fehlt in der Datei ";
+  const std::string values = ": es gelten seine empfohlenen Werte, unter ihnen \xC0\xCE\\M0\xCEr = 1.00, "
+                             "\xC0\xCE\\M1\xCEr = 1.00, \xC0\xCE\\M2\xCEr = 1.25 !" + kColourOff + "\n";
+  const struct {
+    const char* what;
+    int lacking;
+    double U;
+    std::string resistance, shown;
+  } cases[] = {
+      {"the annex holding its block", 0, 0.219758, "322.73", "0.220"},
+      {"the annex lacking it", NAD_EC3_1_DEFAULTED, 0.199780, "355.00", "0.200"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+    Brace(0, Computed(Box(100, 100, 6, GRADE_S355)), 90);
+    Loads(0, 0, -160e3);
+    joint_.checkSections = 1;
+    Use_Annex(Meine_Annex_With_Joint_Factor_1_10(c.lacking));
+    const std::string p = Detailed_Proof();
+    EXPECT_NEAR(joint_.results[0].sectionLoad[0], c.U, 1e-6);
+    EXPECT_TRUE(Has_Lines(p, "Nachweis eines geschwei\xE1ten Hohlprofilknotens  \xCESEC 3-1-8 (12.10), NA: Meine "
+                             "(benutzerdefiniert)\n" +
+                                 (c.lacking ? said + Annex_Path() + values : std::string())))
+        << p;
+    EXPECT_EQ(p.find("EC3-1 Parameter") != std::string::npos, c.lacking != 0) << p;
+    EXPECT_NE(p.find("\xCC\xCE\\v,Rd\xCEr = " + c.resistance + " N/mm\xFD  \x88  U\xCE\\\xCC\xCEr = " + c.shown +
+                     "  <  1  " + kOk + "\n"),
+              std::string::npos)
+        << p;
+  }
+}
+
 }  // namespace annex_recommended_blocks_test

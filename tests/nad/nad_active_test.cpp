@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,26 @@ class ActiveAnnex : public ::testing::Test {
   }
   static void Copy_Name(NadRecord& r, const char* name) {
     std::strncpy(r.name, name, sizeof r.name - 1);
+  }
+  // text with the first from in it made to (said when there is none).
+  static std::string Changed(const std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : std::string(text).replace(at, from.size(), to);
+  }
+  // The annex text as user annex 1 "Meine", activated: refused as damaged,
+  // the fault and its one message naming the file and why; the record
+  // keeps the defaults (γM5 1.00), not the file's values.
+  void Expect_Damaged(const std::string& annex, const std::string& why) {
+    const std::string path = dram.File("NADS/1.NAD");
+    Messages.clear();
+    Write_File(path, annex);
+    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_DAMAGED);
+    const std::string fault = "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + path + ", " + why;
+    EXPECT_EQ(Get_Active_NAD_Fault_Text(), fault);
+    EXPECT_EQ(Messages, std::vector<std::string>{fault + "; mit ihm wird nichts nachgewiesen."});
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_8.gM5, 1.0);
   }
 
   TempDir dram, exec;
@@ -181,9 +202,9 @@ TEST_F(ActiveAnnex, UnknownNameInBatchModeFallsBackWithALineOnStandardError) {
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
   EXPECT_EQ(Is_Active_NAD_File_Read(), 1);
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0],
-            "Das mit dem Programm verknüpfte NAD «deutschland» kann nicht gefunden werden; "
-            "es wird auf das NAD «Deutschland» umgeschaltet."_cp);
+  EXPECT_EQ(Messages[0], "Das mit dem Programm verknüpfte NAD «deutschland» kann nicht gefunden werden "
+                         "(weder eingebaut noch im Ordner "_cp +
+                             dram.path() + "/NADS/); es wird auf das NAD «Deutschland» umgeschaltet."_cp);
   EXPECT_TRUE(Warned_Requested.empty());  // no sheet in batch mode
   EXPECT_EQ(Sheet_Calls, 0);
 }
@@ -195,9 +216,78 @@ TEST_F(ActiveAnnex, UnknownNameShowsTheWarningAndMayOpenTheSelection) {
   EXPECT_EQ(Warned_Active, "Deutschland");
   EXPECT_EQ(Sheet_Calls, 0);
   Warning_Answer = 1;  // the user asks to choose another annex
+  Activate_NAD_by_Name("Deutschland");  // another data file: the warning is shown anew
   EXPECT_EQ(Activate_NAD_by_Name("Verschwunden"), 7);
   EXPECT_EQ(Sheet_Calls, 1);
   EXPECT_TRUE(Messages.empty());
+}
+
+// A data file names an annex that is not installed: "Deutschland" stands
+// in for it, and the name asked for and the folder searched are kept for
+// the print list (the print list's escape byte removed),
+// while a save writes the name back as it was read: what the reader takes,
+// the writer writes back.  It was written as "Deutschland", and the file
+// then passed for one proved to the German annex.  The same name read
+// again while it stands (a window reads the file it saved) is not said
+// again; the user's choice, a name found, a file without the section and
+// a new run end it.
+TEST_F(ActiveAnnex, AnAnnexNotFoundIsKeptForThePrintListAndWrittenBackAsAsked) {
+  User_Annex(1, "Meine", 5, 1.05);
+  Batch_Mode_Flag = 1;
+  const auto saved = [] {
+    MemFile out;
+    EXPECT_EQ(Write_ACTIV_NADNAME(out.get()), 0);
+    return out.Text();
+  };
+  const std::string asked = "At\xCElantis", folder = dram.path() + "/NADS/";
+  const std::string section = "\n\nACTIV_NADNAME\n\xAE" + asked + "\xAF\n";
+  const struct {
+    const char* what;
+    std::function<void()> end;
+    const char* active;
+  } ends[] = {
+      {"the user's choice", [] { Keep_Chosen_NAD(); }, "Deutschland"},
+      {"a name found", [] { Activate_NAD_by_Name("Meine"); }, "Meine"},
+      {"a file without the section", [] { Activate_Data_File_NAD_Name(""); }, "Deutschland"},
+      {"the old name of the German annex", [] { Activate_NAD_by_Name("lokale Definitionen"); }, "Deutschland"},
+      {"a new run", [] { Restart_Active_NAD(); }, "Deutschland"},
+  };
+  for (const auto& e : ends) {
+    SCOPED_TRACE(e.what);
+    Messages.clear();
+    EXPECT_EQ(Activate_NAD_by_Name(asked.c_str()), 0);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM1, 1.1);  // the German file was read
+    EXPECT_STREQ(Get_Replaced_NAD_Name(), "Atlantis");
+    EXPECT_EQ(Get_Replaced_NAD_Folder(), folder);
+    EXPECT_EQ(Get_Replaced_NAD_Search(), "weder eingebaut noch im Ordner " + folder);
+    EXPECT_EQ(saved(), section);
+    FileWith data("ACTIV_NADNAME\n\xAE" + asked + "\xAF\n");
+    Read_ACTIV_NADNAME(data.get());
+    EXPECT_STREQ(Get_Replaced_NAD_Name(), "Atlantis");
+    EXPECT_EQ(Messages.size(), 1u);  // said when first read
+    e.end();
+    EXPECT_STREQ(Get_Replaced_NAD_Name(), "");
+    EXPECT_STREQ(Get_Replaced_NAD_Folder(), "");
+    EXPECT_STREQ(Get_Replaced_NAD_Search(), "");
+    EXPECT_EQ(saved(), std::string("\n\nACTIV_NADNAME\n\xAE") + e.active + "\xAF\n");
+  }
+}
+
+// Without a user data folder only the built-ins were looked at: the line
+// says so.
+TEST_F(ActiveAnnex, AnAnnexNotFoundWithoutAUserDataFolderSaysWhereItWasLookedFor) {
+  ScopedEnv no_dram("DRAM", ""), no_home("HOME", nullptr);
+  Batch_Mode_Flag = 1;
+  EXPECT_EQ(Activate_NAD_by_Name("Atlantis"), 0);
+  EXPECT_STREQ(Get_Replaced_NAD_Folder(), "");
+  EXPECT_EQ(std::string(Get_Replaced_NAD_Search()), "nicht eingebaut; kein Ordner für eigene Anwendungsdokumente"_cp);
+  ASSERT_FALSE(Messages.empty());
+  EXPECT_EQ(Messages.front(), "Der Benutzerdatenordner (DRAM) ist nicht angegeben und HOME nicht gesetzt; eigene NAD "
+                              "werden nicht gelesen.");
+  EXPECT_EQ(Messages.back(), std::string{"Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden "
+                                         "(nicht eingebaut; kein Ordner für eigene Anwendungsdokumente); es wird "
+                                         "auf das NAD «Deutschland» umgeschaltet."_cp});
 }
 
 TEST_F(ActiveAnnex, SelectionReactivatesTheAnnexWithoutASheet) {
@@ -286,8 +376,9 @@ TEST_F(ActiveAnnex, ABuiltInAnnexADataFileAsksForIsFaultyWithoutItsFile) {
     EXPECT_EQ(Is_Active_NAD_File_Read(), 0);
     std::vector<std::string> said = {fault + "; mit ihm wird nichts nachgewiesen."};
     if (c.asked && std::strcmp(c.asked, c.active) != 0)
-      said.push_back("Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden; "
-                     "es wird auf das NAD «Deutschland» umgeschaltet."_cp);
+      said.push_back("Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden "
+                     "(weder eingebaut noch im Ordner "_cp +
+                     dram.path() + "/NADS/); es wird auf das NAD «Deutschland» umgeschaltet."_cp);
     EXPECT_EQ(Messages, said);
   }
 }
@@ -357,12 +448,7 @@ TEST_F(ActiveAnnex, AnAnnexCutShortIsFaultyWithTheDefaultsAndSaidAtEachActivatio
 //   lines 236 and 242, the masonry and aluminium sections' version 0.
 TEST_F(ActiveAnnex, ADamagedAnnexIsRefusedWithItsFileLineFieldAndValue) {
   const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
-  const auto changed = [&](const std::string& from, const std::string& to) {
-    std::string text = whole;
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-  };
+  const auto changed = [&](const std::string& from, const std::string& to) { return Changed(whole, from, to); };
   const std::string joints = " EC3-8 Parameter\n 4 1.250000 1.000000 1.000000 ";
   const std::string steel = " EC3-1 Parameter\n 5 1.100000 1.100000 1.300000 1.000000 1.000000 1.150000 1 ";
   const struct {
@@ -385,17 +471,82 @@ TEST_F(ActiveAnnex, ADamagedAnnexIsRefusedWithItsFileLineFieldAndValue) {
       {changed("#EC6\n 1\n 1\n", "#EC6\n 0\n 1\n"), "Zeile 236, Abschnitt #EC6, Feld version: «0»"_cp},
       {changed("#EC9\n 5\n 1\n", "#EC9\n 0\n 1\n"), "Zeile 242, Abschnitt #EC9, Feld version: «0»"_cp},
   };
-  const std::string path = dram.File("NADS/1.NAD");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
+    Expect_Damaged(c.annex, c.why);
+  }
+}
+
+// The steel section #EC3 was read as a sequence of values and searched for
+// its two headings: a value too many or too few on a line was read into
+// the next field or passed over, and so was a value of a lowered version,
+// a line of its own and a block out of its order, all without a word.  The
+// section is read by its lines now, and each of these refuses the annex
+// with the place of the value.  The fixture "Meine" with γM5 1.10 (line
+// 197 " EC3-1 Parameter", 198 to 200 its values, 201 " EC3-8 Parameter",
+// 202 γM3 1.25, γM4 1.00, γM5 1.10, γM6,ser 1.00, γM7 1.10, γM3,ser 1.10,
+// 203 to 205 the rest, 208 "#EC5"), changed in one place each; what the
+// old reader took:
+//   line 202 with a 2 after γM3,ser: the shear lag note 2, η 3, γMf 1.2,
+//   1.0, 1.15, 1.15, γM,ser 1.35, the last 1.0 passed over;
+//   line 199 with 0.9 after k_c: L/e0 of curve a0 0.9 and each curve the
+//   next one's, 150 passed over; line 200 without its first value: each
+//   curve the one before's, the last at its default;
+//   the EC3-8 version lowered to 1, its lines kept: η, γMf and γM,ser at
+//   their defaults, the file's passed over;
+//   versions beyond the program's (EC3-1 6, EC3-8 5): read as the newest;
+//   "1.10" as a line of its own after the block, before the first heading:
+//   passed over;
+//   the EC3-8 block before the EC3-1 block: said missing, γM5 1.00;
+//   a note between the blocks: passed over.
+TEST_F(ActiveAnnex, ASteelValueThatWouldBeReadIntoAnotherFieldOrPassedOverRefusesTheAnnex) {
+  const std::string whole = Meine_Annex_With_Joint_Factor_1_10();
+  const auto changed = [&](const std::string& from, const std::string& to) { return Changed(whole, from, to); };
+  const std::string factors = " 4 1.250000 1.000000 1.100000 1.000000 1.100000 1.100000\n";
+  const std::string ec3_1 = whole.substr(whole.find(" EC3-1 Parameter\n"),
+                                         whole.find(" EC3-8 Parameter\n") - whole.find(" EC3-1 Parameter\n"));
+  const std::string ec3_8 = whole.substr(whole.find(" EC3-8 Parameter\n"),
+                                         whole.find("\n\n#EC5") - whole.find(" EC3-8 Parameter\n"));
+  const struct {
+    std::string annex, why;
+  } cases[] = {
+      {changed(factors, " 4 1.250000 1.000000 1.100000 1.000000 1.100000 1.100000 2\n"),
+       "Zeile 202, Abschnitt #EC3, Feld Zeilenende nach gM3ser: \xAE" "2\xAF"},
+      {changed(" 0 1.000000 1 1.000000\n", " 0 1.000000 1 1.000000 0.9\n"), "Zeile 199, Abschnitt #EC3, Feld Zeilenende nach kc: \xAE" "0.9\xAF"},
+      {changed(" 600.000000 550.000000", " 550.000000"),
+       "Zeile 201, Abschnitt #EC3, Feld e0Plastic[4]: \xAE" "EC3-8\xAF"},
+      {changed(factors, " 1 1.250000 1.000000 1.100000 1.000000 1.100000 1.100000\n"),
+       "Zeile 203, Abschnitt #EC3, Feld Abschnittsende nach gM3ser: \xAE" "3\xAF"},
+      {changed(factors, " 5 1.250000 1.000000 1.100000 1.000000 1.100000 1.100000\n"),
+       "Zeile 202, Abschnitt #EC3, Feld version: \xAE" "5\xAF"},
+      {changed(" 5 1.100000 1.100000 1.300000", " 6 1.100000 1.100000 1.300000"),
+       "Zeile 198, Abschnitt #EC3, Feld version: \xAE" "6\xAF"},
+      {changed(" 1.000000\n\n\n#EC5", " 1.000000\n 1.10\n\n#EC5"),
+       "Zeile 206, Abschnitt #EC3, Feld Abschnittsende nach gMser: \xAE" "1.10\xAF"},
+      {changed("#EC3\n", "#EC3\n 1.10\n"), "Zeile 197, Abschnitt #EC3, Feld EC3-1 Parameter: \xAE" "1.10\xAF"},
+      {changed(ec3_1 + ec3_8, ec3_8 + ec3_1), "Zeile 202, Abschnitt #EC3, Feld Abschnittsende nach gMser: \xAE" "EC3-1\xAF"},
+      {changed(" EC3-8 Parameter\n", "Anmerkung: gM5 nach NA\n EC3-8 Parameter\n"),
+       "Zeile 201, Abschnitt #EC3, Feld EC3-8 Parameter: \xAE" "Anmerkung:\xAF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Expect_Damaged(c.annex, c.why);  // its γM5 1.10 not taken
+  }
+  // The file as the editor writes it, with its lines ended by CR LF, with
+  // blank lines between the blocks, and with a line's values moved to the
+  // next line: read, γM5 1.10.
+  std::string crlf;
+  for (const char ch : whole) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  for (const std::string& annex :
+       {whole, crlf, changed(" EC3-8 Parameter\n", "\n \n EC3-8 Parameter\n"),
+        changed(factors, " 4 1.250000 1.000000\n 1.100000 1.000000 1.100000\n 1.100000\n")}) {
     Messages.clear();
-    Write_File(path, c.annex);
+    Write_File(dram.File("NADS/1.NAD"), annex);
     EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
-    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_DAMAGED);
-    const std::string fault = "Das Anwendungsdokument «Meine» ist beschädigt: die Datei "_cp + path + ", " + c.why;
-    EXPECT_EQ(Get_Active_NAD_Fault_Text(), fault);
-    EXPECT_EQ(Messages, std::vector<std::string>{fault + "; mit ihm wird nichts nachgewiesen."});
-    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_8.gM5, 1.0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), 0);
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_8.gM5, 1.1);
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.1);
+    EXPECT_TRUE(Messages.empty());
   }
 }
 

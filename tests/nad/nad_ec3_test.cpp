@@ -330,6 +330,60 @@ TEST_F(EC3Block, AnAnnexSectionLackingASubBlockKeepsItsRecommendedValuesAndMarks
   EXPECT_EQ(Read_NAD_EC3_Block(nullptr, &b, 7), 7);
 }
 
+// An annex file of an older editor holds sub-blocks of older versions,
+// each line with the values of its version: read by its lines, the later
+// values at their recommended values.  A value beyond a line's last, which
+// the old collection's reader (the same body, read as a sequence of
+// values) passes over, is damage in an annex file.
+TEST_F(EC3Block, AnAnnexSectionReadsOlderSubBlocksByTheirOwnLines) {
+  const struct {
+    std::string section;
+    int ec3_1, ec3_8;
+    double gM0, gMfi, kc, e0, gM5, eta, gMf1, gMser;
+  } cases[] = {
+      {" EC3-1 Parameter\n 3 1.05 1.1 1.25 1 1 1.15 1 1.2\n EC3-8 Parameter\n 1 1.3 1.1 1.05 1.0 1.2 1.15\n", 3, 1,
+       1.05, 1.2, 1.0, 350, 1.05, 1.2, 1.15, 1.0},
+      {" EC3-1 Parameter\n 4 1 1 1.25 1 1 1.25 0 1.1\n 0.2 0.9 1 0.95 0 0.8\n\n EC3-8 Parameter\n"
+       " 2 1.25 1 1.1 1 1.1 1.1\n 2 1.0\n",
+       4, 2, 1.0, 1.1, 0.8, 350, 1.1, 1.0, 1.15, 1.0},
+      {" EC3-1 Parameter\n 5 1.1 1 1.25 1 1 1.25 0 1\n 0.4 0.75 0 1 1 1\n EC3-8 Parameter\n"
+       " 3 1.25 1 1.1 1 1.1 1.1\n 3 1.2\n 1.0 1.2 1.15 1.35\n",
+       5, 3, 1.1, 1.0, 1.0, 350, 1.1, 1.2, 1.2, 1.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    NadEC3Block b;
+    FileWith f(c.section + "\n\n#EC5\n");
+    EXPECT_EQ(Read_NAD_EC3_Block(f.get(), &b, 1), 0);
+    EXPECT_EQ(b.defaulted, 0);
+    EXPECT_EQ(b.ec3_1.version, c.ec3_1);
+    EXPECT_EQ(b.ec3_8.version, c.ec3_8);
+    EXPECT_EQ(b.ec3_1.gM0, c.gM0);
+    EXPECT_EQ(b.ec3_1.gMfi, c.gMfi);
+    EXPECT_EQ(b.ec3_1.kc, c.kc);
+    EXPECT_EQ(b.ec3_1.e0Elastic[0], c.e0);
+    EXPECT_EQ(b.ec3_8.gM5, c.gM5);
+    EXPECT_EQ(b.ec3_8.eta, c.eta);
+    EXPECT_EQ(b.ec3_8.gMf[1], c.gMf1);
+    EXPECT_EQ(b.ec3_8.gMser, c.gMser);
+  }
+  NadEC3Block b;
+  FileWith annex(" EC3-1 Parameter\n 0 1.1 1.2 1.3 9 9 9\n");
+  EXPECT_EQ(Read_NAD_EC3_Block(annex.get(), &b, 1), 1);
+  FileWith collection(" EC3 Parameter\n 0\n EC3-1 Parameter\n 0 1.1 1.2 1.3 9 9 9\n#NAD 2\n");
+  EXPECT_EQ(Read_NAD_EC3_Block(collection.get(), &b, 0), 0);
+  EXPECT_EQ(b.ec3_1.gM2, 1.3);
+  EXPECT_EQ(b.ec3_1.gM0acc, 1.0);
+  // Of version 5 without its imperfections, the look for them took the
+  // blank that opens the next heading: the sub-block "EC3-8 Parameter"
+  // after it was not found, and γM5 = 1.10 was left for its 1.00.
+  FileWith without(" EC3 Parameter\n 0\n EC3-1 Parameter\n 5 1 1 1.25 1 1 1.25 0 1\n 0.4 0.75 0 1 1 1\n"
+                   " EC3-8 Parameter\n 1 1.25 1 1.1 1 1.1 1.1\n#NAD 2\n");
+  EXPECT_EQ(Read_NAD_EC3_Block(without.get(), &b, 0), 0);
+  EXPECT_EQ(b.defaulted, 0);
+  EXPECT_EQ(b.ec3_8.gM5, 1.1);
+}
+
 // What the annex says of a sub-block it lacks: its name and its partial
 // factors as the block holds them.
 TEST_F(EC3Block, ASubBlockIsNamedWithItsPartialFactors) {

@@ -305,6 +305,40 @@ TEST_F(AnnexSheets, TheWarningsButtonLeadsToTheSelectionSheet) {
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
 }
 
+// A data file names an annex that is not installed, and the user closes
+// the window's warning: "Deutschland" stands in for it, but a save writes
+// back the name the file asked for (it wrote "Deutschland"), and the file
+// saved, read again, shows no second warning.  The selection sheet
+// cancelled leaves it so; its OK is the user's choice, which a save then
+// names.
+TEST_F(AnnexSheets, AnAnnexNotFoundIsSavedAsAskedUntilTheUserChoosesAnother) {
+  NAD_Startup_Hook();
+  const auto saved = [] {
+    MemFile out;
+    Write_ACTIV_NADNAME(out.get());
+    return out.Text();
+  };
+  const std::string asked = "\n\nACTIV_NADNAME\n\xAEVerschwunden\xAF\n";
+  Host_Push_Key(27);  // closing the warning keeps "Deutschland"
+  EXPECT_EQ(Activate_NAD_by_Name("Verschwunden"), 0);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_EQ(saved(), asked);
+  int opened = 0;
+  On_Tick([&opened] { ++opened; });
+  Host_Push_Tick();  // a sheet would wait and take it
+  EXPECT_EQ(Activate_NAD_by_Name("Verschwunden"), 0);
+  EXPECT_EQ(Host_Events_Pending(), 1);
+  EXPECT_EQ(opened, 0);
+  Host_Push_Click(kCancelX, kCancelY);  // the selection sheet takes the tick, then the click
+  EXPECT_EQ(Edit_NAD_Selection_Sheet(), 1);
+  EXPECT_EQ(saved(), asked);
+  Host_Push_Click(kOkX, kOkY);  // "Deutschland", framed as the active row, taken
+  EXPECT_EQ(Edit_NAD_Selection_Sheet(), 1);
+  EXPECT_EQ(saved(), "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+  EXPECT_EQ(Host_Events_Pending(), 0);
+  EXPECT_TRUE(Messages.empty());
+}
+
 TEST_F(AnnexSheets, NoSheetOpensInBatchMode) {
   NAD_Startup_Hook();
   Batch_Mode_Flag = 1;
@@ -318,10 +352,10 @@ TEST_F(AnnexSheets, NoSheetOpensInBatchMode) {
   EXPECT_EQ(Edit_NAD_Display_Options(), 0);
   EXPECT_EQ(Host_Events_Pending(), 1);
   EXPECT_EQ(opened, 0);
-  ASSERT_EQ(Messages.size(), 1u);  // the warning's line on standard error
-  EXPECT_EQ(Messages[0],
-            "Das mit dem Programm verknüpfte NAD «Verschwunden» kann nicht gefunden werden; "
-            "es wird auf das NAD «Deutschland» umgeschaltet."_cp);
+  ASSERT_EQ(Messages.size(), 1u);  // the warning's line on standard error, with where it was looked for
+  EXPECT_EQ(Messages[0], "Das mit dem Programm verknüpfte NAD «Verschwunden» kann nicht gefunden werden "
+                         "(weder eingebaut noch im Ordner "_cp +
+                             dram.path() + "/NADS/); es wird auf das NAD «Deutschland» umgeschaltet."_cp);
 }
 
 class DisplayOptions : public AnnexSheets {
