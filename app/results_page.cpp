@@ -1,11 +1,12 @@
 // The results page: one row per load combination with its total
 // utilisation as a percentage and a bar, its failure modes while there are
 // fewer than ten combinations, the maximum in the head and in the "Gesamt"
-// row, the red verdict of a proof that is not provided (the final result's
-// own, with the joint's resistances left unchecked and an annex not
-// installed said apart), and the
-// one action button that opens the proof of the combination the verdict
-// stands on.
+// row (green only where the proof is provided), the red verdict of a proof
+// that is not provided (the final result's own, with the joint's
+// resistances left unchecked and an annex not installed said apart) or the
+// verdict of one provided without its welds or cross sections, and the one
+// action button that opens the proof of the combination the verdict stands
+// on.
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -106,16 +107,23 @@ void Build_Results_Page(int view, int, int, int, int) {
   const bool maximum_known = maximum >= -0.001 && !joint.failed;
   const UtilisationVerdict verdict = Judge_Utilisation(maximum);
   const bool above = verdict.side == UTILISATION_ABOVE;
+  const FinalVerdict proof = Judge_Final_Result(&joint);
 
   static const char kHead[] = "maximale Ausnutzung";
   Add_Text_Item_to_Area(view, 620, 50, kHead, p.normal_font_bold, p.black, 0);
   const int value_x = Text_Follow_X(620, kHead, p.normal_font_bold, 755);  // never run together
   if (!maximum_known) {
     Add_Text_Item_to_Area(view, value_x, 50, "XXXXXX", p.normal_font_bold, p.red, 0);
+  } else if (proof.unchecked && !proof.computed && !proof.incomplete) {
+    // No check that takes a load was made, as the final result says.
+    Add_Text_Item_to_Area(view, value_x, 50, "nicht ermittelt", p.normal_font_bold, p.black, 0);
   } else {
+    // Green as the "ok" of the final result's maximum: only in a proof
+    // provided, never above a red verdict.
     char text[32];
     std::snprintf(text, sizeof text, "%.0lf%%", maximum * 100.0);
-    Add_Text_Item_to_Area(view, value_x, 50, text, p.normal_font_bold, above ? p.red : p.green, 0);
+    const int colour = above ? p.red : proof.passed ? p.green : p.black;
+    Add_Text_Item_to_Area(view, value_x, 50, text, p.normal_font_bold, colour, 0);
   }
   Add_Text_Item_to_Area(view, 370, 50, "Ausnutzung", p.normal_font_bold, p.black, 0);
   Add_Line_Item_to_Area(view, LABEL_X, 60, RULE_X1, 60, p.black);
@@ -162,8 +170,8 @@ void Build_Results_Page(int view, int, int, int, int) {
   // of validity fails for that range, as the print list says; one whose
   // joint's resistances were not checked (its ranges alone, or the joint
   // check off), and one computed with "Deutschland" in place of an annex
-  // not installed, say so, below whatever failed.
-  const FinalVerdict proof = Judge_Final_Result(&joint);
+  // not installed, say so, below whatever failed; one provided without its
+  // welds or cross sections names them.
   const char* failed = proof.capacityFailed ? "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp
                        : proof.outside      ? "Gültigkeitsbereich der Tabelle nicht eingehalten (s. Druckliste) !!"_cp
                                             : nullptr;
@@ -182,7 +190,11 @@ void Build_Results_Page(int view, int, int, int, int) {
     char text[400];
     std::snprintf(text, sizeof text, "%s !!", Get_Annex_Replaced_Text());
     Add_Text_Item_to_Area(view, LABEL_X, verdict_y, text, p.normal_font_bold, p.red, 0);
+    verdict_y += VERDICT_STEP;
   }
+  const char* partial = Get_Partial_Proof_Passed_Text(&joint);
+  if (proof.passed && proof.computed && partial)
+    Add_Text_Item_to_Area(view, LABEL_X, verdict_y, partial, p.normal_font_bold, p.black, 0);
 
   if (button_clicked) {  // clicked since the previous build
     const int k = button_case;

@@ -808,7 +808,9 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
     if (g->jointType == JOINT_KT && g->spatial) result |= Check_KT_Brace_3(run, i, file);
     if (g->spatial && g->jointType == JOINT_X) result |= Check_Second_Plane(run, i, file);
   }
-  if (!result) Check_Spatial_K_Gap_Section(W, i, file);
+  // Where only the ranges of validity are checked, no resistance of the
+  // joint is: neither is the chord in its gap.
+  if (!result && !W->validityOnly) Check_Spatial_K_Gap_Section(W, i, file);
   // A combination that could not be determined says so in its total, with
   // the reason; it is no fault of the program.  That total is final: no
   // later check makes it determinable.

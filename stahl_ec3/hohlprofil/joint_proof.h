@@ -43,6 +43,7 @@ int Find_Largest_Computed_Load_Case(const JointRecord* work);
 struct FinalVerdict {
   int largest;             // the combination of the largest utilisation computed, -1 none
   UtilisationVerdict max;  // that utilisation's verdict (0 when none)
+  bool computed;           // that utilisation shows above 0.000: some check took a load
   bool incomplete;         // a combination could not be verified
   bool outside;            // a combination broke a range of validity
   bool unchecked;          // the joint's resistances were not checked: the joint check off, or
@@ -64,14 +65,18 @@ FinalVerdict Judge_Final_Result(const JointRecord* work);
 bool Checks_Joint_Resistances(const JointRecord* work);
 // What the final result, the result table and the results page say of a
 // proof whose joint's resistances were not checked (Checks_Joint_Resistances
-// false): that its ranges alone were checked, or that the joint check was
-// off.
+// false): that its ranges alone were checked, that not even they were, or
+// that the joint check was off.
 const char* Get_Joint_Unchecked_Text(const JointRecord* work);
 // What the final result and the results page say of a proof computed with
 // "Deutschland" in place of an annex the input names that is not installed
 // (Get_Replaced_NAD_Name): "Nachweis nach NA «NAME» nicht geführt (nicht
 // gefunden; gerechnet mit NA «Deutschland»)".  Static buffer.
 const char* Get_Annex_Replaced_Text(void);
+// The verdict of a proof provided whose welds or cross sections were
+// switched off, naming them: "Nachweis erbracht (ohne ...)", as the final
+// result and the results page say it; null where both were checked.
+const char* Get_Partial_Proof_Passed_Text(const JointRecord* work);
 // The combination the verdict of the final result stands on, which the
 // proof prints in detail and the results page offers: the largest
 // utilisation computed when it lies above 1 beyond the tolerance, else the

@@ -103,10 +103,27 @@ int Find_Largest_Computed_Load_Case(const JointRecord* w) {
 
 bool Checks_Joint_Resistances(const JointRecord* w) { return w->checkJoint && !w->validityOnly; }
 
+// The ranges of validity alone checked, and not even they: the switch
+// "NICHT überprüfen" stays set, hidden, when "NUR Gültigkeitsbereich" is
+// ticked after it, and the families then check nothing.
+static bool Checks_Ranges_Alone(const JointRecord* w) {
+  return w->checkJoint && w->validityOnly && !w->validityNotChecked;
+}
+
 const char* Get_Joint_Unchecked_Text(const JointRecord* w) {
   assert(w && !Checks_Joint_Resistances(w));
-  return w->checkJoint ? "Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen überprüft)"_cp
-                       : "Anschlusstragfähigkeit nicht nachgewiesen (Knotennachweis ausgeschaltet)"_cp;
+  if (!w->checkJoint) return "Anschlusstragfähigkeit nicht nachgewiesen (Knotennachweis ausgeschaltet)"_cp;
+  return Checks_Ranges_Alone(w)
+             ? "Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen überprüft)"_cp
+             : "Anschlusstragfähigkeit nicht nachgewiesen (Gültigkeitsbereich der Tabellen NICHT überprüft)"_cp;
+}
+
+const char* Get_Partial_Proof_Passed_Text(const JointRecord* w) {
+  if (w->checkWelds && w->checkSections) return nullptr;
+  if (!w->checkWelds && !w->checkSections)
+    return "Nachweis erbracht (ohne Schweißnaht- und Querschnittsnachweise)"_cp;
+  return w->checkWelds ? "Nachweis erbracht (ohne Querschnittsnachweise)"
+                       : "Nachweis erbracht (ohne Schweißnahtnachweis)"_cp;
 }
 
 const char* Get_Annex_Replaced_Text(void) {
@@ -340,6 +357,7 @@ FinalVerdict Judge_Final_Result(const JointRecord* w) {
   FinalVerdict v{};
   v.largest = Find_Largest_Computed_Load_Case(w);
   v.max = Judge_Utilisation(v.largest >= 0 ? Largest_Computed_In(w, v.largest) : 0.0);
+  v.computed = v.largest >= 0 && v.max.shown > 0.001;
   v.incomplete = Find_First_Load_Case(w, Is_Not_Verified) >= 0;
   v.outside = Is_Any_Range_Violated(w);
   // The welds and cross sections that were checked prove only themselves.
@@ -391,12 +409,16 @@ static void Print_Proof_Incomplete(const JointRecord* w, OLIFile* file) {
 // proof that is provided: a failed final result has no line that says ok;
 // and a maximum above 1 that the user's tolerance lets pass keeps its red
 // relation but says no "nicht ok" above the verdict that passes it.
-// Without any utilisation computed, "max U nicht ermittelbar".
+// Without any utilisation computed, "max U nicht ermittelbar"; "max U
+// nicht ermittelt" where no check that takes a load was made.
 static void Print_Maximum(const JointRecord* w, const FinalVerdict* v, OLIFile* file) {
   const double tabs[2] = {23, 34};
   Set_OLI_Tabs(4, nullptr, tabs, 2);
   Write_OLI_Text(file, "%s%sMaximale Ausnutzung", OLI_Indent_Prefix, w->print.resultMode > 0 ? "╬H"_cp : "");
-  if (v->largest < 0) {
+  if (!v->computed && v->unchecked && !v->incomplete) {
+    // Nothing that takes a load was checked: nothing failed to compute.
+    Write_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U nicht ermittelt\n"_cp);
+  } else if (v->largest < 0) {
     Write_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U nicht ermittelbar  %s\n"_cp, Get_Not_OK_Marker());
   } else {
     if (w->loadCount > 1) Write_OLI_Text(file, " [Lk %d]", v->largest + 1);
@@ -409,19 +431,30 @@ static void Print_Maximum(const JointRecord* w, const FinalVerdict* v, OLIFile* 
   Clear_OLI_Tabs();
 }
 
-// The passed verdict: "Nachweis erbracht", with the tolerance that let a
-// maximum above 1 pass (as the user gave it, to its one decimal where it
-// has one); in the minimal result mode a proof within 1 has none.
+// The passed verdict: "Nachweis erbracht", naming the welds or cross
+// sections the user switched off, with the tolerance that let a maximum
+// above 1 pass (as the user gave it, to its one decimal where it has one);
+// in the minimal result mode a proof within 1 has none, unless checks were
+// switched off: the "ok" of its maximum does not say which.
 static void Print_Proof_Passed(const JointRecord* w, const FinalVerdict* v, OLIFile* file) {
   const double tolerance = w->print.tolerance;
+  const char* partial = Get_Partial_Proof_Passed_Text(w);
+  char text[128];
+  if (partial) std::snprintf(text, sizeof text, "%s%s%s", Get_OLI_Blue_On(), partial, Get_OLI_Colour_Off());
+  const char* passed = partial ? text : Get_Proof_Passed_Text();
   if (v->tolerated) {
     const int decimals = std::fabs(tolerance - std::round(tolerance)) < 0.01 ? 0 : 1;
     Add_OLI_Space_Before(0.3);
-    Write_OLI_Text(file, "%s╬B%s╬r  (%.*lf%% Toleranz)\n"_cp, OLI_Indent_Prefix, Get_Proof_Passed_Text(),
-                   decimals, tolerance);
-  } else if (w->print.resultMode > 0) {
-    Print_Verdict(file, Get_Proof_Passed_Text());
+    Write_OLI_Text(file, "%s╬B%s╬r  (%.*lf%% Toleranz)\n"_cp, OLI_Indent_Prefix, passed, decimals, tolerance);
+  } else if (w->print.resultMode > 0 || partial) {
+    Print_Verdict(file, passed);
   }
+}
+
+// Of a joint whose ranges of validity alone were checked, that they hold
+// in every combination: the one thing its final result can affirm.
+static bool Ranges_Alone_Held(const JointRecord* w, const FinalVerdict* v) {
+  return Checks_Ranges_Alone(w) && !v->outside && !v->incomplete && !w->failed;
 }
 
 static bool Has_Loads(const JointRecord* w) { return w->loadedCaseCount > 0; }
@@ -440,8 +473,10 @@ int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
     Print_Joint_Result_Table(w, file);
   }
   const FinalVerdict v = Judge_Final_Result(w);
-  const bool computed = v.largest >= 0 && v.max.shown > 0.001;
-  if (!Has_Loads(w) || !(computed || v.incomplete)) {
+  // A joint whose resistances were not checked says so, also where nothing
+  // else was checked that took a load (its ranges alone, or nothing).
+  const bool said = v.computed || v.incomplete || (v.unchecked && !w->failed);
+  if (!Has_Loads(w) || !said) {
     if (w->failed) Print_Capacity_Failed(w, file);
     return headingLevel;
   }
@@ -455,6 +490,7 @@ int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
   // provided, whatever its numbers; where nothing else failed, those lines
   // are the verdict.
   if (v.outside) Print_Verdict(file, Mark_Text_Failed("Gültigkeitsbereich der Tabelle nicht eingehalten"_cp));
+  if (Ranges_Alone_Held(w, &v)) Print_Verdict(file, "Gültigkeitsbereich der Tabelle eingehalten"_cp);
   if (v.unchecked) Print_Verdict(file, Mark_Text_Failed(Get_Joint_Unchecked_Text(w)));
   if (v.annexReplaced) Print_Verdict(file, Mark_Text_Failed(Get_Annex_Replaced_Text()));
   if (v.passed)

@@ -76,7 +76,7 @@ TEST_F(BatchProof, TheTubeTJointIsProvedAsWorkedByHand) {
   const std::string list = "KHPT_01.OLI";
   EXPECT_TRUE(Has_Line(list, " ╬HMaximale Ausnutzung [Lk 1]:╬r ╬tTragfähigkeit  ╬tmax U = 0.683  <  1  "
                              "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
-  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}"_cp));
   EXPECT_TRUE(Has_Line(list, " ╬@5. Lk 1: ╬{C 1 110 110 110}Druck╬{C 768} (maßgebend)"_cp));
   EXPECT_TRUE(Has_Line(list, " Tragfähigkeit: N╬\\1,Rd╬r = (└╬/0.2╬r╬/.╬rk╬\\p╬r╬/.╬rf╬\\y0╬r╬/.╬rt╬\\0╬r²)/sin(░╬\\1╬r)"
                              "╬/.╬r(2.8+14.2╬/.╬r╗²) / └╬\\M5╬r = 219.76 kN"_cp));
@@ -141,7 +141,7 @@ TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
   EXPECT_TRUE(Has_Line(list, " Tragfähigkeit: N╬\\0,Rd╬r = [(A╬\\0╬r-A╬\\v╬r)╬/.╬rf╬\\y0╬r+A╬\\v╬r╬/.╬rf╬\\y0╬r╬/.╬r"
                              "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / └╬\\M5╬r = 1837.92 kN  mit  A╬\\v╬r = 3295.4 mm²,  "
                              "V╬\\Ed╬r = 212.13 kN,  V╬\\pl,Rd╬r = 675.42 kN"_cp));
-  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}"_cp));
   EXPECT_TRUE(Message_Lines.empty());
 }
 
@@ -257,5 +257,41 @@ TEST_F(BatchProof, TheKExampleWithOnlyItsRangesCheckedSaysItsJointIsNotProved) {
   EXPECT_TRUE(Has_Line(list, " ╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit  ╬tmax U = 0.563  <  1"_cp));
   EXPECT_TRUE(Has_Line(list, " ╬B"_cp + red + "╬H"_cp + not_proved + " !!" + off));
   EXPECT_EQ(Read_File_Bytes(File(list)).find("Nachweis erbracht"), std::string::npos);
+  EXPECT_TRUE(Message_Lines.empty());
+}
+
+// The same with its cross sections switched off too (the sixth of its joint
+// options; its welds are off as shipped): nothing that takes a load is
+// checked, and the batch proof ended without a final result, saying
+// nothing of its ranges nor that its joint was not proved.  Its ranges
+// (EN 1993-1-8 Table 7.8, K gap joint, chord RHS 200 × 150 × 8, braces RHS
+// 80 × 80 × 5, g = 86.86 mm) hold: h0/b0 = 200/150 = 1.333 within 0.5 … 2,
+// b0/t0 = 18.75 and h0/t0 = 25 ≤ 35, b_i/b0 = 80/150 = 0.533 ≥ 0.35,
+// b_i/t_i = 16 ≤ 35, g/b0 = 0.579 ≥ 0.5·(1 − β) = 0.233, g ≥ t1 + t2 =
+// 10 mm.  The final result says so, with "max U nicht ermittelt" and the
+// joint not proved, in that order.
+TEST_F(BatchProof, TheKExampleWithOnlyItsRangesCheckedAndNoSectionsEndsWithWhetherTheyHold) {
+  Copy_Example("RHSK", "RHSK", true);
+  std::string text = Replaced_Nth(Example_Bytes("RHSK_01.INP"), "\n 0 0 0 0\n\n\nACTIV_NADNAME",
+                                  "\n 0 1 0 0\n\n\nACTIV_NADNAME", 1);
+  text = Replaced_Nth(text, " 9\n 0 1 1 0 0 1 2 0 0 1 1\n", " 9\n 0 1 1 0 0 0 2 0 0 1 1\n", 1);
+  Write_File_Bytes(File("RHSK_01.INP"), text);
+  ASSERT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
+  ASSERT_EQ(Joint_Data.validityOnly, 1);
+  ASSERT_EQ(Joint_Data.checkSections, 0);
+  const std::string list = Read_File_Bytes(File("RHSK_01.OLI"));
+  const std::string lines[] = {
+      " ╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit  ╬tmax U nicht ermittelt\n"_cp,
+      " ╬BGültigkeitsbereich der Tabelle eingehalten\n"_cp,
+      " ╬B╬{C 1 230 0 0}╬HAnschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen "
+      "überprüft) !!╬{C 768}\n"_cp,
+  };
+  size_t at = list.find(" Endergebnis\n");
+  ASSERT_NE(at, std::string::npos) << list;
+  for (const std::string& line : lines) {
+    at = list.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line;
+  }
+  EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
   EXPECT_TRUE(Message_Lines.empty());
 }

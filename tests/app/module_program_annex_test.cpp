@@ -87,7 +87,7 @@ TEST_F(ModuleProgram, AUserAnnexGivesTheEchoAndTheChecksItsFactors) {
   EXPECT_TRUE(Has_Line(list, npl + "484.09 kN"));
   EXPECT_TRUE(Has_Line(list, " Strebe 1: a = 6.0 mm < erf a = 1.268╬/.╬rt╬\\1╬r = 6.34 mm an der Ferse, ┌ = 45.0°  "_cp +
                                  std::string("╬{C 1 165 75 165}EC 3-Bedingung !!╬{C 768}╬r"_cp)));
-  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}"_cp));
 }
 
 // A user annex older than an EC 3 sub-block was read with that block's

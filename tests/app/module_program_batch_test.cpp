@@ -47,7 +47,7 @@ TEST_F(ModuleProgram, ABatchRunWritesPrintListAndPlotFileAndLeavesNoProtocolBack
   // 300 kN against 466.98 kN (worked out in the in-process batch test).
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit  ╬tmax U = 0.642  <  1  "
                                       "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
-  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}"_cp));
 }
 
 // The K example made a T joint with a moment in its brace: brace RHS 80 ×
@@ -59,7 +59,8 @@ TEST_F(ModuleProgram, ABatchRunWritesPrintListAndPlotFileAndLeavesNoProtocolBack
 //   M_ip,1,Rd = 22720·80·(1/(2η) + 2/√(1-β) + η/(1-β))
 //     = 1817600·(0.9375 + 2.927700 + 1.142857) = 9.102645 kNm.
 //   Lk 1, N1 = -80 kN, M_ip,1 = 4.5 kNm: U = 80/184.966 + 4.5/9.102645
-//     = 0.432512 + 0.494362 = 0.926874, the largest: "Nachweis erbracht";
+//     = 0.432512 + 0.494362 = 0.926874, the largest: "Nachweis erbracht
+//     (ohne Schweißnahtnachweis)", the example's welds switched off;
 //   Lk 2, N1 = -40 kN, M_ip,1 = 3 kNm: U = 0.216256 + 0.329575 = 0.545831.
 //   The brace's section (plastic, A = 1500 mm², W_pl = 2·80·5·37.5 +
 //   2·5·70²/4 = 42250 mm³) stays below: 80/532.5 + 4.5/14.999 = 0.450.
@@ -86,7 +87,7 @@ TEST_F(ModuleProgram, ABatchRunProvesARectangularTJointWithABraceMoment) {
                                       "80.00/184.97+4.50/9.10 = 0.927  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬HMaximale Ausnutzung [Lk 1]:╬r ╬tTragfähigkeit  ╬tmax U = 0.927  <  1  "
                                       "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
-  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}"_cp));
 }
 
 // What the README promises of a batch run: the print list and the plot

@@ -107,7 +107,7 @@ TEST_F(ModuleProgram, AUserDataFolderThatIsNotThereIsMadeAndOneThatCannotBeIsNam
   EXPECT_EQ(run.err, "Der Ordner " + dram.File("datei") +
                          " kann nicht angelegt werden (eine Datei trägt diesen Namen schon); eigene NAD werden "
                          "nicht gelesen.\n");
-  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}"_cp));
 }
 
 // A program folder that is not there ran a whole proof without the

@@ -260,7 +260,7 @@ TEST_F(ModuleProgram, AWriteProtectedPrintListOrPlotFileIsKeptAndSaid) {
     ASSERT_EQ(stat(File(c.name).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
     const bool list_written = c.name[4] != '_';
-    EXPECT_EQ(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp), list_written);
+    EXPECT_EQ(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}"_cp), list_written);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"RHSK0200.SPF", "RHSK_01.INP", "RHSK_01.OLI",
                                                        "RHSK_01.TXT"}));
     ASSERT_EQ(chmod(File(c.name).c_str(), 0644), 0);
@@ -292,7 +292,7 @@ TEST_F(ModuleProgram, APrintListOrPlotFileThatCannotBeWrittenIsNamedWithItsStatu
     EXPECT_TRUE(std::filesystem::is_directory(File(name)));
     std::filesystem::remove(File(name));
   }
-  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}"_cp));
 
   // Files may grow to 16 kB: the print list (60 kB) and the plot file
   // (58 kB) fail in the middle, as on a full disk.
@@ -321,7 +321,7 @@ TEST_F(ModuleProgram, APrintListOrPlotFileThatCannotBeWrittenIsNamedWithItsStatu
     EXPECT_FALSE(std::filesystem::is_symlink(File(name))) << name;
     EXPECT_EQ(Read_File_Bytes(scratch.File(name)), "eine fremde Datei\n") << name;
   }
-  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}"_cp));
 }
 
 // A base whose files cannot have their names was taken: with a file name

@@ -44,6 +44,8 @@ class ResultsPage : public ViewAreaTest {
     Joint_Data = JointRecord{};
     Joint_Data.geometry.braceCount = 1;
     Joint_Data.checkJoint = 1;  // as a new joint has it
+    // Every check on, so that a proof provided names none left out.
+    Joint_Data.checkWelds = Joint_Data.checkSections = 1;
   }
   void TearDown() override {
     Joint_Data = JointRecord{};  // the rows are the fixture's
@@ -463,6 +465,61 @@ TEST_F(ResultsPage, AProofWithGermanyInPlaceOfTheAnnexAskedForSaysItWasNotMadeTo
     Expect_Verdict_Lines(c.verdicts, c.what);
   }
   Restart_Active_NAD();
+}
+
+// The maximum in the head is green as the "ok" of the final result's
+// maximum: only where the proof is provided.  It was green above a red
+// verdict: a joint whose ranges alone were checked (its sections at 90 %),
+// a range broken.  Where no check that takes
+// a load was made (the ranges alone, the sections off) it says "nicht
+// ermittelt", as the final result does, in place of a green 0 %.  A proof
+// provided without its welds or cross sections names them where a red
+// verdict would stand, in black, as the final result's verdict says it;
+// one that fails names none.
+TEST_F(ResultsPage, TheMaximumIsGreenOnlyWhereTheProofIsProvidedAndTheVerdictNamesWhatItCovers) {
+  const SketchPalette& p = Sketch_Palette;
+  const char* const not_proved =
+      "Anschlusstragfähigkeit nicht nachgewiesen (NUR Gültigkeitsbereich der Tabellen überprüft) "
+      "(s. Druckliste) !!"_cp;
+  const char* const outside = "Gültigkeitsbereich der Tabelle nicht eingehalten (s. Druckliste) !!"_cp;
+  const struct {
+    const char* what;
+    std::vector<double> totals;
+    int validity_only, outside_case, welds, sections;
+    Text head;
+    std::vector<Text> verdicts;  // the lines under the table, from y 190 on (two rows: bottom rule at 120)
+  } cases[] = {
+      {"provided", {0.5, 0.9}, 0, 0, 1, 1, {0, 50, "90%", 1, p.green}, {}},
+      {"the ranges alone, the sections at 90 %", {0.5, 0.9}, 1, 0, 1, 1, {0, 50, "90%", 1, p.black},
+       {{120, 190, not_proved, 1, p.red}}},
+      {"a range broken", {0.5, 0.9}, 0, 1, 1, 1, {0, 50, "90%", 1, p.black}, {{120, 190, outside, 1, p.red}}},
+      {"above 1", {0.5, 1.2}, 0, 0, 0, 1, {0, 50, "120%", 1, p.red}, {{120, 190, kVerdict, 1, p.red}}},
+      {"the ranges alone, nothing else", {0.0, 0.0}, 1, 0, 0, 0, {0, 50, "nicht ermittelt", 1, p.black},
+       {{120, 190, not_proved, 1, p.red}}},
+      {"provided, the welds off", {0.5, 0.9}, 0, 0, 0, 1, {0, 50, "90%", 1, p.green},
+       {{120, 190, "Nachweis erbracht (ohne Schweißnahtnachweis)"_cp, 1, p.black}}},
+      {"provided, the sections off", {0.5, 0.9}, 0, 0, 1, 0, {0, 50, "90%", 1, p.green},
+       {{120, 190, "Nachweis erbracht (ohne Querschnittsnachweise)", 1, p.black}}},
+      {"provided, both off", {0.5, 0.9}, 0, 0, 0, 0, {0, 50, "90%", 1, p.green},
+       {{120, 190, "Nachweis erbracht (ohne Schweißnaht- und Querschnittsnachweise)"_cp, 1, p.black}}},
+  };
+  for (const auto& c : cases) {
+    Combinations(c.totals, std::max(c.totals[0], c.totals[1]));
+    if (c.outside_case) rows[c.outside_case - 1].validityViolated = 1;
+    Joint_Data.validityOnly = c.validity_only;
+    Joint_Data.checkWelds = c.welds;
+    Joint_Data.checkSections = c.sections;
+    Build();
+    const std::vector<Text> texts = Texts();
+    ASSERT_GE(texts.size(), 2u) << c.what;
+    Text head = c.head;
+    head.x = Head_Value_X();
+    EXPECT_EQ(texts[1], head) << c.what;
+    std::vector<Text> verdicts;
+    for (const Text& t : texts)
+      if (t.x == 120 && t.y >= 190) verdicts.push_back(t);
+    EXPECT_EQ(verdicts, c.verdicts) << c.what;
+  }
 }
 
 namespace {

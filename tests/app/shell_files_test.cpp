@@ -411,7 +411,7 @@ TEST_F(ShellFiles, ABatchRunWaitsForAnotherRunOnTheComponentOrSaysItIsInUse) {
   EXPECT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
   EXPECT_EQ(LockPauses::count, 2);
   EXPECT_TRUE(Message_Lines.empty());
-  EXPECT_NE(Read_File_Bytes(File("RHSK_01.OLI")).find(" ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_cp),
+  EXPECT_NE(Read_File_Bytes(File("RHSK_01.OLI")).find(" ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}\n"_cp),
             std::string::npos);
   EXPECT_FALSE(Exists("RHSK.LCK"));  // let go and removed at its end
   EXPECT_FALSE(Exists(leftover));

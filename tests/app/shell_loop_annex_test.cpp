@@ -59,7 +59,7 @@ TEST_F(ShellRun, TheWindowProvesWithTheFactorsOfTheAnnexTheDataFileNames) {
     const std::string list = Read_File_Bytes(File("BAUT_03_DV.OLI"));
     EXPECT_NE(list.find("\n Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.10\n"), std::string::npos);
     EXPECT_NE(list.find("\xC0\xCE\\M0\xCEr = 1724.65 kN\n"), std::string::npos);
-    EXPECT_NE(list.find(" ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_cp), std::string::npos);
+    EXPECT_NE(list.find(" ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}\n"_cp), std::string::npos);
   });
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
@@ -116,7 +116,7 @@ TEST_F(ShellRun, AnAnnexThatCannotBeReadAtTheStartIsSaidToBeReadAnewAtTheSave) {
                    "gelesen werden kann."));
   const std::string list = Read_File_Bytes(File("BAUT_03.OLI"));
   EXPECT_NE(list.find("\xC0\xCE\\M0\xCEr = 1724.65 kN\n"), std::string::npos);
-  EXPECT_NE(list.find(" ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_cp), std::string::npos);
+  EXPECT_NE(list.find(" ╬B╬{C 1 40 140 255}Nachweis erbracht (ohne Schweißnahtnachweis)╬{C 768}\n"_cp), std::string::npos);
 }
 
 // With an annex that cannot be used (cut short, or a pipe under its

@@ -190,7 +190,7 @@ TEST_F(BraceAngleTaken, TheVerdictOfABraceTakenAt90DegreesNamesTheAngleItWasProv
                                " = 100.00/173.96 = 0.575  <  1  " + kOk + "\n"))
       << p;
   EXPECT_NEAR(joint_.maxUtilisation, 100.0 / 173.9637, 1e-6);
-  EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kBlueOn + "Nachweis erbracht" + kColourOff + "\n" + kSummaryHead +
+  EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kPassedJointAlone + "\n" + kSummaryHead +
                                Purple_Line("  Strebe 1 mit " + Theta(1) + " = 90.0\xF8 (Eingabe 120.0\xF8)")))
       << p;
 }

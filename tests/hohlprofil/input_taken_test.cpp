@@ -260,7 +260,7 @@ TEST_F(InputTaken, ASpatialJointsBraceMomentsSetTo0AreSaidWithTheirValues) {
       << p;
   EXPECT_TRUE(Has_Lines(p, "U" + Sub("Lk1") + " = 0.575 / \xC6 = 0.639  <  1  " + kOk + "\n")) << p;
   EXPECT_NEAR(joint_.maxUtilisation, 100 / 173.9637 / 0.9, 2e-6);
-  EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kBlueOn + "Nachweis erbracht" + kColourOff + "\n" + kSummaryHead +
+  EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kPassedJointAlone + "\n" + kSummaryHead +
                                Summary_Item(kNoMoments)))
       << p;
 }

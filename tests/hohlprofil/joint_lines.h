@@ -55,6 +55,10 @@ inline const std::string kRangesOnly = kRedOn +
 inline const std::string kJointOff = kRedOn +
                                      "\xCEH" "Anschlusstragf\x84higkeit nicht nachgewiesen (Knotennachweis "
                                      "ausgeschaltet) !!" + kColourOff;
+// The verdict of a proof provided of the joint checked alone, its welds
+// and cross sections switched off.
+inline const std::string kPassedJointAlone =
+    kBlueOn + "Nachweis erbracht (ohne Schwei\xE1naht- und Querschnittsnachweise)" + kColourOff;
 inline std::string Incomplete(const std::string& cases) {
   return kRedOn + "\xCEHNachweis unvollst\x84ndig: " + cases + " nicht ermittelbar !!" + kColourOff;
 }

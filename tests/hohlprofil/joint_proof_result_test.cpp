@@ -26,9 +26,11 @@ class ProofResult : public JointTest {
     JointTest::TearDown();
   }
 
-  // A T joint with its combinations' totals set and loaded.
+  // A T joint with its combinations' totals set and loaded, every check
+  // on, so that a proof provided names none left out.
   JointRecord With_Totals(std::initializer_list<double> totals) {
     JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, static_cast<int>(totals.size()));
+    j.checkWelds = j.checkSections = 1;
     int i = 0;
     for (double u : totals) j.results[i++].value[RESULT_U_TOTAL] = u;
     j.loadedCaseCount = j.loadCount;

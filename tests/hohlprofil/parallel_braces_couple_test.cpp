@@ -180,11 +180,11 @@ TEST_F(ParallelBracesCouple, ABoxChordTakesTheCoupleOfParallelBracesAsAtTheirMor
 //   260/200.330 = 1.29786;
 //   CHS by EN, N1 = -150 kN, N2 = +240 kN, the chord at +100 kN: the foot
 //   on brace 1, M_e = 240·0.1289 = 30.936 kNm, the ends ±15.468 kNm;
-//   σ_p,Ed = -21.427 + 74.326 = 52.900 N/mm², n_p = 0.149014, k_p = 1 -
+//   σ_p,Ed = -21.426 + 74.326 = 52.900 N/mm², n_p = 0.149014, k_p = 1 -
 //   0.3·0.149014·1.149014 = 0.948634, N2,Rd = 216.657·0.948634 = 205.528
 //   kN, max U = 240/205.528 = 1.16772, the neighbour at 90° and 89.99°;
 //   the other neighbour 1.13340 (M_e = 150·0.1289 = 19.335 kNm, σ_p,Ed =
-//   -21.427 + 46.454 = 25.028, k_p = 0.977359, N2,Rd = 211.751 kN); the
+//   -21.426 + 46.454 = 25.028, k_p = 0.977359, N2,Rd = 211.751 kN); the
 //   mean of the two, which the joint took before, 1.14976, lay below.
 // At 89.99° e·cos θ_i comes within 0.02 mm of its limit: every value of
 // the neighbour taken within 0.5 % (the moments 0.001 kNm), the other one

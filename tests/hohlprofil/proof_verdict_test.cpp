@@ -4,7 +4,9 @@
 // failing rule is named with its combination and that combination is the
 // one printed in detail; a combination that could not be determined says
 // why in its total, and "Fehler bei der Berechnung" stays for faults of the
-// program.  Joints worked by hand from EN 1993-1-8.
+// program; a proof provided names the checks switched off, and one whose
+// ranges alone were checked ends with whether they hold.  Joints worked by
+// hand from EN 1993-1-8.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -547,6 +549,139 @@ TEST_F(ProofVerdict, APlateAlongTheChordBeyondAFifthOfItsWidthIsNamedInTheFinalR
     if (c.beyond && !c.enforced) {
       EXPECT_EQ(lines[0], Maximum("", " = 0.452  <  1")) << p;
     }
+  }
+}
+
+// A proof provided says which checks it covers: the tube T joint above
+// (hand values there: N1,Rd = 243.310 kN, N1 = -100 kN, U = 0.41100) with
+// its welds of a = 5 mm and its cross sections switched on or off.  Where
+// they are on they stay below the joint:
+//   the weld, U_w = √2·100 000/1396.44/360 = 0.281 (as above), never above
+//   the joint's 0.411 in the rotation check;
+//   the brace's section (elastic), A1 = π/4·(88.9² - 78.9²) = 1317.898
+//   mm², σ = 100 000/1317.898 = 75.878 N/mm², U = 75.878/235 = 0.323; the
+//   walls' d/t against the class-3 limit 90·ε² = 90: chord 168.3/10/90 =
+//   0.187, brace 88.9/5/90 = 0.198;
+// so max U = 0.411 in every case, and "Nachweis erbracht" names what was
+// switched off.  It said "Nachweis erbracht" alone, as if the welds and
+// sections had been proved.  In the minimal result mode, which leaves out
+// the verdict of a proof within 1, the verdict stands where checks were
+// switched off; a maximum the user's tolerance lets pass names them too:
+// N1 = -250 kN, U = 250/243.310 = 1.02750 ≤ 1.03 with 3 % (the brace's
+// section 0.807, the weld √2·250 000/1396.44/360 = 0.703 below it).
+TEST_F(ProofVerdict, AProofProvidedNamesTheWeldsOrCrossSectionsSwitchedOff) {
+  const auto passed = [](const std::string& text) { return "\xCE" "B" + kBlueOn + text + kColourOff; };
+  const std::string without_welds = passed("Nachweis erbracht (ohne Schwei\xE1nahtnachweis)");
+  const struct {
+    const char* what;
+    int welds, sections, mode;
+    double N1, tolerance;
+    std::vector<std::string> final;
+  } cases[] = {
+      {"both off", 0, 0, 1, -100e3, 0,
+       {Maximum("", " = 0.411  <  1  " + kOk), "\xCE" "B" + kPassedJointAlone}},
+      {"welds off", 0, 1, 1, -100e3, 0, {Maximum("", " = 0.411  <  1  " + kOk), without_welds}},
+      {"sections off", 1, 0, 1, -100e3, 0,
+       {Maximum("", " = 0.411  <  1  " + kOk), passed("Nachweis erbracht (ohne Querschnittsnachweise)")}},
+      {"both on", 1, 1, 1, -100e3, 0, {Maximum("", " = 0.411  <  1  " + kOk), passed("Nachweis erbracht")}},
+      {"welds off, minimal", 0, 1, 0, -100e3, 0,
+       {"Maximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.411  <  1  " + kOk, without_welds}},
+      {"both on, minimal", 1, 1, 0, -100e3, 0,
+       {"Maximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.411  <  1  " + kOk}},
+      {"welds off, tolerated", 0, 1, 1, -250e3, 3,
+       {Maximum("", " = 1.027  " + kRedGreaterSign + "  1"), without_welds + "\xCEr  (3% Toleranz)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    JointRecord& j = joint_;
+    j.checkWelds = c.welds;
+    j.checkSections = c.sections;
+    j.print.resultMode = c.mode;
+    j.print.tolerance = c.tolerance;
+    j.loads[0].N1 = c.N1;
+    const std::string p = Proof();
+    EXPECT_EQ(Final_Result_Lines(p), c.final) << p;
+    EXPECT_NEAR(j.maxUtilisation, -c.N1 / 243309.6, 1e-6);
+  }
+}
+
+// A joint whose ranges of validity alone were checked ("NUR
+// Gültigkeitsbereich der Tabellen überprüfen"), its welds and sections
+// off, computed no utilisation and printed no final result: nothing said
+// whether its ranges held, nor that its resistance was not proved.  It
+// ends with what was checked, the ranges, and whether they hold; never
+// "Nachweis erbracht".  The tube T joint above (EN 1993-1-8 Table 7.1):
+//   d1/d0 = 88.9/168.3 = 0.528 within 0.2 … 1.0, d0/t0 = 16.83 within 10
+//   … 50, d1/t1 = 17.78 ≤ 50, θ1 = 90° ≥ 30°: the ranges hold;
+//   its brace CHS 30 × 3: d1/d0 = 30/168.3 = 0.178 < 0.2, broken;
+// a spatial KT joint (φ = 90°) on the chord RHS 200 × 200 × 8, braces 1
+// and 2 RHS 100 × 100 × 5 at 45° with a gap of 100 mm, brace 3 RHS 40 × 40
+// × 4 at 90° on the other face, S355, Table 7.8: brace 3 the T joint of its
+// plane, b3/b0 = 40/200 = 0.200 < 0.25, broken; its chord in the gap is a
+// resistance of the joint, not checked (it put 0.015 into the maximum, a
+// joint's utilisation "ok").  With the cross sections checked, the brace's 0.323 (above) is
+// the maximum, without "ok".  Where the switch "NICHT überprüfen" stays set
+// (hidden once "NUR" is ticked) not even the ranges were checked, which the
+// final result says instead of "NUR Gültigkeitsbereich der Tabellen
+// überprüft"; with the joint check off and nothing else, nothing was
+// checked at all.
+TEST_F(ProofVerdict, AJointWhoseRangesAloneWereCheckedEndsWithWhetherTheyHold) {
+  const std::string none = Maximum("", " nicht ermittelt");
+  const std::string held = "\xCE" "BG\x81ltigkeitsbereich der Tabelle eingehalten";
+  const std::string outside = "\xCE" "B" + kOutside, ranges_only = "\xCE" "B" + kRangesOnly;
+  const std::string not_even_ranges = "\xCE" "B" + kRedOn +
+                                      "\xCEH" "Anschlusstragf\x84higkeit nicht nachgewiesen (G\x81ltigkeitsbereich "
+                                      "der Tabellen NICHT \x81" "berpr\x81" "ft) !!" + kColourOff;
+  // The KT joint's welds of 5 mm, thinner than the rotation capacity asks
+  // of the walls of 5 mm of braces 1 and 2 at their heels (45°, S355, β_w
+  // 0.9, f_u 490): 0.9·(2 + cos 45°)^½·355/490·1.25/1.0·5 = 1.341027·5 =
+  // 6.71 mm; brace 3's at 90°, 0.9·√2·355/490·1.25·4 = 4.61 mm, holds.
+  const auto heel_advice = [](const std::string& n) {
+    return Rotation_Advice(n, "5.0", "6.71", "5.0", " an der Ferse, \xDA = 45.0\xF8,");
+  };
+  enum Joint { TUBE_T, SMALL_BRACE, SPATIAL_KT };
+  const struct {
+    const char* what;
+    Joint joint;
+    int check_joint, validity_only, not_checked, sections;
+    std::vector<std::string> final;
+  } cases[] = {
+      {"the ranges hold", TUBE_T, 1, 1, 0, 0, {none, held, ranges_only}},
+      {"d1/d0 below 0.2", SMALL_BRACE, 1, 1, 0, 0, {none, outside, ranges_only}},
+      {"a spatial KT joint, b3/b0 below 0.25", SPATIAL_KT, 1, 1, 0, 0,
+       {none, outside, ranges_only, kAdviceHead, heel_advice("1"), heel_advice("2")}},
+      {"the ranges hold, the sections checked", TUBE_T, 1, 1, 0, 1,
+       {Maximum("", " = 0.323  <  1"), held, ranges_only}},
+      {"the ranges not checked either", TUBE_T, 1, 1, 1, 0, {none, not_even_ranges}},
+      {"the joint check off", TUBE_T, 0, 0, 0, 0, {none, "\xCE" "B" + kJointOff}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    JointRecord& j = joint_;
+    if (c.joint == SMALL_BRACE) j.geometry.braces[0].profile = Computed(Tube(30, 3));
+    if (c.joint == SPATIAL_KT) {
+      JointGeometryRecord* g =
+          K_Joint_Of(MEMBER_RHS, Box(200, 200, 8, GRADE_S355), Box(100, 100, 5, GRADE_S355), 45, 45, 100);
+      g->jointType = JOINT_KT;
+      g->braceCount = 3;
+      g->braces[2].profile = Computed(Box(40, 40, 4, GRADE_S355));
+      g->braces[2].angle = 90;
+      g->spatial = 1;
+      g->spatialAngle = 90;
+      g->avoidEccentricity = 0;
+      j.loads[0].N1 = -100e3, j.loads[0].N2 = 100e3, j.loads[0].N3 = -50e3;
+    }
+    j.checkJoint = c.check_joint;
+    j.validityOnly = c.validity_only;
+    j.validityNotChecked = c.not_checked;
+    j.checkSections = c.sections;
+    const std::string p = Proof();
+    EXPECT_EQ(Final_Result_Lines(p), c.final) << p;
+    EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
   }
 }
 

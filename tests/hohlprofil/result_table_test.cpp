@@ -195,23 +195,31 @@ TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
 // Tabellen überprüfen") holds no resistance of the joint in its
 // utilisations: the key says so in red, last.  A joint whose check is off
 // holds none either, with or without that option, and the key says why.
+// Where the switch "Gültigkeitsbereich der Tabellen NICHT überprüfen"
+// stays set under that option, not even the ranges were checked: the key
+// said they were.
 TEST_F(ResultTable, TheKeyOfAJointWhoseResistancesWereNotCheckedSaysItsJointIsNotProved) {
   const std::string tail = kColourOff + "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n";
   const std::string ranges = " " + kRedOn +
                              "Anschlusstragf\x84higkeit nicht nachgewiesen (NUR G\x81ltigkeitsbereich der Tabellen "
                              "\x81" "berpr\x81" "ft)" + tail;
+  const std::string no_ranges = " " + kRedOn +
+                                "Anschlusstragf\x84higkeit nicht nachgewiesen (G\x81ltigkeitsbereich der Tabellen "
+                                "NICHT \x81" "berpr\x81" "ft)" + tail;
   const std::string off = " " + kRedOn + "Anschlusstragf\x84higkeit nicht nachgewiesen (Knotennachweis ausgeschaltet)" + tail;
   const struct {
-    int check_joint, validity_only;
+    int check_joint, validity_only, not_checked;
     const std::string* said;
-  } cases[] = {{1, 1, &ranges}, {0, 1, &off}, {0, 0, &off}, {1, 0, nullptr}};
+  } cases[] = {{1, 1, 0, &ranges}, {1, 1, 1, &no_ranges}, {0, 1, 0, &off}, {0, 0, 0, &off}, {1, 0, 0, nullptr}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.check_joint) + " " + std::to_string(c.validity_only));
+    SCOPED_TRACE(std::to_string(c.check_joint) + " " + std::to_string(c.validity_only) + " " +
+                 std::to_string(c.not_checked));
     JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 1);
     j.results[0].value[RESULT_U_TOTAL] = 0.8;
     j.maxUtilisation = 0.8;
     j.checkJoint = c.check_joint;
     j.validityOnly = c.validity_only;
+    j.validityNotChecked = c.not_checked;
     Test_Proof_Run.work = j;
     const std::string table = Table();
     EXPECT_NE(table.find(" \xCEH*\xCEr) maximale Ausnutzung\n"), std::string::npos);
