@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "host/cp850.h"
+#include "itools/strops.h"
 #include "jovlib/formula_numbers.h"
 #include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
@@ -22,6 +23,7 @@
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
+#include "stahl_ec3/profil_library.h"
 #include "stahl_ec3/profil_values.h"
 
 enum { TEXT_SIZE = 400 };
@@ -108,6 +110,31 @@ void Take_Unturned_Sections(JointGeometryRecord* g) {
   }
 }
 
+// The member's profile: 0 the chord, k + 1 brace k.
+static ProfileRecord* Member_Profile(JointGeometryRecord* g, int member) {
+  assert(member >= 0 && member <= JOINT_BRACES);
+  return member == 0 ? &g->chord : &g->braces[member - 1].profile;
+}
+static const ProfileRecord* Member_Profile(const JointGeometryRecord* g, int member) {
+  return Member_Profile(const_cast<JointGeometryRecord*>(g), member);
+}
+
+void Take_Catalogue_Names(JointGeometryRecord* g) {
+  const int braces = g->braceCount < 0 ? 0 : g->braceCount < JOINT_BRACES ? g->braceCount : int(JOINT_BRACES);
+  for (int member = 0; member <= braces; ++member) {
+    ProfileRecord* p = Member_Profile(g, member);
+    char found[PROFILE_NAME_SIZE];
+    if (p->source != PROFILE_SOURCE_LIBRARY || Find_Catalogue_Profile_Name(p->name, found) != CATALOGUE_NAME_FOUND)
+      continue;
+    char* given = g->taken.catalogueName[member];
+    Copy_String_Bounded(given, p->name, PROFILE_NAME_SIZE);
+    Trim_String(given);
+    g->taken.catalogueNames |= 1 << member;
+    Copy_String_Bounded(p->name, found, PROFILE_NAME_SIZE);
+    Pad_String(p->name, PROFILE_NAME_SIZE);
+  }
+}
+
 void Take_Frame_Corner_Angle(JointGeometryRecord* g) {
   const double given = g->chordAngle;
   if (g->chordAngle > 165.0) g->chordAngle = 165.0;
@@ -183,6 +210,19 @@ static bool Stands_Plate_Size(const JointGeometryRecord* g, int k) {
   const ProfileRecord* p = &g->braces[k].profile;
   return g->taken.plateThick[k] ? Compare_To_Limit(p->t_w, 1.5 * p->h) == LIMIT_ON
                                 : Compare_To_Limit(p->h, 1.5 * p->t_w) == LIMIT_ON;
+}
+
+// A library name taken as the catalogue's, and the member's name still the
+// catalogue's name of the one given.
+static bool Stands_Catalogue_Name(const JointGeometryRecord* g, int member) {
+  if (!Is_Noted(g->taken.catalogueNames, member) || member > Get_Braces_In_Use(g)) return false;
+  const ProfileRecord* p = Member_Profile(g, member);
+  const char* given = g->taken.catalogueName[member];
+  char name[PROFILE_NAME_SIZE];
+  Copy_String_Bounded(name, p->name, sizeof name);
+  Trim_String(name);
+  return p->source == PROFILE_SOURCE_LIBRARY && std::strcmp(name, given) != 0 &&
+         Same_Catalogue_Profile_Name(name, given);
 }
 
 // A turned flag cleared, and the section still one that turning changes
@@ -430,17 +470,51 @@ static SizeText Size(double value) {
 // "b0 = 200.0 mm, h0 = 120.0 mm" of the member (0 the chord, k + 1 brace k)
 // as it stands, not turned.
 static void Format_Member_Sizes(const JointGeometryRecord* g, int member, char* out, size_t size) {
-  const ProfileRecord* p = member == 0 ? &g->chord : &g->braces[member - 1].profile;
+  const ProfileRecord* p = Member_Profile(g, member);
   const int across = member == 0 ? 0 : g->plateOrientation;
   Format_OLI_Text(out, size, "b╬\\%d╬r = %s mm, h╬\\%d╬r = %s mm"_cp, member,
                   Size(Get_Member_Width(p, across, 0)).text, member, Size(Get_Member_Height(p, across, 0)).text);
 }
 
 static void Member_Name(int member, char* out, size_t size) {
+  assert(member >= 0 && member <= JOINT_BRACES);
   if (member == 0)
     std::snprintf(out, size, "Gurt");
   else
     std::snprintf(out, size, "Strebe %d", member);
+}
+
+// The member's library name without the blanks that pad it.
+static void Trimmed_Name(const ProfileRecord* p, char out[PROFILE_NAME_SIZE]) {
+  Copy_String_Bounded(out, p->name, PROFILE_NAME_SIZE);
+  Trim_String(out);
+}
+
+static void Print_Catalogue_Name(const JointGeometryRecord* g, int member, OLIFile* f) {
+  char name[24], taken[PROFILE_NAME_SIZE];
+  Member_Name(member, name, sizeof name);
+  Trimmed_Name(Member_Profile(g, member), taken);
+  Line(f, "%s: Profil %s  " OLI_ARROW "  %s  %s"_cp, name, g->taken.catalogueName[member], taken, Get_Advice_Marker());
+  Line(f, "Grund: die Profiltabelle führt den Querschnitt unter dem Namen %s, unter dem ihn der Querschnittsnachweis "
+          "sucht"_cp,
+       taken);
+}
+
+// A library profile of a member in use whose name no catalogue section
+// goes by: the cross-section check, which takes the catalogue's section,
+// cannot check it.
+static void Print_Unknown_Catalogue_Name(const JointRecord* r, int member, OLIFile* f) {
+  const ProfileRecord* p = Member_Profile(&r->geometry, member);
+  if (!r->checkSections || p->source != PROFILE_SOURCE_LIBRARY) return;
+  char found[PROFILE_NAME_SIZE];
+  if (Find_Catalogue_Profile_Name(p->name, found) != CATALOGUE_NAME_UNKNOWN) return;
+  char name[24], given[PROFILE_NAME_SIZE];
+  Member_Name(member, name, sizeof name);
+  Trimmed_Name(p, given);
+  Line(f, "%s: Profil %s steht nicht in der Profiltabelle  " OLI_ARROW "  kein Querschnittsnachweis  %s"_cp, name,
+       given, Get_Advice_Marker());
+  Line(f, "Grund: der Querschnittsnachweis rechnet ein Profil der Profiltabelle mit deren Querschnitt");
+  Line(f, "Abhilfe: ein Profil der Profiltabelle wählen, oder das Profil nach seinen Abmessungen eingeben"_cp);
 }
 
 static void Print_Unturned(const JointGeometryRecord* g, int member, OLIFile* f) {
@@ -451,7 +525,7 @@ static void Print_Unturned(const JointGeometryRecord* g, int member, OLIFile* f)
        Get_Advice_Marker());
   Line(f, "Grund: um 90° gedreht wird nur ein Rechteckhohlprofil der Profiltabelle; jedes andere Profil steht so, "
           "wie seine Abmessungen eingegeben sind"_cp);
-  const ProfileRecord* p = member == 0 ? &g->chord : &g->braces[member - 1].profile;
+  const ProfileRecord* p = Member_Profile(g, member);
   if (p->type != PROFILE_RHS) return;
   // Its height and width exchanged, and its walls with them where they
   // differ: the section turned.
@@ -542,8 +616,11 @@ void Print_Input_Taken(const JointRecord* r, OLIFile* f) {
   if (Has_Brace_Moments_Taken(g)) Print_Brace_Moments_Taken(r, f);
   if (Stands_Chord_Angle(g)) Print_Chord_Angle_Taken(g, f);
   Print_CIDECT_Taken(r, f);
-  for (int member = 0; member <= JOINT_BRACES; ++member)
+  for (int member = 0; member <= JOINT_BRACES; ++member) {
     if (Stands_Unturned(g, member)) Print_Unturned(g, member, f);
+    if (Stands_Catalogue_Name(g, member)) Print_Catalogue_Name(g, member, f);
+    if (member <= Get_Braces_In_Use(g)) Print_Unknown_Catalogue_Name(r, member, f);
+  }
   Print_Unused_Loads(r, f);
 }
 

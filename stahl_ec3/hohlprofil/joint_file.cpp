@@ -26,6 +26,7 @@
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/ec3param_bounds.h"
+#include "stahl_ec3/hohlprofil/input_taken.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/profil_file.h"
@@ -304,6 +305,9 @@ static int Read_Block(FILE* f, JointRecord* r) {
   if (Read_Print_Control(f, &r->print)) return 1;
   if (!Read_Late_Options(f, r, version)) return 1;
   r->checkWeldThickness = 1;
+  // A catalogue section named as engineers write it is named as the
+  // catalogue does, for every check that looks it up, and so saved.
+  Take_Catalogue_Names(&r->geometry);
   // What the data check derives for the proof the record keeps as read.
   const JointKeptFields kept = Get_Joint_Kept_Fields(r);
   // Nothing is derived before the record is normalised: section values,

@@ -15,18 +15,12 @@
 #include <vector>
 
 #include "host/cp850.h"
-#include "joint_file_fixture.h"
-#include "proof_fixture.h"
+#include "input_taken_fixture.h"
 #include "stahl_ec3/annexenv.h"
-#include "stahl_ec3/hohlprofil/joint_input.h"
-#include "stahl_ec3/profil_library.h"
 
 namespace input_taken_test {
 
-const std::string kTakenMark = "  " + kPurpleOn + "\xCEH!!" + kColourOff;
-const std::string kSummaryHead = Purple_Line("Nachgewiesen abweichend von der Eingabe (s. Datencheck):");
-std::string Summary_Item(const std::string& text) { return Purple_Line("  " + text); }
-std::string Taken(const std::string& text) { return text + kTakenMark + "\n"; }
+using namespace input_taken;
 
 const std::string kHollowChordsOnly =
     "Grund: EC 3-1-8 regelt r\x84umliche Knoten (Tabellen 7.7 und 7.15) nur auf Gurten aus Rund- oder "
@@ -40,50 +34,6 @@ const std::string kPlatesReason =
 const std::string kMomentsReason =
     "Grund: die Abminderungsfaktoren \xC6 r\x84umlicher Knoten (EC 3-1-8, Tabellen 7.7 und 7.15) gelten f\x81r "
     "Normalkr\x84" "fte in den Streben\n";
-const std::string kNoMoments = "ohne die Biegemomente und Querkr\x84" "fte der Strebe 1";
-
-class InputTaken : public ProofTest {
- protected:
-  // Boxes of S355: braces 100 × 100 × 6 on a chord 200 × 200 × 8, the
-  // braces of K, N and DK joints at 45° (those of a DK joint at 30° and
-  // 90°) with a gap of 50 mm, the others at 90°; N1 = -100 kN, N2 = +100
-  // kN where the joint has a brace 2.
-  void Boxes(int type, bool spatial = false) {
-    const int braces = type == JOINT_KT ? 3 : type == JOINT_KN || type == JOINT_DK || (type == JOINT_X && spatial) ? 2
-                                                                                                               : 1;
-    Start(type, MEMBER_RHS, braces, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
-    for (int k = 0; k < braces; ++k) Brace(k, Computed(Box(100, 100, 6, GRADE_S355)), 90);
-    if (type == JOINT_KN || type == JOINT_KT) joint_.geometry.braces[0].angle = joint_.geometry.braces[1].angle = 45;
-    if (type == JOINT_DK) joint_.geometry.braces[0].angle = 30;
-    joint_.geometry.gap = 50;
-    joint_.geometry.spatial = spatial;
-    joint_.geometry.spatialAngle = 90;
-    Loads(0, 0, -100e3, braces > 1 ? 100e3 : 0.0, 0);
-  }
-  // The chord made a welded I 300 × 300 (web 11, flanges 19) of S355.
-  void On_I_Chord() {
-    joint_.geometry.chordKind = MEMBER_IH;
-    joint_.geometry.chord = Welded_Unequal_I(300, 11, 300, 19, 300, 19, GRADE_S355);
-  }
-  // A frame corner of RHS 200 × 200 × 10, S355, its legs under N -300
-  // kN, M 60 kNm.
-  void Frame_Corner(double angle) {
-    Start(JOINT_RE, MEMBER_CHS, 0, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
-    joint_.geometry.chordAngle = angle;
-    LoadCaseRow& l = joint_.loads[0];
-    l.N0l = l.N0r = -300e3, l.M0l = l.M0r = 60e6;
-  }
-  // The proof of the joint as the reader and the window leave it.
-  std::string Normalised_Proof() {
-    Normalize_Joint_Record(&joint_, nullptr);
-    return Proof();
-  }
-  void Restart() {
-    Free_Joint_Data(&joint_);
-    Reset_Joint_Data(&joint_);
-  }
-  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-};
 
 TEST_F(InputTaken, ASpatialFlagThatTheChordOrTheJointTypeDoesNotAllowIsSaidAndTheJointProvedPlane) {
   const struct {
@@ -472,215 +422,6 @@ TEST_F(InputTaken, ABraceKindTheJointTypeDoesNotTakeIsRefusedWithWhyAndWhatHelps
   EXPECT_TRUE(Has(p, "Endergebnis")) << p;
 }
 
-// Values of the load table that the joint type takes nowhere, which the
-// record keeps as given (a data file written by hand, or kept from another
-// joint type), change no check: the data check says each with its first
-// combination and why, and the final result that the joint was proved
-// without it.  The joint's utilisation is that of the joint without them.
-// A K joint's brace 3 and moments of brace 1 (EN 1993-1-8 gives moment
-// resistances of the braces for T, Y and X joints alone), brace 2 of T and
-// plane X joints, the moments of DY, KT and DK joints, brace 3 of DK and
-// spatial K joints, and a frame corner's brace forces and moments.
-TEST_F(InputTaken, LoadValuesTheJointTypeTakesNowhereAreSaidAndTheJointProvedWithoutThem) {
-  const std::string no_force = "Normalkraft der Strebe ", no_bending = "Biegemomente und Querkr\x84" "fte der Strebe 1";
-  const auto unused = [](const std::string& joint, const std::string& what, const std::string& shown) {
-    return Taken(joint + ": " + what + " nicht angesetzt (Lk 1: " + shown + ")");
-  };
-  const auto bending_reason = [](const std::string& joint) {
-    return "Grund: EC 3-1-8 gibt Biegetragf\x84higkeiten der Streben nur f\x81r ebene T-, Y- und X-Knoten an; der " +
-           joint + " wird f\x81r die Normalkr\x84" "fte seiner Streben nachgewiesen\n";
-  };
-  const std::string N3 = "N" + Sub("3,Ed") + " = -150.00 kN", Mip = "M" + Sub("ip,1,Ed") + " = 12.00 kNm";
-  const struct {
-    const char* what;
-    int type;
-    bool spatial;
-    double N2, N3, Mip1, Vop1, Mop1;
-    std::string lines;
-    std::vector<std::string> summary;
-  } cases[] = {
-      {"K joint: brace 3 and M_ip,1", JOINT_KN, false, 100e3, -150e3, 12e6, 0, 0,
-       unused("K-/N-Knoten", no_force + "3 wird", N3) + "Grund: der K-/N-Knoten hat keine Strebe 3\n" +
-           unused("K-/N-Knoten", no_bending + " werden", Mip) + bending_reason("K-/N-Knoten"),
-       {"ohne die Normalkraft der Strebe 3", kNoMoments}},
-      {"T joint: brace 2", JOINT_TY, false, 50e3, 0, 0, 0, 0,
-       unused("T-/Y-Knoten", no_force + "2 wird", "N" + Sub("2,Ed") + " = 50.00 kN") +
-           "Grund: der T-/Y-Knoten hat keine Strebe 2\n",
-       {"ohne die Normalkraft der Strebe 2"}},
-      {"plane X joint: brace 2", JOINT_X, false, -100e3, 0, 0, 0, 0,
-       unused("ebener X-Knoten", no_force + "2 wird", "N" + Sub("2,Ed") + " = -100.00 kN") +
-           "Grund: der ebene X-Knoten hat keine Strebe 2\n",
-       {"ohne die Normalkraft der Strebe 2"}},
-      {"DY joint: V_op,1", JOINT_DY, false, 0, 0, 0, 5e3, 0,
-       unused("DY-Knoten", no_bending + " werden", "V" + Sub("op,1,Ed") + " = 5.00 kN") + bending_reason("DY-Knoten"),
-       {kNoMoments}},
-      {"plane KT joint: M_op,1", JOINT_KT, false, 100e3, 0, 0, 0, 3e6,
-       unused("KT-Knoten", no_bending + " werden", "M" + Sub("op,1,Ed") + " = 3.00 kNm") + bending_reason("KT-Knoten"),
-       {kNoMoments}},
-      {"DK joint: brace 3", JOINT_DK, false, 100e3, -150e3, 0, 0, 0,
-       unused("DK-Knoten", no_force + "3 wird", N3) + "Grund: der DK-Knoten hat keine Strebe 3\n",
-       {"ohne die Normalkraft der Strebe 3"}},
-      {"spatial K joint: brace 3", JOINT_KN, true, 100e3, -150e3, 0, 0, 0,
-       unused("K-/N-Knoten", no_force + "3 wird", N3) + "Grund: der K-/N-Knoten hat keine Strebe 3\n",
-       {"ohne die Normalkraft der Strebe 3"}},
-      {"frame corner: brace 1 and M_ip,1", JOINT_RE, false, 0, 0, 12e6, 0, 0,
-       unused("Rahmeneckknoten", no_force + "1 wird", "N" + Sub("1,Ed") + " = -100.00 kN") +
-           "Grund: der Rahmeneckknoten hat keine Streben\n" + unused("Rahmeneckknoten", no_bending + " werden", Mip) +
-           "Grund: der Rahmeneckknoten hat keine Streben\n",
-       {"ohne die Normalkraft der Strebe 1", kNoMoments}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Restart();
-    if (c.type == JOINT_RE)
-      Frame_Corner(90);
-    else
-      Boxes(c.type, c.spatial);
-    if (c.type == JOINT_KT) joint_.geometry.gap = 200;  // room for brace 3: 100/sin 90° + 2·6 = 112 mm
-    LoadCaseRow& row = joint_.loads[0];
-    row.N1 = -100e3, row.N2 = c.N2;
-    Normalised_Proof();
-    const double U = joint_.maxUtilisation;
-    ASSERT_GT(U, 0.0);
-    row.N3 = c.N3, row.Mip1 = c.Mip1, row.Vop1 = c.Vop1, row.Mop1 = c.Mop1;
-    const std::string p = Normalised_Proof();
-    EXPECT_TRUE(Has_Lines(p, c.lines)) << p;
-    std::string summary = kSummaryHead;
-    for (const std::string& item : c.summary) summary += Summary_Item(item);
-    EXPECT_TRUE(Has_Lines(p, summary)) << p;
-    EXPECT_EQ(Count_Lines(p, kSummaryHead), 1);
-    EXPECT_EQ(joint_.maxUtilisation, U);
-    EXPECT_EQ(joint_.loads[0].N3, c.N3);  // kept as given
-  }
-  // Values the type takes say nothing: a plane T joint's moment, a spatial
-  // X joint's brace 2, a KT joint's brace 3.
-  const struct {
-    const char* what;
-    int type;
-    bool spatial;
-  } taken[] = {{"plane T joint", JOINT_TY, false}, {"spatial X joint", JOINT_X, true}, {"KT joint", JOINT_KT, false}};
-  for (const auto& c : taken) {
-    SCOPED_TRACE(c.what);
-    Restart();
-    Boxes(c.type, c.spatial);
-    if (c.type == JOINT_KT) joint_.geometry.gap = 200;
-    joint_.loads[0].N2 = c.type == JOINT_TY ? 0.0 : -100e3;
-    joint_.loads[0].N3 = c.type == JOINT_KT ? -50e3 : 0.0;
-    joint_.loads[0].Mip1 = c.type == JOINT_TY ? 2e6 : 0.0;
-    const std::string p = Normalised_Proof();
-    EXPECT_FALSE(Has(p, "nicht angesetzt")) << p;
-    EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
-  }
-}
-
-// The line names the first combination in which a value shows in the
-// table's unit (kNcm: 3 kNm is 300.00 kNcm) and counts the others; a
-// value that shows as 0.00 (4 N in kN) is none.  A K joint.
-TEST_F(InputTaken, AValueTakenNowhereIsSaidWithItsFirstCombinationAndTheOthersCounted) {
-  Boxes(JOINT_KN);
-  Resize_Load_Table(&joint_, 4);
-  for (int i = 0; i < 4; ++i) Loads(i, 0, -100e3, 100e3);
-  joint_.loadUnit = 1;
-  joint_.loads[0].N3 = 4;
-  joint_.loads[1].Mop1 = 3e6, joint_.loads[1].Vop1 = 5e3;
-  joint_.loads[2].Mip1 = 1e6;
-  joint_.loads[3].Vip1 = 2e3;
-  const std::string p = Normalised_Proof();
-  EXPECT_TRUE(Has_Lines(p, Taken("K-/N-Knoten: Biegemomente und Querkr\x84" "fte der Strebe 1 werden nicht angesetzt "
-                                 "(Lk 2: M" + Sub("op,1,Ed") + " = 300.00 kNcm, V" + Sub("op,1,Ed") +
-                                 " = 5.00 kN; dazu 2 weitere Lastkombinationen)")))
-      << p;
-  EXPECT_FALSE(Has(p, "Strebe 3")) << p;
-  EXPECT_TRUE(Has_Lines(p, kSummaryHead + Summary_Item(kNoMoments))) << p;
-}
-
-// A turned flag that the joint cannot take, of a section that is no
-// library RHS (the input page offers "um 90° gedreht" for those alone,
-// data-file.md says so), is said with the sizes the joint is proved with
-// and, for an RHS given by its dimensions, what turns it.  The T joint of
-// an RHS 100 × 100 × 6 brace on a chord given 120 high and 200 wide, 8
-// thick, turned (S355, γM5 = 1.0, the chord unloaded, k_n = 1): proved as
-// given, b0 = 200 mm, β = η = 100/200 = 0.5,
-//   N1,Rd = 355·8²/((1 - 0.5)·sin 90°)·(2·0.5 + 4·(1 - 0.5)^½)
-//         = 45440·3.828427 = 173963.7 N,  U = 100/173.96 = 0.575;
-// turned, b0 = 120 mm would give β = η = 100/120 = 0.833 and
-//   N1,Rd = 22720/0.166667·(2·0.833333 + 4·0.408248) = 449 809 N.
-// A library RHS turned, a square box of equal walls and a tube say
-// nothing.
-TEST_F(InputTaken, ATurnedFlagOfASectionThatIsNoLibraryRHSIsSaidWithTheSizesProved) {
-  const std::string reason = "Grund: um 90\xF8 gedreht wird nur ein Rechteckhohlprofil der Profiltabelle; jedes andere "
-                             "Profil steht so, wie seine Abmessungen eingegeben sind\n";
-  const auto dropped = [](const std::string& member, const std::string& sizes) {
-    return Taken(member + ": um 90\xF8 gedreht entf\x84llt  \x88  Nachweis mit " + sizes + " wie eingegeben");
-  };
-  const std::string chord_sizes = "b" + Sub("0") + " = 200.0 mm, h" + Sub("0") + " = 120.0 mm";
-  const std::string brace_sizes = "b" + Sub("1") + " = 60.0 mm, h" + Sub("1") + " = 100.0 mm";
-  const struct {
-    const char* what;
-    int member;  // 0 the chord, 1 the brace
-    ProfileRecord section;
-    std::string lines, item;
-  } cases[] = {
-      {"chord 120 high, 200 wide", 0, Box(120, 200, 8, GRADE_S355),
-       dropped("Gurt", chord_sizes) + reason + "Abhilfe: H\x94he und Breite vertauscht eingeben: H\x94he 200.0 mm, "
-                                               "Breite 120.0 mm\n",
-       "Gurt nicht gedreht mit " + chord_sizes + " (Eingabe um 90\xF8 gedreht)"},
-      {"brace 100 high, 60 wide", 1, Box(100, 60, 6, GRADE_S355),
-       dropped("Strebe 1", brace_sizes) + reason + "Abhilfe: H\x94he und Breite vertauscht eingeben: H\x94he 60.0 mm, "
-                                                   "Breite 100.0 mm\n",
-       "Strebe 1 nicht gedreht mit " + brace_sizes + " (Eingabe um 90\xF8 gedreht)"},
-      {"chord of webs 8 and flanges 10", 0, [] {
-         ProfileRecord p = Box(120, 200, 8, GRADE_S355);
-         p.t_fo = p.t_fu = 10;
-         return p;
-       }(),
-       dropped("Gurt", chord_sizes) + reason + "Abhilfe: H\x94he und Breite vertauscht eingeben: H\x94he 200.0 mm, "
-                                               "Breite 120.0 mm, Stegdicke 10.0 mm, Flanschdicke 8.0 mm\n",
-       "Gurt nicht gedreht mit " + chord_sizes + " (Eingabe um 90\xF8 gedreht)"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Restart();
-    Boxes(JOINT_TY);
-    if (c.member == 0) {
-      joint_.geometry.chord = Computed(c.section);
-      joint_.geometry.chordTurned = 1;
-    } else {
-      Brace(0, Computed(c.section), 90);
-      joint_.geometry.braces[0].turned = 1;
-    }
-    const std::string p = Normalised_Proof();
-    EXPECT_TRUE(Has_Lines(p, c.lines)) << p;
-    EXPECT_TRUE(Has_Lines(p, kSummaryHead + Summary_Item(c.item))) << p;
-    if (c.member == 0 && c.section.t_fo == 8) {
-      EXPECT_TRUE(Has(p, "Beiwert \xBB = b" + Sub("1") + "/b" + Sub("0") + " = 0.500\n")) << p;
-      EXPECT_NEAR(joint_.maxUtilisation, 100 / 173.9637, 2e-6);
-    }
-  }
-  // Said nowhere: a library RHS 200 × 120 × 8 turned, its height of 200
-  // across the joint (β = 100/200 = 0.500), a square box of equal walls, a
-  // tube.
-  for (int k = 0; k < 3; ++k) {
-    SCOPED_TRACE(k);
-    Restart();
-    Boxes(JOINT_TY);
-    JointGeometryRecord& g = joint_.geometry;
-    if (k == 0) {
-      Set_Default_Library_Profile(&g.chord, PROFILE_RHS, "RR 200 x 120 x 8.0(w)", "RR200X120X8.0");
-      g.chord.material = Box(200, 200, 8, GRADE_S355).material;
-    } else if (k == 2) {
-      g.chordKind = g.braceKind = MEMBER_CHS;
-      g.chord = Computed(Tube(219.1, 10, GRADE_S355));
-      Brace(0, Computed(Tube(88.9, 5, GRADE_S355)), 90);
-    }
-    g.chordTurned = 1;
-    const std::string p = Normalised_Proof();
-    EXPECT_FALSE(Has(p, "gedreht entf")) << p;
-    EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
-    if (k == 0) EXPECT_TRUE(Has(p, "Beiwert \xBB = b" + Sub("1") + "/b" + Sub("0") + " = 0.500\n")) << p;
-  }
-}
-
 }  // namespace input_taken_test
 
 // The joints above as their data files hold them, read and proved as a
@@ -688,42 +429,7 @@ TEST_F(InputTaken, ATurnedFlagOfASectionThatIsNoLibraryRHSIsSaidWithTheSizesProv
 // keeps what it held until it is saved.
 namespace input_taken_file_test {
 
-using joint_file::JointFile;
-
-class InputTakenFile : public JointFile {
- protected:
-  // A joint of boxes of S355 (chord 200 × 200 × 8, braces 100 × 100 × 6)
-  // into a, checked alone with one combination N1 = -100 kN.
-  void Boxes(int type, int braces) {
-    Set_Default_Joint_Data(&a);
-    a.uniformGrade = 0;
-    a.checkSections = 0;
-    a.print.resultMode = 1;
-    JointGeometryRecord& g = a.geometry;
-    g.jointType = type;
-    g.braceKind = g.chordKind = MEMBER_RHS;
-    g.braceCount = braces;
-    g.chord = Box(200, 200, 8, GRADE_S355);
-    for (int k = 0; k < braces; ++k) g.braces[k].profile = Box(100, 100, 6, GRADE_S355), g.braces[k].angle = 90;
-    Resize_Load_Table(&a, 1);
-    a.loads[0].N1 = -100e3;
-  }
-  // A spatial KT joint whose file gives brace 3 at 60°, φ = 60° and a
-  // chord plate 10 × 200 × 600, braces 1 and 2 at 45°, N2 = +100 kN.
-  void Spatial_KT_With_Plate() {
-    Boxes(JOINT_KT, 3);
-    JointGeometryRecord& g = a.geometry;
-    g.spatial = 1, g.spatialAngle = 60;
-    g.braces[0].angle = g.braces[1].angle = 45, g.braces[2].angle = 60;
-    g.chordPlate = 1, g.chordPlateData.t = 10, g.chordPlateData.b = 200, g.chordPlateData.l = 600;
-    a.loads[0].N2 = 100e3;
-  }
-  std::string Read_And_Proved() {
-    EXPECT_EQ(Read(Written(&a), &b), 0);
-    return Proved(&b);
-  }
-  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-};
+using namespace input_taken;
 
 // A spatial T joint whose file keeps M_ip,1 = 12 kNm of the plane joint:
 // the data check says it set the moment to 0, the joint is proved for N1
@@ -809,51 +515,6 @@ TEST_F(InputTakenFile, TheFileSavedOfAJointReadSaysNothingTaken) {
   EXPECT_EQ(Read(Written(&b), &again), 0);
   p = Proved(&again);
   EXPECT_FALSE(Has(p, "des Blechs")) << p;
-  EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
-  Free_Joint_Data(&again);
-}
-
-// A K joint whose file gives brace 3 a force and brace 1 a moment, and a
-// T joint whose chord, given by its dimensions, the file says turned: the
-// proof of the file says each.  The file saved of the joint read keeps the
-// load values as given, and its proof says them again; it holds the chord
-// not turned, as proved, and its proof says nothing of it.
-TEST_F(InputTakenFile, LoadValuesTakenNowhereAndATurnedFlagDroppedFromTheFileAreSaid) {
-  Boxes(JOINT_KN, 2);
-  JointGeometryRecord& g = a.geometry;
-  g.braces[0].angle = g.braces[1].angle = 45;
-  g.gap = 50, g.avoidEccentricity = 0;
-  a.loads[0].N2 = 100e3, a.loads[0].N3 = -150e3, a.loads[0].Mip1 = 12e6;
-  std::string p = Read_And_Proved();
-  const std::string force = " K-/N-Knoten: Normalkraft der Strebe 3 wird nicht angesetzt (Lk 1: N\xCE\\3,Ed\xCEr = -150.00 kN)  ";
-  const std::string moment = " K-/N-Knoten: Biegemomente und Querkr\x84" "fte der Strebe 1 werden nicht angesetzt (Lk 1: "
-                             "M\xCE\\ip,1,Ed\xCEr = 12.00 kNm)  ";
-  EXPECT_TRUE(Has(p, force)) << p;
-  EXPECT_TRUE(Has(p, moment)) << p;
-  EXPECT_TRUE(Has(p, "  ohne die Normalkraft der Strebe 3")) << p;
-  const std::string saved = Written(&b);
-  EXPECT_NE(saved.find(" -150000.000000 12000000.000000 "), std::string::npos) << saved;
-  JointRecord again{};
-  EXPECT_EQ(Read(saved, &again), 0);
-  p = Proved(&again);
-  EXPECT_TRUE(Has(p, force)) << p;
-  EXPECT_TRUE(Has(p, moment)) << p;
-  Free_Joint_Data(&again);
-
-  Free_Joint_Data(&b);
-  Boxes(JOINT_TY, 1);
-  a.geometry.chord = Box(120, 200, 8, GRADE_S355);
-  a.geometry.chordTurned = 1;
-  p = Read_And_Proved();
-  EXPECT_EQ(b.geometry.chordTurned, 0);
-  EXPECT_TRUE(Has(p, " Gurt: um 90\xF8 gedreht entf\x84llt  \x88  Nachweis mit b\xCE\\0\xCEr = 200.0 mm, h\xCE\\0\xCEr = "
-                     "120.0 mm wie eingegeben  "))
-      << p;
-  EXPECT_TRUE(Has(p, "  Gurt nicht gedreht mit ")) << p;
-  again = JointRecord{};
-  EXPECT_EQ(Read(Written(&b), &again), 0);
-  p = Proved(&again);
-  EXPECT_FALSE(Has(p, "gedreht")) << p;
   EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
   Free_Joint_Data(&again);
 }
