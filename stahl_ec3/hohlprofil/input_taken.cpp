@@ -544,7 +544,7 @@ static void Joint_Name(const JointGeometryRecord* g, bool article, char* out, si
     std::snprintf(out, size, "%sRahmeneckknoten", article ? "der " : "");
   else if (g->jointType == JOINT_X)
     std::snprintf(out, size, "%s%s X-Knoten"_cp, article ? "der " : "",
-                  g->spatial ? (article ? "räumliche" : "räumlicher") : (article ? "ebene" : "ebener"));
+                  g->spatial ? (article ? "räumliche"_cp : "räumlicher"_cp) : (article ? "ebene" : "ebener"));
   else
     std::snprintf(out, size, "%s%s-Knoten", article ? "der " : "", Type_Name(g));
 }
