@@ -57,6 +57,13 @@ class InputTaken : public ProofTest {
     LoadCaseRow& l = joint_.loads[0];
     l.N0l = l.N0r = -300e3, l.M0l = l.M0r = 60e6;
   }
+  // The frame corner at 90°, or boxes of the joint type.
+  void Boxes_Or_Frame_Corner(int type, bool spatial = false) {
+    if (type == JOINT_RE)
+      Frame_Corner(90);
+    else
+      Boxes(type, spatial);
+  }
   // The proof of the joint as the reader and the window leave it.
   std::string Normalised_Proof() {
     Normalize_Joint_Record(&joint_, nullptr);
@@ -102,6 +109,16 @@ class InputTakenFile : public JointFile {
   std::string Read_And_Proved() {
     EXPECT_EQ(Read(Written(&a), &b), 0);
     return Proved(&b);
+  }
+  // The proof of the file saved of the joint read into b, read anew, and
+  // its largest utilisation into U (may be null).
+  std::string Saved_And_Proved(double* U = nullptr) {
+    JointRecord again{};
+    EXPECT_EQ(Read(Written(&b), &again), 0);
+    const std::string p = Proved(&again);
+    if (U) *U = again.maxUtilisation;
+    Free_Joint_Data(&again);
+    return p;
   }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };

@@ -372,10 +372,7 @@ TEST_F(InputTaken, ABraceKindTheJointTypeDoesNotTakeIsRefusedWithWhyAndWhatHelps
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
-    if (c.type == JOINT_RE)
-      Frame_Corner(90);
-    else
-      Boxes(c.type);
+    Boxes_Or_Frame_Corner(c.type);
     JointGeometryRecord& g = joint_.geometry;
     if (c.brace == MEMBER_PLATE) {
       ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
@@ -494,13 +491,10 @@ TEST_F(InputTakenFile, AnIChordsSpatialFlagAndCIDECTSwitchFromTheFileAreSaid) {
 TEST_F(InputTakenFile, TheFileSavedOfAJointReadSaysNothingTaken) {
   Spatial_KT_With_Plate();
   EXPECT_TRUE(Has(Read_And_Proved(), "Nachgewiesen abweichend"));
-  JointRecord again{};
-  EXPECT_EQ(Read(Written(&b), &again), 0);
-  std::string p = Proved(&again);
+  std::string p = Saved_And_Proved();
   EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
   EXPECT_FALSE(Has(p, "(Eingabe")) << p;
   EXPECT_FALSE(Has(p, "\x88  90.0\xF8")) << p;
-  Free_Joint_Data(&again);
 
   Free_Joint_Data(&b);
   Boxes(JOINT_TY, 1);
@@ -511,12 +505,9 @@ TEST_F(InputTakenFile, TheFileSavedOfAJointReadSaysNothingTaken) {
   g.braces[0].profile.h = 12, g.braces[0].profile.t_w = 10.0004;
   p = Read_And_Proved();
   EXPECT_TRUE(Has(p, " Strebe 1: H\x94he des Blechs h\xCE\\1\xCEr = 12.0 mm  \x88  15.0 mm  ")) << p;
-  again = JointRecord{};
-  EXPECT_EQ(Read(Written(&b), &again), 0);
-  p = Proved(&again);
+  p = Saved_And_Proved();
   EXPECT_FALSE(Has(p, "des Blechs")) << p;
   EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
-  Free_Joint_Data(&again);
 }
 
 }  // namespace input_taken_file_test

@@ -81,10 +81,7 @@ TEST_F(InputTaken, LoadValuesTheJointTypeTakesNowhereAreSaidAndTheJointProvedWit
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
-    if (c.type == JOINT_RE)
-      Frame_Corner(90);
-    else
-      Boxes(c.type, c.spatial);
+    Boxes_Or_Frame_Corner(c.type, c.spatial);
     if (c.type == JOINT_KT) joint_.geometry.gap = 200;  // room for brace 3: 100/sin 90° + 2·6 = 112 mm
     LoadCaseRow& row = joint_.loads[0];
     row.N1 = -100e3, row.N2 = c.N2;
@@ -253,12 +250,9 @@ TEST_F(InputTakenFile, LoadValuesTakenNowhereAndATurnedFlagDroppedFromTheFileAre
   EXPECT_TRUE(Has(p, "  ohne die Normalkraft der Strebe 3")) << p;
   const std::string saved = Written(&b);
   EXPECT_NE(saved.find(" -150000.000000 12000000.000000 "), std::string::npos) << saved;
-  JointRecord again{};
-  EXPECT_EQ(Read(saved, &again), 0);
-  p = Proved(&again);
+  p = Saved_And_Proved();
   EXPECT_TRUE(Has(p, force)) << p;
   EXPECT_TRUE(Has(p, moment)) << p;
-  Free_Joint_Data(&again);
 
   Free_Joint_Data(&b);
   Boxes(JOINT_TY, 1);
@@ -270,12 +264,9 @@ TEST_F(InputTakenFile, LoadValuesTakenNowhereAndATurnedFlagDroppedFromTheFileAre
                      "120.0 mm wie eingegeben  "))
       << p;
   EXPECT_TRUE(Has(p, "  Gurt nicht gedreht mit ")) << p;
-  again = JointRecord{};
-  EXPECT_EQ(Read(Written(&b), &again), 0);
-  p = Proved(&again);
+  p = Saved_And_Proved();
   EXPECT_FALSE(Has(p, "gedreht")) << p;
   EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
-  Free_Joint_Data(&again);
 }
 
 // A catalogue section named as engineers write it ("HEA 300", "HE 300 A",
@@ -336,12 +327,10 @@ TEST_F(InputTakenFile, ACatalogueSectionNamedAsEngineersWriteItIsTakenUnderTheCa
     const std::string saved = Written(&b);
     EXPECT_TRUE(Has(saved, " HE300A~~~")) << saved;
     EXPECT_TRUE(Has(saved, " RR~100~x~100~x~6.3(w)~~~")) << saved;
-    JointRecord again{};
-    EXPECT_EQ(Read(saved, &again), 0);
-    const std::string q = Proved(&again);
+    double U = 0.0;
+    const std::string q = Saved_And_Proved(&U);
     EXPECT_FALSE(Has(q, ": Profil ")) << q;
-    EXPECT_EQ(again.maxUtilisation, b.maxUtilisation);
-    Free_Joint_Data(&again);
+    EXPECT_EQ(U, b.maxUtilisation);
   }
   Free_Joint_Data(&b);
   joint("HE 333 A", "RR 100 x 100 x 6.3(w)");
