@@ -27,15 +27,15 @@ static int Next_Char(FILE* file) {
   return std::getc(file);
 }
 
-// One character of a line; a carriage return before a line feed reads as
-// the line feed, so CRLF files read like LF files.
+// One character of a line; a carriage return reads as a line feed, one
+// before a line feed as that line feed alone, so that CR LF files and files
+// of CR line ends read like LF files.
 static int Next_Line_Char(FILE* file) {
   const int c = Next_Char(file);
   if (c != '\r') return c;
   const int next = std::getc(file);
-  if (next == '\n') return '\n';
-  if (next != EOF) std::ungetc(next, file);
-  return c;
+  if (next != '\n' && next != EOF) std::ungetc(next, file);
+  return '\n';
 }
 
 // Reads one line into buffer (at most size - 1 characters, the rest of the
@@ -193,7 +193,7 @@ int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high) 
 int Read_Line_End(FILE* file) {
   static char field[80];  // what Get_Read_Field gives of a line that goes on
   int c;
-  do c = Next_Char(file);
+  do c = Next_Line_Char(file);
   while (c != EOF && c != '\n' && std::isspace(c));
   if (c == EOF || c == '\n') return 1;
   std::ungetc(c, file);
@@ -459,7 +459,7 @@ int Seek_Keyword_Line(FILE* file, const char* keyword, int rewind_first) {
 
 int Skip_Rest_Of_Line(FILE* file) {
   int c;
-  do c = Next_Char(file);
+  do c = Next_Line_Char(file);
   while (c != EOF && c != '\n');
   return c;
 }

@@ -4,8 +4,10 @@
 // framed by « » (0xAE, 0xAF) or other delimiters.
 //
 // Readers never overrun the caller's buffer: an over-long line or text is cut
-// as each operation says.  Files with CRLF line ends read like LF files: a
-// carriage return right before a line feed is taken as part of the line end.
+// as each operation says.  Files with CRLF line ends, or with a carriage
+// return alone at the end of each line (as old Macintosh editors wrote
+// them), read like LF files: a carriage return right before a line feed is
+// taken as part of the line end, and one before anything else ends its line.
 // Once the end of the program was asked (SIGTERM, SIGINT, SIGHUP in the
 // window; host/hostevent.h), a file read here is taken as ended: its
 // position goes to its end, so that every reading loop stops at once.
@@ -56,8 +58,8 @@ int Read_Ints_Within(FILE* file, std::initializer_list<int*> targets, int low, i
 int Read_Double_Field(FILE* file, const char* name, double* value, double low, double high);
 int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high);
 // Whether the line of the fields just read ends after them: nothing but
-// blanks (a carriage return of a CR LF file among them) up to its line
-// feed or the end of the file, which is then passed.  A reader calls it
+// blanks up to its line end (LF, CR LF or CR alone) or the end of the
+// file, which is then passed.  A reader calls it
 // where its block's version ends a line: a value beyond the fields its
 // version writes is refused there, never taken as the next line's value.
 // Refused, the file stands at that value and the field noted (as

@@ -496,18 +496,20 @@ int Get_NAD_Variant(void) { return Active_Record()->naVariant; }
 
 static const char Section_Key[] = "ACTIV_NADNAME";
 
-// The line in which the file ends (1 the first; a line end ends the line
-// it stands in), and whether that line, ended by the file instead of a
-// line end, begins the section's key line: a file cut in it.
+// The line in which the file ends (1 the first; a line end, LF, CR LF or
+// CR alone, ends the line it stands in), and whether that line, ended by
+// the file instead of a line end, begins the section's key line: a file
+// cut in it.
 static long Last_Line(FILE* file, bool* in_key) {
   std::rewind(file);
   const size_t key = sizeof Section_Key - 1;
   long line = 1;
   size_t at = 0;  // of the key's letters, those the last line begins with
   bool key_so_far = true, ended_line = false, any = false;
-  for (int c; (c = std::getc(file)) != EOF;) {
+  for (int c, last = EOF; (c = std::getc(file)) != EOF; last = c) {
+    if (c == '\n' && last == '\r') continue;  // the CR ended the line
     if (ended_line) ++line, at = 0, key_so_far = true;
-    ended_line = c == '\n';
+    ended_line = c == '\n' || c == '\r';
     any = true;
     if (ended_line) continue;
     key_so_far = key_so_far && at < key && c == Section_Key[at];

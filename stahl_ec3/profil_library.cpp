@@ -186,6 +186,43 @@ int Take_Catalogue_Section_Values_Moduli(ProfileRecord* p, int plastic) {
   return 1;
 }
 
+/* ---- a name as engineers write it ---- */
+
+// The name as the catalogues' names are compared with it: its blanks
+// dropped, in upper case, a wide-flange name's series letters after its
+// size ("HEA 300" and "HE 300 A" are "HE300A").
+static void Loose_Name(const char* name, char out[PROFILE_NAME_SIZE]) {
+  int n = 0;
+  for (const char* c = name; *c && n < PROFILE_NAME_SIZE - 1; ++c)
+    if (*c != ' ') out[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  out[n] = '\0';
+  Normalize_HE_Profile_Name(out);
+}
+
+bool Same_Catalogue_Profile_Name(const char* a, const char* b) {
+  char x[PROFILE_NAME_SIZE], y[PROFILE_NAME_SIZE];
+  Loose_Name(a ? a : "", x);
+  Loose_Name(b ? b : "", y);
+  return x[0] && std::strcmp(x, y) == 0;
+}
+
+// The key of a name as Loose_Name makes it, bounded as the catalogue asks.
+static void Loose_Key(const char* name, char* key, int size) {
+  char loose[PROFILE_NAME_SIZE];
+  Loose_Name(name, loose);
+  Copy_String_Bounded(key, loose, size);
+}
+
+int Find_Catalogue_Profile_Name(const char* name, char found[PROFILE_NAME_SIZE]) {
+  Init_Profile_Library(nullptr);  // the catalogue the lookups take
+  switch (Find_Profile_Table_Name(name, Loose_Key, found, PROFILE_NAME_SIZE)) {
+    case 0: return CATALOGUE_NAME_AS_WRITTEN;
+    case 1: return CATALOGUE_NAME_FOUND;
+    case -2: return CATALOGUE_NOT_READ;
+    default: return CATALOGUE_NAME_UNKNOWN;
+  }
+}
+
 /* ---- reload by name ---- */
 
 int Reload_Library_Profile(ProfileRecord* p, const char* name) {

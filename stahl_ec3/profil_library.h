@@ -34,6 +34,21 @@ int Take_Catalogue_Section_Values_Moduli(ProfileRecord* profile, int plastic);
 // 1 for a null profile or a name without a known shape.
 int Reload_Library_Profile(ProfileRecord* profile, const char* name);
 
+// The catalogue's own name of a library profile named otherwise, as
+// engineers write it: blanks anywhere, any case, a wide-flange section's
+// series letter before or after its size ("HEA 300", "HE 300 A", "hea300"
+// for "HE300A").  CATALOGUE_NAME_AS_WRITTEN where the catalogue (the
+// section database, or the profile table without the section manager)
+// finds the trimmed name itself; CATALOGUE_NAME_FOUND and the catalogue's
+// name in found where exactly one of its sections goes by the name so
+// read; CATALOGUE_NAME_UNKNOWN where none does (or more than one), and
+// CATALOGUE_NOT_READ where the catalogue cannot be read (its lookup says
+// why).
+enum { CATALOGUE_NOT_READ = -2, CATALOGUE_NAME_UNKNOWN = -1, CATALOGUE_NAME_AS_WRITTEN = 0, CATALOGUE_NAME_FOUND = 1 };
+int Find_Catalogue_Profile_Name(const char* name, char found[PROFILE_NAME_SIZE]);
+// Whether two names stand for the same catalogue section read so.
+bool Same_Catalogue_Profile_Name(const char* a, const char* b);
+
 // A library profile of the type by its name (one name when the section
 // manager is there, the other without it), computed, of the first steel
 // grade, its name without trailing blanks.

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
@@ -259,6 +260,21 @@ SectionDatabaseRecord* Search_Section_Database(const char* name) {
   return nullptr;
 }
 
+int Visit_Section_Database(int (*visit)(const SectionDatabaseRecord* record, void* data), void* data) {
+  assert(visit);
+  char path[PATH_SIZE];
+  int error = 0;
+  FILE* file = Open_Catalogue("ProfilData.bin", path, &error);
+  if (!file) return -1;
+  SectionDatabaseRecord record{};
+  int answer = 0;
+  while (!answer && Read_Section_Database_Record(file, &record)) answer = visit(&record, data);
+  Free_Section_Database_Names(&record);
+  const int failed = Host_Read_File_Error(file);
+  std::fclose(file);
+  return failed ? -1 : answer;
+}
+
 SectionDatabaseRecord* Get_Section_Database_Record(const char* name) {
   if (!name) return nullptr;
   for (SectionDatabaseRecord* r = Cache_Head; r; r = r->next)
@@ -324,6 +340,59 @@ int Look_Up_Library_Profile(const char* name, ProfileLibraryEntry* entry) {
 
 ProfileLibraryEntry* Find_Library_Profile(const char* name) {
   return Look_Up_Library_Profile(name, &Library_Entry) ? &Library_Entry : nullptr;
+}
+
+// The catalogue names that stand for the name looked for: how many
+// sections, and the first one's name.
+struct NameMatch {
+  ProfileNameKey key;
+  char wanted[PROFILE_TABLE_NAME_MAX + 1];
+  char found[PROFILE_TABLE_NAME_MAX + 1];
+  int sections;
+};
+
+static void Match_Names(NameMatch* m, const char* own, const char* other) {
+  if (!own || std::strlen(own) > PROFILE_TABLE_NAME_MAX) return;
+  char key[PROFILE_TABLE_NAME_MAX + 1];
+  for (const char* name : {own, other}) {
+    if (!name) continue;
+    m->key(name, key, sizeof key);
+    if (std::strcmp(key, m->wanted) != 0) continue;
+    if (m->sections++ == 0) std::memcpy(m->found, own, std::strlen(own) + 1);
+    return;
+  }
+}
+
+static int Match_Database_Names(const SectionDatabaseRecord* record, void* data) {
+  Match_Names(static_cast<NameMatch*>(data), record->name1, record->name2);
+  return 0;
+}
+
+int Find_Profile_Table_Name(const char* name, ProfileNameKey key, char* found, int size) {
+  assert(key && found && size > 0);
+  found[0] = '\0';
+  char trimmed[PROFILE_TABLE_NAME_MAX + 1];
+  Copy_String_Trim_Pad(name ? name : "", trimmed, sizeof trimmed, TRIM_LEADING | TRIM_TRAILING);
+  if (!trimmed[0]) return -1;
+  if (Get_Profile_Table_Values(trimmed, nullptr, nullptr) >= 1) return 0;
+  NameMatch m{};
+  m.key = key;
+  key(trimmed, m.wanted, sizeof m.wanted);
+  if (!m.wanted[0]) return -1;
+  if (Is_Profile_Manager_Available()) {
+    if (Visit_Section_Database(Match_Database_Names, &m) < 0) return -2;
+  } else {
+    FILE* file = Open_PROFIL_File();
+    if (!file) return -2;
+    const int count = Count_PROFIL_Records(file);
+    char record_name[PROFIL_NAME_MAX + 1];
+    for (int k = 1; k <= count; ++k)
+      if (Read_PROFIL_Record_Name(file, k, record_name, nullptr)) Match_Names(&m, record_name, nullptr);
+    std::fclose(file);
+  }
+  if (m.sections != 1) return -1;
+  Copy_String_Bounded(found, m.found, size);
+  return 1;
 }
 
 void Reset_Section_Database_State(void) {

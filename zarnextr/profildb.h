@@ -75,6 +75,15 @@ ProfileLibraryEntry* Find_Library_Profile(const char* name);
 // The same lookup into the caller's entry, leaving the static one alone:
 // 1 when found.
 int Look_Up_Library_Profile(const char* name, ProfileLibraryEntry* entry);
+// The name of the one catalogue section (the database's first name, or the
+// table's name without the section manager) whose name, or second name,
+// key makes into the key of name: 1 with that name in found (size bytes),
+// 0 where the lookup by name (Get_Profile_Table_Values) finds name itself,
+// -1 where no section or more than one goes by it, -2 where the catalogue
+// cannot be read.  key writes a name's key (at most size bytes with its
+// zero) into its second argument.
+typedef void (*ProfileNameKey)(const char* name, char* key, int size);
+int Find_Profile_Table_Name(const char* name, ProfileNameKey key, char* found, int size);
 
 // The 200 bytes of a record as the reader expects them: the names encoded
 // with the parameter (0 to 15; 0 stores them plain), the read corrections
@@ -84,6 +93,11 @@ int Encode_Section_Database_Record(const SectionDatabaseRecord* record, int para
                                    unsigned char out[SECTION_DB_RECORD_SIZE]);
 // Frees the names of a record that the caller owns (not the record itself).
 void Free_Section_Database_Names(SectionDatabaseRecord* record);
+// Shows every record of the database in turn to visit, until it answers
+// non-zero: that answer, 0 when none did, -1 when the database cannot be
+// read (the caller's own lookup says why).  The record shown lives for
+// the call only.
+int Visit_Section_Database(int (*visit)(const SectionDatabaseRecord* record, void* data), void* data);
 
 // A catalogue file of the data folder, open for binary reading, or null.
 FILE* Open_Section_Catalogue_File(const char* file_name);

@@ -85,6 +85,11 @@ struct JointInputTaken {
   int spatial;                      // the spatial flag given was cleared
   int chordPlate, sidePlates;       // the reinforcing plate given was dropped
   int cidect;                       // the CIDECT switch given was cleared (frame corner)
+  int chordTurned;                  // the chord's turned flag given was cleared
+  int braceTurned;                  // bit k: brace k's turned flag given was cleared
+  int catalogueNames;               // bit m: the library name of member m (0 the chord, k + 1
+  char catalogueName[JOINT_BRACES + 1][PROFILE_NAME_SIZE];  // brace k) given as catalogueName[m]
+                                    // was taken as the catalogue names the section
   int momentCases;                  // combinations whose moments and shears of brace 1 were set
   int momentCase;                   // to 0 in a spatial joint; the first of them (0-based) with
   double Mip1, Vip1, Mop1, Vop1;    // its values

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "host/cp850.h"
+#include "itools/strops.h"
 #include "jovlib/formula_numbers.h"
 #include "jovlib/limit_compare.h"
 #include "jovlib/olifmt.h"
@@ -20,8 +21,10 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
+#include "stahl_ec3/profil_library.h"
 #include "stahl_ec3/profil_values.h"
 
 enum { TEXT_SIZE = 1000 };  // a print-list line: room for a folder's path
@@ -86,6 +89,51 @@ void Take_Without_Brace_Moments(JointRecord* r) {
     row->Mip1 = row->Vip1 = row->Mop1 = row->Vop1 = 0.0;
   }
   if (cases) t->momentCases = cases;  // an earlier note stays where these rows held none
+}
+
+// Whether the section turned by 90° about its axis is another one: not a
+// tube, nor a square box of equal walls.
+static bool Turning_Changes(const ProfileRecord* p) {
+  if (p->type == PROFILE_CHS) return false;
+  return !(p->type == PROFILE_RHS && p->h == p->b_fo && p->t_w == p->t_fo);
+}
+
+void Take_Unturned_Sections(JointGeometryRecord* g) {
+  if (g->chordTurned && !Is_Turned_Library_RHS(&g->chord, 1)) {
+    if (Turning_Changes(&g->chord)) g->taken.chordTurned = 1;
+    g->chordTurned = 0;
+  }
+  for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
+    MemberRecord* b = &g->braces[k];
+    if (!b->turned || Is_Turned_Library_RHS(&b->profile, 1)) continue;
+    if (Turning_Changes(&b->profile)) g->taken.braceTurned |= 1 << k;
+    b->turned = 0;
+  }
+}
+
+// The member's profile: 0 the chord, k + 1 brace k.
+static ProfileRecord* Member_Profile(JointGeometryRecord* g, int member) {
+  assert(member >= 0 && member <= JOINT_BRACES);
+  return member == 0 ? &g->chord : &g->braces[member - 1].profile;
+}
+static const ProfileRecord* Member_Profile(const JointGeometryRecord* g, int member) {
+  return Member_Profile(const_cast<JointGeometryRecord*>(g), member);
+}
+
+void Take_Catalogue_Names(JointGeometryRecord* g) {
+  const int braces = g->braceCount < 0 ? 0 : g->braceCount < JOINT_BRACES ? g->braceCount : int(JOINT_BRACES);
+  for (int member = 0; member <= braces; ++member) {
+    ProfileRecord* p = Member_Profile(g, member);
+    char found[PROFILE_NAME_SIZE];
+    if (p->source != PROFILE_SOURCE_LIBRARY || Find_Catalogue_Profile_Name(p->name, found) != CATALOGUE_NAME_FOUND)
+      continue;
+    char* given = g->taken.catalogueName[member];
+    Copy_String_Bounded(given, p->name, PROFILE_NAME_SIZE);
+    Trim_String(given);
+    g->taken.catalogueNames |= 1 << member;
+    Copy_String_Bounded(p->name, found, PROFILE_NAME_SIZE);
+    Pad_String(p->name, PROFILE_NAME_SIZE);
+  }
 }
 
 void Take_Frame_Corner_Angle(JointGeometryRecord* g) {
@@ -163,6 +211,31 @@ static bool Stands_Plate_Size(const JointGeometryRecord* g, int k) {
   const ProfileRecord* p = &g->braces[k].profile;
   return g->taken.plateThick[k] ? Compare_To_Limit(p->t_w, 1.5 * p->h) == LIMIT_ON
                                 : Compare_To_Limit(p->h, 1.5 * p->t_w) == LIMIT_ON;
+}
+
+// A library name taken as the catalogue's, and the member's name still the
+// catalogue's name of the one given.
+static bool Stands_Catalogue_Name(const JointGeometryRecord* g, int member) {
+  if (!Is_Noted(g->taken.catalogueNames, member) || member > Get_Braces_In_Use(g)) return false;
+  const ProfileRecord* p = Member_Profile(g, member);
+  const char* given = g->taken.catalogueName[member];
+  char name[PROFILE_NAME_SIZE];
+  Copy_String_Bounded(name, p->name, sizeof name);
+  Trim_String(name);
+  return p->source == PROFILE_SOURCE_LIBRARY && std::strcmp(name, given) != 0 &&
+         Same_Catalogue_Profile_Name(name, given);
+}
+
+// A turned flag cleared, and the section still one that turning changes
+// and the flag does not turn: member 0 the chord, k + 1 brace k.
+static bool Stands_Unturned(const JointGeometryRecord* g, int member) {
+  if (member == 0)
+    return g->taken.chordTurned && !g->chordTurned && !Is_Turned_Library_RHS(&g->chord, 1) &&
+           Turning_Changes(&g->chord);
+  const int k = member - 1;
+  const MemberRecord* b = &g->braces[k];
+  return Is_Noted(g->taken.braceTurned, k) && k < Get_Braces_In_Use(g) && !b->turned &&
+         !Is_Turned_Library_RHS(&b->profile, 1) && Turning_Changes(&b->profile);
 }
 
 bool Has_CIDECT_Formulas(const JointGeometryRecord* g) {
@@ -259,39 +332,58 @@ void Print_Plate_Size_Taken(OLIFile* f, const JointGeometryRecord* g, int k) {
           "quadratischer Stab ist weder quer noch längs angeschweißtes Blech"_cp);
 }
 
-// "M_ip,1,Ed = 12.00 kNm, V_ip,1,Ed = 5.00 kN" of the values noted that
+// A value of a load row: its field, whether it is a moment, its symbol.
+struct LoadValue {
+  double LoadCaseRow::*field;
+  int moment;
+  const char* symbol;
+};
+
+static const LoadValue Brace_Bending[] = {{&LoadCaseRow::Mip1, 1, "M╬\\ip,1,Ed╬r"_cp},
+                                          {&LoadCaseRow::Vip1, 0, "V╬\\ip,1,Ed╬r"_cp},
+                                          {&LoadCaseRow::Mop1, 1, "M╬\\op,1,Ed╬r"_cp},
+                                          {&LoadCaseRow::Vop1, 0, "V╬\\op,1,Ed╬r"_cp}};
+static const LoadValue Brace_Forces[JOINT_BRACES] = {{&LoadCaseRow::N1, 0, "N╬\\1,Ed╬r"_cp},
+                                                     {&LoadCaseRow::N2, 0, "N╬\\2,Ed╬r"_cp},
+                                                     {&LoadCaseRow::N3, 0, "N╬\\3,Ed╬r"_cp}};
+enum { BENDING_VALUES = sizeof Brace_Bending / sizeof Brace_Bending[0] };
+
+// "M_ip,1,Ed = 12.00 kNm, V_ip,1,Ed = 5.00 kN" of the values of row that
 // show in the table's unit.
-static void Format_Brace_Moments(const JointRecord* r, char* out, size_t size) {
-  const JointInputTaken* t = &r->geometry.taken;
+static void Format_Load_Values(const JointRecord* r, const LoadCaseRow* row, const LoadValue* values, int count,
+                               char* out, size_t size) {
   double force, moment;
   Get_Display_Unit_Factors(r->loadUnit, &force, &moment);
   const char *force_unit, *moment_unit;
   Get_Load_Unit_Names(r->loadUnit, &force_unit, &moment_unit);
-  const struct {
-    double value;
-    int moment;
-    const char* symbol;
-  } values[] = {{t->Mip1, 1, "M╬\\ip,1,Ed╬r"_cp},
-                {t->Vip1, 0, "V╬\\ip,1,Ed╬r"_cp},
-                {t->Mop1, 1, "M╬\\op,1,Ed╬r"_cp},
-                {t->Vop1, 0, "V╬\\op,1,Ed╬r"_cp}};
   out[0] = '\0';
-  for (const auto& v : values) {
-    if (!Shows(v.value, v.moment, r->loadUnit)) continue;
+  for (int k = 0; k < count; ++k) {
+    const LoadValue& v = values[k];
+    const double value = row->*v.field;
+    if (!Shows(value, v.moment, r->loadUnit)) continue;
     const size_t used = std::strlen(out);
     Format_OLI_Text(out + used, size - used, "%s%s = %.2lf %s", used ? ", " : "", v.symbol,
-                    v.value * (v.moment ? moment : force), v.moment ? moment_unit : force_unit);
+                    value * (v.moment ? moment : force), v.moment ? moment_unit : force_unit);
   }
+}
+
+// "; dazu 2 weitere Lastkombinationen" of the combinations beyond the
+// first; empty where there are none.
+static void Format_Other_Cases(int cases, char* out, size_t size) {
+  const int others = cases - 1;
+  out[0] = '\0';
+  if (others > 0)
+    std::snprintf(out, size, "; dazu %d weitere Lastkombination%s", others, others > 1 ? "en" : "");
 }
 
 static void Print_Brace_Moments_Taken(const JointRecord* r, OLIFile* f) {
   const JointGeometryRecord* g = &r->geometry;
   const JointInputTaken* t = &g->taken;
-  char values[TEXT_SIZE / 2], more[64] = "";
-  Format_Brace_Moments(r, values, sizeof values);
-  const int others = t->momentCases - 1;
-  if (others > 0)
-    std::snprintf(more, sizeof more, "; dazu %d weitere Lastkombination%s", others, others > 1 ? "en" : "");
+  char values[TEXT_SIZE / 2], more[64];
+  LoadCaseRow noted{};
+  noted.Mip1 = t->Mip1, noted.Vip1 = t->Vip1, noted.Mop1 = t->Mop1, noted.Vop1 = t->Vop1;
+  Format_Load_Values(r, &noted, Brace_Bending, BENDING_VALUES, values, sizeof values);
+  Format_Other_Cases(t->momentCases, more, sizeof more);
   Line(f, "räumlicher %s-Knoten: Biegemomente und Querkräfte der Strebe 1 werden zu 0 gesetzt (Lk %d: %s%s)  %s"_cp,
        Type_Name(g), t->momentCase + 1, values, more, Get_Advice_Marker());
   Line(f, "Grund: die Abminderungsfaktoren " OLI_MU " räumlicher Knoten (EC 3-1-8, Tabellen 7.7 und 7.15) gelten "
@@ -382,6 +474,157 @@ static void Print_Annex_Taken(OLIFile* f) {
     Line(f, "Abhilfe: im Fenster ein anderes Anwendungsdokument wählen"_cp);
 }
 
+// A size of a section as the lines print it: its digits, at least one
+// decimal.
+struct SizeText {
+  char text[LIMIT_TEXT_SIZE];
+};
+static SizeText Size(double value) {
+  SizeText s;
+  Format_Kept_Number(s.text, sizeof s.text, value, 1);
+  return s;
+}
+
+// "b0 = 200.0 mm, h0 = 120.0 mm" of the member (0 the chord, k + 1 brace k)
+// as it stands, not turned.
+static void Format_Member_Sizes(const JointGeometryRecord* g, int member, char* out, size_t size) {
+  const ProfileRecord* p = Member_Profile(g, member);
+  const int across = member == 0 ? 0 : g->plateOrientation;
+  Format_OLI_Text(out, size, "b╬\\%d╬r = %s mm, h╬\\%d╬r = %s mm"_cp, member,
+                  Size(Get_Member_Width(p, across, 0)).text, member, Size(Get_Member_Height(p, across, 0)).text);
+}
+
+static void Member_Name(int member, char* out, size_t size) {
+  assert(member >= 0 && member <= JOINT_BRACES);
+  if (member == 0)
+    std::snprintf(out, size, "Gurt");
+  else
+    std::snprintf(out, size, "Strebe %d", member);
+}
+
+// The member's library name without the blanks that pad it.
+static void Trimmed_Name(const ProfileRecord* p, char out[PROFILE_NAME_SIZE]) {
+  Copy_String_Bounded(out, p->name, PROFILE_NAME_SIZE);
+  Trim_String(out);
+}
+
+static void Print_Catalogue_Name(const JointGeometryRecord* g, int member, OLIFile* f) {
+  char name[24], taken[PROFILE_NAME_SIZE];
+  Member_Name(member, name, sizeof name);
+  Trimmed_Name(Member_Profile(g, member), taken);
+  Line(f, "%s: Profil %s  " OLI_ARROW "  %s  %s"_cp, name, g->taken.catalogueName[member], taken, Get_Advice_Marker());
+  Line(f, "Grund: die Profiltabelle führt den Querschnitt unter dem Namen %s, unter dem ihn der Querschnittsnachweis "
+          "sucht"_cp,
+       taken);
+}
+
+// A library profile of a member in use whose name no catalogue section
+// goes by: the cross-section check, which takes the catalogue's section,
+// cannot check it.
+static void Print_Unknown_Catalogue_Name(const JointRecord* r, int member, OLIFile* f) {
+  const ProfileRecord* p = Member_Profile(&r->geometry, member);
+  if (!r->checkSections || p->source != PROFILE_SOURCE_LIBRARY) return;
+  char found[PROFILE_NAME_SIZE];
+  if (Find_Catalogue_Profile_Name(p->name, found) != CATALOGUE_NAME_UNKNOWN) return;
+  char name[24], given[PROFILE_NAME_SIZE];
+  Member_Name(member, name, sizeof name);
+  Trimmed_Name(p, given);
+  Line(f, "%s: Profil %s steht nicht in der Profiltabelle  " OLI_ARROW "  kein Querschnittsnachweis  %s"_cp, name,
+       given, Get_Advice_Marker());
+  Line(f, "Grund: der Querschnittsnachweis rechnet ein Profil der Profiltabelle mit deren Querschnitt");
+  Line(f, "Abhilfe: ein Profil der Profiltabelle wählen, oder das Profil nach seinen Abmessungen eingeben"_cp);
+}
+
+static void Print_Unturned(const JointGeometryRecord* g, int member, OLIFile* f) {
+  char name[24], sizes[TEXT_SIZE / 2];
+  Member_Name(member, name, sizeof name);
+  Format_Member_Sizes(g, member, sizes, sizeof sizes);
+  Line(f, "%s: um 90° gedreht entfällt  " OLI_ARROW "  Nachweis mit %s wie eingegeben  %s"_cp, name, sizes,
+       Get_Advice_Marker());
+  Line(f, "Grund: um 90° gedreht wird nur ein Rechteckhohlprofil der Profiltabelle; jedes andere Profil steht so, "
+          "wie seine Abmessungen eingegeben sind"_cp);
+  const ProfileRecord* p = Member_Profile(g, member);
+  if (p->type != PROFILE_RHS) return;
+  // Its height and width exchanged, and its walls with them where they
+  // differ: the section turned.
+  char walls[TEXT_SIZE / 4] = "";
+  if (p->t_w != p->t_fo)
+    Format_OLI_Text(walls, sizeof walls, ", Stegdicke %s mm, Flanschdicke %s mm", Size(p->t_fo).text,
+                    Size(p->t_w).text);
+  Line(f, "Abhilfe: Höhe und Breite vertauscht eingeben: Höhe %s mm, Breite %s mm%s"_cp, Size(p->b_fo).text,
+       Size(p->h).text, walls);
+}
+
+// The joint's name as the lines of load values say it, with an article or
+// without; an X joint's with its plane or space, which decide its braces.
+static void Joint_Name(const JointGeometryRecord* g, bool article, char* out, size_t size) {
+  if (g->jointType == JOINT_RE)
+    std::snprintf(out, size, "%sRahmeneckknoten", article ? "der " : "");
+  else if (g->jointType == JOINT_X)
+    std::snprintf(out, size, "%s%s X-Knoten"_cp, article ? "der " : "",
+                  g->spatial ? (article ? "räumliche"_cp : "räumlicher"_cp) : (article ? "ebene" : "ebener"));
+  else
+    std::snprintf(out, size, "%s%s-Knoten", article ? "der " : "", Type_Name(g));
+}
+
+// The first combination (0-based) in which one of the values shows, and
+// how many do; -1 and 0 where none does.
+struct ShownCases {
+  int first, cases;
+};
+static ShownCases Cases_Showing(const JointRecord* r, const LoadValue* values, int count) {
+  ShownCases c{-1, 0};
+  for (int i = 0; r->loads && i < r->loadCount; ++i) {
+    bool shows = false;
+    for (int k = 0; k < count && !shows; ++k) shows = Shows(r->loads[i].*values[k].field, values[k].moment, r->loadUnit);
+    if (!shows) continue;
+    if (c.cases++ == 0) c.first = i;
+  }
+  return c;
+}
+
+// The brace forces the joint has no brace for, and the moments and shears
+// of brace 1 where it proves none (those of a spatial joint are set to 0
+// by the data check, and said so, before).
+static bool Takes_No_Force(const JointGeometryRecord* g, int k) {
+  return !(Get_Joint_Load_Values(g) & (JOINT_LOAD_N1 << k));
+}
+static bool Takes_No_Bending(const JointGeometryRecord* g) { return !g->spatial && !Takes_Brace_Bending(g); }
+
+static void Print_Unused_Values(const JointRecord* r, const LoadValue* values, int count, const char* what,
+                                OLIFile* f) {
+  const ShownCases c = Cases_Showing(r, values, count);
+  if (c.cases == 0) return;
+  char name[48], shown[TEXT_SIZE / 2], more[64];
+  Joint_Name(&r->geometry, false, name, sizeof name);
+  Format_Load_Values(r, &r->loads[c.first], values, count, shown, sizeof shown);
+  Format_Other_Cases(c.cases, more, sizeof more);
+  Line(f, "%s: %s nicht angesetzt (Lk %d: %s%s)  %s", name, what, c.first + 1, shown, more, Get_Advice_Marker());
+}
+
+static void Print_Unused_Loads(const JointRecord* r, OLIFile* f) {
+  const JointGeometryRecord* g = &r->geometry;
+  char the_joint[48], what[48];
+  Joint_Name(g, true, the_joint, sizeof the_joint);
+  for (int k = 0; k < JOINT_BRACES; ++k) {
+    if (!Takes_No_Force(g, k) || Cases_Showing(r, &Brace_Forces[k], 1).cases == 0) continue;
+    std::snprintf(what, sizeof what, "Normalkraft der Strebe %d wird", k + 1);
+    Print_Unused_Values(r, &Brace_Forces[k], 1, what, f);
+    if (g->jointType == JOINT_RE)
+      Line(f, "Grund: %s hat keine Streben", the_joint);
+    else
+      Line(f, "Grund: %s hat keine Strebe %d", the_joint, k + 1);
+  }
+  if (!Takes_No_Bending(g) || Cases_Showing(r, Brace_Bending, BENDING_VALUES).cases == 0) return;
+  Print_Unused_Values(r, Brace_Bending, BENDING_VALUES, "Biegemomente und Querkräfte der Strebe 1 werden"_cp, f);
+  if (g->jointType == JOINT_RE)
+    Line(f, "Grund: %s hat keine Streben", the_joint);
+  else
+    Line(f, "Grund: EC 3-1-8 gibt Biegetragfähigkeiten der Streben nur für ebene T-, Y- und X-Knoten an; %s wird "
+            "für die Normalkräfte seiner Streben nachgewiesen"_cp,
+         the_joint);
+}
+
 void Print_Input_Taken(const JointRecord* r, OLIFile* f) {
   if (!r || !f) return;
   const JointGeometryRecord* g = &r->geometry;
@@ -392,6 +635,12 @@ void Print_Input_Taken(const JointRecord* r, OLIFile* f) {
   if (Has_Brace_Moments_Taken(g)) Print_Brace_Moments_Taken(r, f);
   if (Stands_Chord_Angle(g)) Print_Chord_Angle_Taken(g, f);
   Print_CIDECT_Taken(r, f);
+  for (int member = 0; member <= JOINT_BRACES; ++member) {
+    if (Stands_Unturned(g, member)) Print_Unturned(g, member, f);
+    if (Stands_Catalogue_Name(g, member)) Print_Catalogue_Name(g, member, f);
+    if (member <= Get_Braces_In_Use(g)) Print_Unknown_Catalogue_Name(r, member, f);
+  }
+  Print_Unused_Loads(r, f);
 }
 
 /* ---- the final result ---- */
@@ -453,6 +702,17 @@ void Print_Input_Taken_Summary(const JointRecord* r, OLIFile* f) {
   }
   if (Stands_Chord_Plate(g)) Summary_Line(&s, "%s", "ohne Gurtlamelle");
   if (Stands_Side_Plates(g)) Summary_Line(&s, "%s", "ohne Seitenlamellen");
-  if (Has_Brace_Moments_Taken(g))
+  for (int member = 0; member <= JOINT_BRACES; ++member) {
+    if (!Stands_Unturned(g, member)) continue;
+    char name[24], sizes[TEXT_SIZE / 2];
+    Member_Name(member, name, sizeof name);
+    Format_Member_Sizes(g, member, sizes, sizeof sizes);
+    Summary_Line(&s, "%s nicht gedreht mit %s (Eingabe um 90° gedreht)"_cp, name, sizes);
+  }
+  for (int k = 0; k < JOINT_BRACES; ++k)
+    if (Takes_No_Force(g, k) && Cases_Showing(r, &Brace_Forces[k], 1).cases > 0)
+      Summary_Line(&s, "ohne die Normalkraft der Strebe %d", k + 1);
+  if (Has_Brace_Moments_Taken(g) ||
+      (Takes_No_Bending(g) && Cases_Showing(r, Brace_Bending, BENDING_VALUES).cases > 0))
     Summary_Line(&s, "%s", "ohne die Biegemomente und Querkräfte der Strebe 1"_cp);
 }

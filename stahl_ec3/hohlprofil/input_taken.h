@@ -33,6 +33,14 @@ void Drop_Side_Plates(JointGeometryRecord* geometry);
 void Take_Spatial_Angle(JointGeometryRecord* geometry);
 // The moments and shears of brace 1 of every combination set to 0.
 void Take_Without_Brace_Moments(JointRecord* joint);
+// The turned flag of the chord and of each brace in use cleared where its
+// section is no library RHS, which alone the input page offers turned.
+void Take_Unturned_Sections(JointGeometryRecord* geometry);
+// The name of each library profile (the chord's and each brace's read)
+// that the catalogue holds under another name, written as engineers write
+// it ("HEA 300" for HE300A), replaced by the catalogue's name, which the
+// cross-section check looks up (Find_Catalogue_Profile_Name).
+void Take_Catalogue_Names(JointGeometryRecord* geometry);
 // The frame corner: its angle between 15° and 165°, no CIDECT switch.
 void Take_Frame_Corner_Angle(JointGeometryRecord* geometry);
 void Take_Without_CIDECT(JointRecord* joint);
@@ -73,10 +81,17 @@ void Print_Plate_Size_Taken(OLIFile* file, const JointGeometryRecord* geometry, 
 // national annex that stands in for one the input names but is not
 // installed (with the folder searched), the spatial flag, φ, the
 // reinforcing plates, the moments of brace 1, the frame corner's angle,
-// and the CIDECT switch where the joint has no CIDECT formulas here.
+// the CIDECT switch where the joint has no CIDECT formulas here, a turned
+// flag cleared, a library name taken as the catalogue's, a library name no
+// catalogue section goes by (whose section no cross-section check can
+// take); and of the values of the load table that the joint type takes
+// nowhere (Get_Joint_Load_Values), which the record keeps: the forces of
+// braces the joint does not have, the moments and shears of brace 1 of a
+// joint that proves none.
 void Print_Input_Taken(const JointRecord* joint, OLIFile* file);
 // The final result's purple list of what the joint was proved with in
 // place of its input (the national annex, angles, φ, a plane joint,
-// plates, brace moments, sizes), headed "Nachgewiesen abweichend von der Eingabe (s. Datencheck):";
-// nothing where it was proved as given.
+// plates, brace moments, sizes, sections not turned, load values taken
+// nowhere), headed "Nachgewiesen abweichend von der Eingabe (s.
+// Datencheck):"; nothing where it was proved as given.
 void Print_Input_Taken_Summary(const JointRecord* joint, OLIFile* file);

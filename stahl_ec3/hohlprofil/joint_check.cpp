@@ -32,10 +32,6 @@ static bool Is_Full_Penetration(const WeldRecord* w) { return w->kind == WELD_BU
 // Below 0.001 mm (or no number); a full-penetration butt weld has none.
 static bool Has_Zero_Throat(const WeldRecord* w) { return !Is_Full_Penetration(w) && !(w->throat >= 0.001); }
 
-static bool Is_Library_RHS(const ProfileRecord* p) {
-  return p->source == PROFILE_SOURCE_LIBRARY && p->type == PROFILE_RHS;
-}
-
 // The common grade is completed from its table first; with a uniform
 // grade every part then takes its strengths for its own thickness, since
 // f_y falls with the thickness and the thickest element of a part governs.
@@ -98,9 +94,7 @@ static void Normalise_Options(JointRecord* r) {
     Drop_Side_Plates(g);
     Drop_Chord_Plate(g);
   }
-  if (!Is_Library_RHS(&g->chord)) g->chordTurned = 0;
-  for (int k = 0; k < Get_Braces_In_Use(g); ++k)
-    if (!Is_Library_RHS(&g->braces[k].profile)) g->braces[k].turned = 0;
+  Take_Unturned_Sections(g);
 }
 
 JointBraceAngles Get_Joint_Brace_Angles(const JointGeometryRecord* g) {

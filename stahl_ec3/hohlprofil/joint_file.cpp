@@ -26,6 +26,7 @@
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/ec3param_bounds.h"
+#include "stahl_ec3/hohlprofil/input_taken.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/profil_file.h"
@@ -141,6 +142,31 @@ static bool Line_End(FILE* f, int block) {
   return Read_Line_End(f) != 0;
 }
 
+// The end of the joint block, after its late options: what follows is
+// the annex section ("ACTIV_NADNAME", in old files "ACTIV_NAD_EC2"), after
+// empty lines, or the end of the file (also one cut in the section's key,
+// which the annex reader takes as no section).  Anything else, such as a
+// second line of late options, no field reads and a save does not write
+// back: it is refused where it stands, "Blockende nach" the field read
+// last.  Read without asking the file for its position; the annex reader
+// looks for its section from the file's start.
+static bool Block_End(FILE* f) {
+  static const char key[] = "ACTIV_NAD";
+  static char field[80];
+  int c;
+  do c = std::getc(f);
+  while (c != EOF && std::isspace(c));
+  long matched = 0;  // of the key's letters
+  while (c != EOF && matched < long(sizeof key - 1) && c == key[matched])
+    if (++matched < long(sizeof key - 1)) c = std::getc(f);
+  if (c == EOF || matched == long(sizeof key - 1)) return true;
+  std::fseek(f, std::ftell(f) - (matched + 1), SEEK_SET);  // at the first letter of the text
+  const char* last = Get_Read_Field();
+  if (last != field) std::snprintf(field, sizeof field, "Blockende nach %s", last ? last : "");
+  Note_Read_Field(field);
+  return false;
+}
+
 static bool Read_Brace(FILE* f, MemberRecord* b) {
   In(BLOCK_BRACE, "Profil");
   if (Read_Profile(f, &b->profile)) return false;
@@ -230,7 +256,7 @@ static bool Read_Late_Options(FILE* f, JointRecord* r, int version) {
   if (version > 2 && !Int_Field(f, BLOCK_LATE, "validityOnly", &r->validityOnly)) return false;
   if (version > 5 && !Int_Field(f, BLOCK_LATE, "validityEnforced", &r->validityEnforced)) return false;
   if (version > 6 && !Int_Field(f, BLOCK_LATE, "useCidect", &r->useCidect)) return false;
-  return Line_End(f, BLOCK_LATE);
+  return Line_End(f, BLOCK_LATE) && Block_End(f);
 }
 
 // A file may hold more braces than its joint type has (the count is
@@ -279,6 +305,9 @@ static int Read_Block(FILE* f, JointRecord* r) {
   if (Read_Print_Control(f, &r->print)) return 1;
   if (!Read_Late_Options(f, r, version)) return 1;
   r->checkWeldThickness = 1;
+  // A catalogue section named as engineers write it is named as the
+  // catalogue does, for every check that looks it up, and so saved.
+  Take_Catalogue_Names(&r->geometry);
   // What the data check derives for the proof the record keeps as read.
   const JointKeptFields kept = Get_Joint_Kept_Fields(r);
   // Nothing is derived before the record is normalised: section values,
@@ -306,14 +335,15 @@ static int Read_Block(FILE* f, JointRecord* r) {
   return 0;
 }
 
-// The line of the file at offset (1 the first), counted from its start;
-// the position is left at offset.  At the end of the file it is the last
-// line that holds anything, however many empty lines end the file.  0 when
-// the file cannot be gone through again, or the end of the program was
-// asked meanwhile.
+// The line of the file at offset (1 the first), counted from its start
+// as the reader ends lines: at LF, CR LF or a CR alone; the position is
+// left at offset.  At the end of the file it is the last line that holds
+// anything, however many empty lines end the file.  0 when the file cannot
+// be gone through again, or the end of the program was asked meanwhile.
 static long Line_At(FILE* f, long offset) {
   if (offset < 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
   long line = 1, filled = 1;  // filled: the last line holding more than white space
+  bool after_cr = false;      // the LF of a CR LF ends no line of its own
   char buffer[4096];
   for (long at = 0; at < offset;) {
     if (Host_End_Requested()) {
@@ -324,10 +354,12 @@ static long Line_At(FILE* f, long offset) {
     const size_t n = std::fread(buffer, 1, want, f);
     if (n == 0) break;
     for (size_t i = 0; i < n; ++i) {
-      if (buffer[i] == '\n')
+      const char c = buffer[i];
+      if (c == '\r' || (c == '\n' && !after_cr))
         ++line;
-      else if (!std::isspace(static_cast<unsigned char>(buffer[i])))
+      else if (!std::isspace(static_cast<unsigned char>(c)))
         filled = line;
+      after_cr = c == '\r';
     }
     at += long(n);
   }

@@ -384,6 +384,57 @@ TEST_F(WindowSave, TheTextAfterTheAnnexSectionIsWrittenBackAsItWas) {
   }
 }
 
+// A data file of CR LF line ends, as a Windows editor saves it, or of a CR
+// alone, as old Macintosh editors did (refused at its first line end for
+// a while), reads as the file of LF line ends and is saved in the
+// program's own line ends, LF: the example comes back byte for byte, and
+// its print list is the batch run's.  A note after the annex section is
+// written back as it was, its line ends too.
+TEST_F(WindowSave, AFileOfOtherLineEndsIsSavedInTheProgramsOwn) {
+  const std::string example = Example_Bytes("RHSK_01.INP");
+  const auto ends = [](const std::string& text, const char* end) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string(end) : std::string(1, c);
+    return out;
+  };
+  const std::string note = "Notiz\rzweite Zeile\r";
+  const struct {
+    const char* what;
+    std::string text, saved;
+  } cases[] = {
+      {"CR LF", ends(example, "\r\n"), example},
+      {"CR alone", ends(example, "\r"), example},
+      {"CR alone and a note", ends(example, "\r") + note, example + note},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RoundTrip r = Open_And_Save(c.text);
+    EXPECT_EQ(r.batch_status, 1);
+    EXPECT_EQ(r.window_status, 1);
+    EXPECT_EQ(First_Difference(r.saved, c.saved), "");
+    EXPECT_EQ(First_Difference(r.batch_list, r.window_list), "");
+  }
+}
+
+// A catalogue section named as engineers write it, "HEA 300" for HE300A,
+// is saved under the catalogue's name, which the data check of the print
+// list written after the save no longer says; the values are those read.
+TEST_F(WindowSave, ACatalogueSectionNamedAsEngineersWriteItIsSavedUnderTheCatalogueName) {
+  const std::string welded = " 0 4 400.000000 5.000000 200.000000 12.000000 200.000000 12.000000 0 0.000000 4.000000 "
+                             "4.000000\n " + std::string(39, '~') + "\n";
+  const std::string catalogue = " 1 5 290.000000 8.500000 300.000000 14.000000 300.000000 14.000000 1 27.000000 "
+                                "0.000000 0.000000\n ";
+  const std::string fixture = Fixture("t-joint-i-chord-hot-finished");
+  ASSERT_NE(fixture.find(welded), std::string::npos);
+  const std::string named = Replaced(fixture, welded, catalogue + "HEA~300" + std::string(32, '~') + "\n");
+  const RoundTrip r = Open_And_Save(named);
+  EXPECT_EQ(r.window_status, r.batch_status);
+  EXPECT_EQ(First_Difference(r.read_values, r.saved_values), "");
+  EXPECT_EQ(r.saved, Replaced(fixture, welded, catalogue + "HE300A" + std::string(33, '~') + "\n"));
+  EXPECT_NE(r.batch_list.find(" Gurt: Profil HEA 300  \x88  HE300A  "), std::string::npos);
+  EXPECT_EQ(r.window_list.find(" Gurt: Profil HEA 300"), std::string::npos);
+}
+
 // A joint imported through the page's button ("Daten importieren") is
 // shown as it is imported, as one read from the data file: the page had
 // taken its members for members whose kind the user changed, and made

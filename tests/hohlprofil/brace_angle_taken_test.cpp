@@ -101,7 +101,7 @@ const AngleCase kCases[] = {
 class BraceAngleTaken : public ProofTest {
  protected:
   // The joint of a case (S355), its braces at their angles, N1 = -100 kN,
-  // N2 = +100 kN, the graphic off.
+  // N2 = +100 kN where it has a brace 2, the graphic off.
   void Build(int type, bool tubes, bool spatial, const double theta[3]) {
     const int braces = type == JOINT_KT ? 3 : type == JOINT_KN || type == JOINT_DK || (type == JOINT_X && spatial) ? 2
                                                                                                                : 1;
@@ -116,7 +116,7 @@ class BraceAngleTaken : public ProofTest {
     }
     joint_.geometry.spatial = spatial;
     joint_.geometry.spatialAngle = 90;
-    Loads(0, 0, -100e3, 100e3, 0);
+    Loads(0, 0, -100e3, braces > 1 ? 100e3 : 0.0, 0);
   }
   // The joint built anew and proved as the reader and the window leave it:
   // a spatial joint's braces stood at 90°, the angle typed noted.

@@ -15,17 +15,12 @@
 #include <vector>
 
 #include "host/cp850.h"
-#include "joint_file_fixture.h"
-#include "proof_fixture.h"
+#include "input_taken_fixture.h"
 #include "stahl_ec3/annexenv.h"
-#include "stahl_ec3/hohlprofil/joint_input.h"
 
 namespace input_taken_test {
 
-const std::string kTakenMark = "  " + kPurpleOn + "\xCEH!!" + kColourOff;
-const std::string kSummaryHead = Purple_Line("Nachgewiesen abweichend von der Eingabe (s. Datencheck):");
-std::string Summary_Item(const std::string& text) { return Purple_Line("  " + text); }
-std::string Taken(const std::string& text) { return text + kTakenMark + "\n"; }
+using namespace input_taken;
 
 const std::string kHollowChordsOnly =
     "Grund: EC 3-1-8 regelt r\x84umliche Knoten (Tabellen 7.7 und 7.15) nur auf Gurten aus Rund- oder "
@@ -39,50 +34,6 @@ const std::string kPlatesReason =
 const std::string kMomentsReason =
     "Grund: die Abminderungsfaktoren \xC6 r\x84umlicher Knoten (EC 3-1-8, Tabellen 7.7 und 7.15) gelten f\x81r "
     "Normalkr\x84" "fte in den Streben\n";
-const std::string kNoMoments = "ohne die Biegemomente und Querkr\x84" "fte der Strebe 1";
-
-class InputTaken : public ProofTest {
- protected:
-  // Boxes of S355: braces 100 × 100 × 6 on a chord 200 × 200 × 8, the
-  // braces of K, N and DK joints at 45° (those of a DK joint at 30° and
-  // 90°) with a gap of 50 mm, the others at 90°; N1 = -100 kN, N2 = +100
-  // kN.
-  void Boxes(int type, bool spatial = false) {
-    const int braces = type == JOINT_KT ? 3 : type == JOINT_KN || type == JOINT_DK || (type == JOINT_X && spatial) ? 2
-                                                                                                               : 1;
-    Start(type, MEMBER_RHS, braces, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
-    for (int k = 0; k < braces; ++k) Brace(k, Computed(Box(100, 100, 6, GRADE_S355)), 90);
-    if (type == JOINT_KN || type == JOINT_KT) joint_.geometry.braces[0].angle = joint_.geometry.braces[1].angle = 45;
-    if (type == JOINT_DK) joint_.geometry.braces[0].angle = 30;
-    joint_.geometry.gap = 50;
-    joint_.geometry.spatial = spatial;
-    joint_.geometry.spatialAngle = 90;
-    Loads(0, 0, -100e3, 100e3, 0);
-  }
-  // The chord made a welded I 300 × 300 (web 11, flanges 19) of S355.
-  void On_I_Chord() {
-    joint_.geometry.chordKind = MEMBER_IH;
-    joint_.geometry.chord = Welded_Unequal_I(300, 11, 300, 19, 300, 19, GRADE_S355);
-  }
-  // A frame corner of RHS 200 × 200 × 10, S355, its legs under N -300
-  // kN, M 60 kNm.
-  void Frame_Corner(double angle) {
-    Start(JOINT_RE, MEMBER_CHS, 0, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
-    joint_.geometry.chordAngle = angle;
-    LoadCaseRow& l = joint_.loads[0];
-    l.N0l = l.N0r = -300e3, l.M0l = l.M0r = 60e6;
-  }
-  // The proof of the joint as the reader and the window leave it.
-  std::string Normalised_Proof() {
-    Normalize_Joint_Record(&joint_, nullptr);
-    return Proof();
-  }
-  void Restart() {
-    Free_Joint_Data(&joint_);
-    Reset_Joint_Data(&joint_);
-  }
-  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-};
 
 TEST_F(InputTaken, ASpatialFlagThatTheChordOrTheJointTypeDoesNotAllowIsSaidAndTheJointProvedPlane) {
   const struct {
@@ -421,10 +372,7 @@ TEST_F(InputTaken, ABraceKindTheJointTypeDoesNotTakeIsRefusedWithWhyAndWhatHelps
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
-    if (c.type == JOINT_RE)
-      Frame_Corner(90);
-    else
-      Boxes(c.type);
+    Boxes_Or_Frame_Corner(c.type);
     JointGeometryRecord& g = joint_.geometry;
     if (c.brace == MEMBER_PLATE) {
       ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
@@ -478,42 +426,7 @@ TEST_F(InputTaken, ABraceKindTheJointTypeDoesNotTakeIsRefusedWithWhyAndWhatHelps
 // keeps what it held until it is saved.
 namespace input_taken_file_test {
 
-using joint_file::JointFile;
-
-class InputTakenFile : public JointFile {
- protected:
-  // A joint of boxes of S355 (chord 200 × 200 × 8, braces 100 × 100 × 6)
-  // into a, checked alone with one combination N1 = -100 kN.
-  void Boxes(int type, int braces) {
-    Set_Default_Joint_Data(&a);
-    a.uniformGrade = 0;
-    a.checkSections = 0;
-    a.print.resultMode = 1;
-    JointGeometryRecord& g = a.geometry;
-    g.jointType = type;
-    g.braceKind = g.chordKind = MEMBER_RHS;
-    g.braceCount = braces;
-    g.chord = Box(200, 200, 8, GRADE_S355);
-    for (int k = 0; k < braces; ++k) g.braces[k].profile = Box(100, 100, 6, GRADE_S355), g.braces[k].angle = 90;
-    Resize_Load_Table(&a, 1);
-    a.loads[0].N1 = -100e3;
-  }
-  // A spatial KT joint whose file gives brace 3 at 60°, φ = 60° and a
-  // chord plate 10 × 200 × 600, braces 1 and 2 at 45°, N2 = +100 kN.
-  void Spatial_KT_With_Plate() {
-    Boxes(JOINT_KT, 3);
-    JointGeometryRecord& g = a.geometry;
-    g.spatial = 1, g.spatialAngle = 60;
-    g.braces[0].angle = g.braces[1].angle = 45, g.braces[2].angle = 60;
-    g.chordPlate = 1, g.chordPlateData.t = 10, g.chordPlateData.b = 200, g.chordPlateData.l = 600;
-    a.loads[0].N2 = 100e3;
-  }
-  std::string Read_And_Proved() {
-    EXPECT_EQ(Read(Written(&a), &b), 0);
-    return Proved(&b);
-  }
-  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-};
+using namespace input_taken;
 
 // A spatial T joint whose file keeps M_ip,1 = 12 kNm of the plane joint:
 // the data check says it set the moment to 0, the joint is proved for N1
@@ -578,13 +491,10 @@ TEST_F(InputTakenFile, AnIChordsSpatialFlagAndCIDECTSwitchFromTheFileAreSaid) {
 TEST_F(InputTakenFile, TheFileSavedOfAJointReadSaysNothingTaken) {
   Spatial_KT_With_Plate();
   EXPECT_TRUE(Has(Read_And_Proved(), "Nachgewiesen abweichend"));
-  JointRecord again{};
-  EXPECT_EQ(Read(Written(&b), &again), 0);
-  std::string p = Proved(&again);
+  std::string p = Saved_And_Proved();
   EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
   EXPECT_FALSE(Has(p, "(Eingabe")) << p;
   EXPECT_FALSE(Has(p, "\x88  90.0\xF8")) << p;
-  Free_Joint_Data(&again);
 
   Free_Joint_Data(&b);
   Boxes(JOINT_TY, 1);
@@ -595,12 +505,9 @@ TEST_F(InputTakenFile, TheFileSavedOfAJointReadSaysNothingTaken) {
   g.braces[0].profile.h = 12, g.braces[0].profile.t_w = 10.0004;
   p = Read_And_Proved();
   EXPECT_TRUE(Has(p, " Strebe 1: H\x94he des Blechs h\xCE\\1\xCEr = 12.0 mm  \x88  15.0 mm  ")) << p;
-  again = JointRecord{};
-  EXPECT_EQ(Read(Written(&b), &again), 0);
-  p = Proved(&again);
+  p = Saved_And_Proved();
   EXPECT_FALSE(Has(p, "des Blechs")) << p;
   EXPECT_FALSE(Has(p, "Nachgewiesen abweichend")) << p;
-  Free_Joint_Data(&again);
 }
 
 }  // namespace input_taken_file_test

@@ -2,7 +2,7 @@
 // read from memory (an empty text reads as no file at all), the place of
 // the damage the last read found, the whole proof of a joint as a run of
 // its own prints it, the example components as shipped, and a text with
-// its line breaks written as CR LF.
+// its line breaks written as CR LF or as CR alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -86,6 +86,15 @@ class JointFile : public JointTest {
 inline std::string With_Crlf(const std::string& text) {
   std::string out;
   for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+// The text with every line break written as a CR alone, as old Macintosh
+// editors end lines.
+inline std::string With_Cr(const std::string& text) {
+  std::string out = text;
+  for (char& c : out)
+    if (c == '\n') c = '\r';
   return out;
 }
 

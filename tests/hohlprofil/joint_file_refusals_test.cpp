@@ -366,6 +366,11 @@ TEST_F(JointFile, TheDamageIsPlacedAtTheLineAndFieldWhereReadingFailed) {
       {"the same after a byte order mark", "\xEF\xBB\xBF" + khpt.substr(2), options_shifted},
       {"the same on a first line of blanks", "   " + khpt.substr(2), options_shifted},
       {"γM0 1.0x0000, CR LF", With_Crlf(Replaced(khpt, factors, " 1.0x0000 1.100000 1.250000")), gM0},
+      {"γM0 1.0x0000, CR alone", With_Cr(Replaced(khpt, factors, " 1.0x0000 1.100000 1.250000")), gM0},
+      {"angle with a decimal comma, CR alone", With_Cr(Replaced(khpt, line, " 0 90,5 0 0.000000 5.000000\n")),
+       "Zeile 24, Block 6 (Strebe 1), Feld angle"},
+      {"late options missing, empty lines at the end, CR alone", With_Cr(block_end + "\n\n\n"),
+       "Zeile 65, Block 13 (letzte Optionen), Feld view3D"},
       {"angle with a decimal comma", Replaced(khpt, line, " 0 90,5 0 0.000000 5.000000\n"),
        "Zeile 24, Block 6 (Strebe 1), Feld angle"},
       {"switch 1.0", Replaced(khpt, options, " 0 1 1.0 0 0 1 2 0 0 1 1\n"),
@@ -509,11 +514,63 @@ TEST_F(JointFile, ALineHoldingMoreValuesThanItsBlocksVersionReadsIsRefusedAtItsF
       EXPECT_EQ(Read(c.text, &b), 0) << Damage_Place();
       EXPECT_EQ(b.validityOnly, 0);
       EXPECT_EQ(b.useCidect, 0);
-      // And as the crlf of a Windows editor leaves it.
+      // And as the crlf of a Windows editor leaves it, and the CR alone
+      // of an old Macintosh one.
       EXPECT_EQ(Read(With_Crlf(c.text), &b), 0) << Damage_Place();
+      EXPECT_EQ(Read(With_Cr(c.text), &b), 0) << Damage_Place();
     } else {
       EXPECT_EQ(Refusal_Of(c.text, &b), c.refusal);
       EXPECT_EQ(Refusal_Of(With_Crlf(c.text), &b), c.refusal);
+      EXPECT_EQ(Refusal_Of(With_Cr(c.text), &b), c.refusal);
+    }
+  }
+}
+
+// The joint block ends with its late options; the annex section follows
+// after empty lines, or the file ends.  A second line of late options was
+// passed over without a word (the annex section is looked for from the
+// start of the file), and a save dropped it: whatever stands between the
+// late options and the annex section is refused where it stands, in a
+// file of any line ends.  Lines of examples/RHSK_01.INP: the late options
+// on line 78, the annex section from line 81.  The old annex block
+// ("ACTIV_NAD_EC2") and a file that ends after the block, or after empty
+// lines, read.
+TEST_F(JointFile, TextBetweenTheJointBlockAndTheAnnexSectionIsRefusedWhereItStands) {
+  const std::string rhsk = Example("RHSK_01.INP");
+  const std::string late = "\n 0 0 0 0\n\n\nACTIV_NADNAME";
+  const std::string block = rhsk.substr(0, rhsk.find(late) + 9);
+  const std::string damaged = "Datei besch\x84" "digt in Zeile ";
+  // Version 2: no corner angle and weld, one late option.
+  const std::string version_2 =
+      Replaced("2" + rhsk.substr(2),
+               " 0 0 0 1 0 90.000000 1.000000 0 1 90.000000\n 3\n 0 6.000000 0.000000 0.000000 0 0 90.000000 "
+               "0.000000 1 0.000000\n 0 0 0 0.0\n",
+               " 0 0 0 1 0 90.000000\n");
+  const struct {
+    const char* what;
+    std::string text, refusal;  // "" : read
+  } cases[] = {
+      {"a second line of late options", Replaced(rhsk, late, "\n 0 0 0 0\n 0 0 1 1\n\n\nACTIV_NADNAME"),
+       damaged + "79, Block 13 (letzte Optionen), Feld Blockende nach useCidect"},
+      {"the same after an empty line", Replaced(rhsk, late, "\n 0 0 0 0\n\n 0 0 1 1\n\nACTIV_NADNAME"),
+       damaged + "80, Block 13 (letzte Optionen), Feld Blockende nach useCidect"},
+      {"a word before the annex section", Replaced(rhsk, late, "\n 0 0 0 0\n\nNotiz\nACTIV_NADNAME"),
+       damaged + "80, Block 13 (letzte Optionen), Feld Blockende nach useCidect"},
+      {"a second line of late options of a version 2 file", Replaced(version_2, late, "\n 0\n 0\n\n\nACTIV_NADNAME"),
+       damaged + "76, Block 13 (letzte Optionen), Feld Blockende nach view3D"},
+      {"a version 2 file as written", Replaced(version_2, late, "\n 0\n\n\nACTIV_NADNAME"), ""},
+      {"the annex section right after the block", Replaced(rhsk, late, "\n 0 0 0 0\nACTIV_NADNAME"), ""},
+      {"the old annex block", Replaced(rhsk, late, "\n 0 0 0 0\n\n\nACTIV_NAD_EC2"), ""},
+      {"the block ending the file", block, ""},
+      {"empty lines ending the file", block + "\n \n\t\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& text : {c.text, With_Crlf(c.text), With_Cr(c.text)}) {
+      if (c.refusal.empty())
+        EXPECT_EQ(Read(text, &b), 0) << Damage_Place();
+      else
+        EXPECT_EQ(Refusal_Of(text, &b), c.refusal);
     }
   }
 }

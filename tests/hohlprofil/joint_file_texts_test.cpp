@@ -235,10 +235,15 @@ TEST_F(JointFile, EveryLayoutOfValuesThatTheReaderTookStillReads) {
   } cases[] = {
       {"as written", khpt},
       {"CR LF", With_Crlf(khpt)},
+      // Read before the line ends of the blocks' versions were checked,
+      // then refused at its first line end.
+      {"CR alone", With_Cr(khpt)},
       {"blanks at the ends of lines", blanks_at_ends},
       {"tabs", tabs},
       {"byte order mark", "\xEF\xBB\xBF" + khpt},
       {"byte order mark and CR LF", "\xEF\xBB\xBF" + With_Crlf(khpt)},
+      {"byte order mark and CR alone", "\xEF\xBB\xBF" + With_Cr(khpt)},
+      {"blanks before each CR alone", With_Cr(blanks_at_ends)},
       {"no blank before the version", khpt.substr(1)},
       {"values moved to the next line", Replaced(khpt, " 0 1 1 0 0 1 2 0 0 1 1\n", " 0 1 1 0 0\n 1 2 0 0\n1 1\n")},
       // An empty line is white space: one between two numbers was taken
