@@ -262,9 +262,10 @@ static PlasticPatch Table_Patches[SSP_LINES * (SSP_STATIONS_PER_LINE - 1)];
 
 // The plastic axis of the forces the table's stresses were evaluated for,
 // with the design strength f (kN/cm²): the lines as strips between their
-// stations, the axis parallel to the resultant of the moments about the
-// two principal axes (each moment's tension side is where its unit stress
-// rises).  PLASTIC_AXIS_NONE where the table holds no such forces.
+// stations, the blocks carrying N and the moments about the two principal
+// axes in their ratio, the moments' direction being the first moment of
+// their elastic stresses (each unit stress fitted as a plane over the
+// table's points).  PLASTIC_AXIS_NONE where the table holds no such forces.
 static int Table_Plastic_Axis(const SectionStressPoints* t, double f, PlasticAxis* axis) {
   *axis = PlasticAxis{};
   const int rows = t->line_rows;
@@ -276,8 +277,6 @@ static int Table_Plastic_Axis(const SectionStressPoints* t, double f, PlasticAxi
   if (!Fit_Unit_Gradient(t, SSP_SIGMA_M1, &g1y, &g1z) ||
       !Fit_Unit_Gradient(t, SSP_SIGMA_M2, &g2y, &g2z))
     return PLASTIC_AXIS_NONE;
-  const double n1 = std::hypot(g1y, g1z), n2 = std::hypot(g2y, g2z);
-  const double M1 = n1 > 0 ? t->forces[1] / n1 : 0.0, M2 = n2 > 0 ? t->forces[2] / n2 : 0.0;
   int count = 0;
   for (int row = 0; row < rows; ++row)
     for (int k = 0; k + 1 < SSP_STATIONS_PER_LINE; ++k) {
@@ -285,8 +284,10 @@ static int Table_Plastic_Axis(const SectionStressPoints* t, double f, PlasticAxi
       Table_Patches[count++] =
           Make_Plastic_Strip(t->y[a], t->z[a], t->y[b], t->z[b], (t->t[a] + t->t[b]) / 2);
     }
-  return Find_Plastic_Axis(Table_Patches, count, M1 * g1y + M2 * g2y, M1 * g1z + M2 * g2z,
-                           t->forces[0] / f, axis);
+  double my, mz;
+  Plastic_Stress_First_Moment(Table_Patches, count, t->forces[1] * g1y + t->forces[2] * g2y,
+                              t->forces[1] * g1z + t->forces[2] * g2z, &my, &mz);
+  return Find_Plastic_Axis_Carrying(Table_Patches, count, my, mz, t->forces[0] / f, axis);
 }
 
 // The ends of a row's plate element, moved inwards by its clippings as its
@@ -334,11 +335,9 @@ static void Check_Table(const SectionStressPoints* table, CTPartRequest part, do
     if (plastic) {
       double ya, za, yb, zb;
       Element_Ends(table, row, kind, &ya, &za, &yb, &zb);
-      // Over the element's thickness: an axis inside a flange leaves its
-      // mid-plane in tension where its outer face is compressed.
       const double t = table->t[table->end_points[row][0]];
       part.alpha_plastic =
-          Plastic_Compressed_Fraction_Of_Plate(&axis, ya, za, yb, zb, t, &part.plastic_start_more);
+          Plastic_Compressed_Fraction_Of_Part(&axis, ya, za, yb, zb, t, &part.plastic_start_more);
     }
     CTPartLimits l;
     check(&part, &l);

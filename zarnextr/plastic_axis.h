@@ -29,7 +29,10 @@ enum {
 struct PlasticAxis {
   int state;
   double ny, nz, c;
+  double span;    // the section's extent across the axis
+  double yc, zc;  // the section's centroid
 };
+
 
 // A strip of thickness t along the segment a→b, and a rectangle between
 // two corners.
@@ -41,6 +44,12 @@ PlasticPatch Make_Plastic_Box(double y0, double z0, double y1, double z1);
 // normal force as n_area = N/f.  Answers the state.
 int Find_Plastic_Axis(const PlasticPatch* patches, int count, double ty, double tz, double n_area,
                       PlasticAxis* axis);
+// The axis whose blocks carry n_area = N/f and a moment whose first moment
+// of the stresses ∫σ·(y, z) dA about the section's centroid points along
+// (ty, tz): the axis turned until its blocks carry the moment's direction,
+// not only laid across it.  Answers the state.
+int Find_Plastic_Axis_Carrying(const PlasticPatch* patches, int count, double ty, double tz, double n_area,
+                               PlasticAxis* axis);
 // The side of a point: positive in tension, negative in compression (the
 // distance from a cutting axis; ±1 when the whole section is on one side;
 // 0 without an axis).
@@ -50,9 +59,22 @@ double Plastic_Axis_Side(const PlasticAxis* axis, double y, double z);
 // axis).
 double Plastic_Compressed_Fraction(const PlasticAxis* axis, double ya, double za, double yb,
                                    double zb, int* a_more);
-// The same of a plate of thickness t whose mid-plane runs a→b: the larger
-// of the fractions at its two faces (the axis may lie inside its
-// thickness, leaving its mid-plane in tension and a face compressed), with
-// *a_more of that face.
-double Plastic_Compressed_Fraction_Of_Plate(const PlasticAxis* axis, double ya, double za,
-                                            double yb, double zb, double t, int* a_more);
+// The line a plate part a→b of thickness t is classified on, as Table 5.2
+// measures it: its mid-line (0), or, where the distribution leaves the
+// mid-line in tension and compresses the face on the section's outside
+// (the flange whose outer face is the section's most compressed fibre,
+// compressed in a layer thinner than half its thickness), that face: ±1,
+// the side of the normal (−(zb − za), yb − ya) it lies on.  Outer is the
+// face farther from the centroid; a plate the centroid lies within (an I
+// web, a T stem, a flat bar) has none, so that one bent only through its
+// thickness is not compressed.
+int Plastic_Reading_Face(const PlasticAxis* axis, double ya, double za, double yb, double zb, double t);
+// The compressed fraction of the part on the line Plastic_Reading_Face
+// gives, with *a_more of that line.
+double Plastic_Compressed_Fraction_Of_Part(const PlasticAxis* axis, double ya, double za, double yb, double zb,
+                                           double t, int* a_more);
+// The first moment ∫σ·(y − yc, z − zc) dA of the linear stress σ = a +
+// gy·y + gz·z over the patches: the direction Find_Plastic_Axis_Carrying
+// takes for the moment whose elastic stresses have the gradient (gy, gz).
+void Plastic_Stress_First_Moment(const PlasticPatch* patches, int count, double gy, double gz, double* my,
+                                 double* mz);

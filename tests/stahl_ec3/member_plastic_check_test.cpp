@@ -514,7 +514,8 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
   ProfileRecord tube = Parametric(PROFILE_CHS);
   tube.h = 219.1, tube.t_w = 3;
   tube = Computed(tube);
-  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   in der elastischen Spannungsverteilung auf Zug";
+  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   \xBA plastisch ermittelt, elastisch auf Zug";
+  const std::string tube_in_tension = ",\n   plastisch gedr\x81" "ckt, elastisch auf Zug";
   const std::string elastic_follows = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
   const struct {
     const char* what;
@@ -526,7 +527,7 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
        " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt" + in_tension +
            ") > 38.00" + dot + "\xBE = 38.00\n"},
       {"CHS", tube, 6.3e6, 8.4e6, 1.043333,
-       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt" + in_tension + ") > 70.00" + dot +
+       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt" + tube_in_tension + ") > 70.00" + dot +
            "\xBE\xFD = 70.00\n"},
   };
   for (const auto& c : cases) {
@@ -580,7 +581,7 @@ TEST_F(PlasticMemberCheck, ABoxFlangeCompressedOnlyAtItsOuterFaceStillTakesItsCl
     return Computed(p);
   };
   const ProfileRecord class_3 = box(207.268), class_4 = box(230);
-  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   in der elastischen Spannungsverteilung auf Zug";
+  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   \xBA plastisch ermittelt, elastisch auf Zug";
   const struct {
     const char* what;
     const ProfileRecord* p;

@@ -228,7 +228,9 @@ TEST_F(PartStress, ChannelWebReachesFromFlangeToFlange) {
 //     = −250.726167, root (y = 18.684211) −52.631579 + 51.899320 = −0.732259:
 //     α = 250.726167/249.993908 = 1.002929 (wholly compressed, the tip the
 //     more); the web's faces at y = 28.684211 (+27.044842) and 18.684211
-//     (−0.732259): uniform at its more compressed face, 0.732259.
+//     (−0.732259), its mid-plane y = 23.684211 at −52.631579 + 65.787871 =
+//     +13.156292: in tension, no compressed part (its largest compressive
+//     stress is still its inner face's 0.732259).
 //   Mz < 0 compresses the back: tip +145.463009, root −104.530899, the root
 //     the more compressed: α = −104.530899/249.993908 = −0.418134; the web
 //     uniform at its back, −52.631579 − 79.676421 = −132.308000.
@@ -242,7 +244,9 @@ TEST_F(PartStress, ChannelWebReachesFromFlangeToFlange) {
 //   flanges' 20 mm² per mm the rest: 16.277 mm of the 90 mm flange beside
 //   its root, α = −0.180851; Mz > 0 compresses the tips' side, 1800 mm² in
 //   the flanges and 525.532 at 200 mm² per mm into the web's 10 mm: the
-//   flanges wholly (1), the web at its inner face (1).
+//   flanges wholly (1), the web only in a layer of 2.628 mm at its inner
+//   face, its mid-plane in tension: no compressed part (0).  The section is
+//   symmetric about the axis of Mz: the plastic axis stands along it.
 TEST_F(PartStress, ChannelFlangesRunFromTheWebsBackToTheirTipsAndTheCompressedOneCounts) {
   ProfileRecord p = Parametric(PROFILE_U);
   p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 10;
@@ -252,7 +256,7 @@ TEST_F(PartStress, ChannelFlangesRunFromTheWebsBackToTheirTipsAndTheCompressedOn
     double My, Mz;
     double flange_alpha, flange_sigma, web_alpha, web_sigma;
   } cases[] = {
-      {0, 10e6, 1.002929, 250.726167, 1000, 0.732259},
+      {0, 10e6, 1.002929, 250.726167, 0, 0.732259},
       {0, -10e6, -0.418134, 104.530899, 1000, 132.308000},
       {10e6, 0, 1000, 96.248910, 1.170370, 91.887177},
       {-10e6, 0, 1000, 96.248910, 1.170370, 91.887177},
@@ -268,7 +272,7 @@ TEST_F(PartStress, ChannelFlangesRunFromTheWebsBackToTheirTipsAndTheCompressedOn
   }
   const struct Plastic {
     double Mz, flange, web;
-  } plastic[] = {{-10e6, -16.276596 / 90, 1}, {10e6, 1, 1}};
+  } plastic[] = {{-10e6, -16.276596 / 90, 1}, {10e6, 1, 0}};
   for (const Plastic& c : plastic) {
     double a[3] = {-9, -9, -9};
     EXPECT_EQ(Calc_Part_Plastic_Ratios(&p, 235, 200e3, 0, c.Mz, &a[0], &a[1], &a[2]), 1) << c.Mz;
@@ -293,8 +297,9 @@ TEST_F(PartStress, SectionWithoutStiffnessIsUniformlyStressedByTheAxialForce) {
 }
 
 // The plastic distribution (EN 1993-1-1 Table 5.2, classes 1 and 2): the
-// stress blocks of f on both sides of an axis parallel to the moment vector
-// carry N.  In a doubly symmetric section the axis leaves the centroid by
+// stress blocks of f on both sides of the plastic axis carry N, and the
+// moment of a section symmetric about the moment's axis with the axis
+// parallel to it.  In a doubly symmetric section the axis leaves the centroid by
 // e = N/(2 f Σt_w) inside the webs, so a web of depth c gets
 // α = 0.5 (1 + N/(f Σ c t_w)), within 0 and 1.
 //   I 300 rolled, S235 (f 235), web c 240, t_w 10: f c t_w = 564 000 N
@@ -304,8 +309,8 @@ TEST_F(PartStress, SectionWithoutStiffnessIsUniformlyStressedByTheAxialForce) {
 //     N 800 kN: the web and its roots (564 + 45.4 kN) are not enough, the
 //       compressed area (7393.1 + 800000/235)/2 = 5398.7 mm² reaches 1.7 mm
 //       into the top flange's thickness: web 1, and the top flange, whose
-//       mid-plane 7.5 mm in is still in tension, compressed over its whole
-//       width at its inner face (1)
+//       mid-plane 7.5 mm in is still in tension, compressed only in that
+//       layer at its inner face: no compressed part (0)
 //   RHS 200 × 100 × 8 welded, two webs c 184: f Σ c t_w = 691 840 N
 //     N 300 kN: α = 0.5·(1 + 0.433626) = 0.716813
 TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
@@ -320,7 +325,7 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
   } cases[] = {
       {"I, N 500 kN", Rolled_I_300(), 500e3, 100e6, 0, 1, 0.943262},
       {"I, tension 500 kN", Rolled_I_300(), -500e3, 100e6, 0, 1, 0.056738},
-      {"I, N 800 kN", Rolled_I_300(), 800e3, 100e6, 1, 1, 1},
+      {"I, N 800 kN", Rolled_I_300(), 800e3, 100e6, 0, 1, 1},
       {"RHS, N 300 kN", rhs, 300e3, 50e6, 0, 1, 0.716813},
   };
   for (const Case& c : cases) {
@@ -362,14 +367,15 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
   EXPECT_EQ(Calc_Part_Plastic_Ratios(&tube, 235, 500e3, 100e6, 0, nullptr, nullptr, &a), 0);
 }
 
-// A plate the plastic axis crosses inside its thickness is compressed over
-// its width at one face while its mid-plane may be in tension: it takes
-// the fraction of its more compressed face.  Under a tension N with
-// bending the compressed area (A − N/f)/2 lies in the flange on the
-// moment's side as a layer of depth d from its outer face; beyond N =
-// (A − b t_f)·f, i.e. n = 1 − b t_f/A, d is less than t_f/2 and the
-// flange's mid-plane is in tension.  My > 0 compresses the bottom flange
-// (N compression positive, tension negative):
+// A plate is read at its mid-line, as Table 5.2 measures it, and the flange
+// whose outer face is the section's most compressed fibre wherever part of
+// its thickness is compressed.  Under a tension N with bending the
+// compressed area (A − N/f)/2 lies in the flange on the moment's side as a
+// layer of depth d from its outer face; beyond N = (A − b t_f)·f, i.e. n =
+// 1 − b t_f/A, d is less than t_f/2 and the flange's mid-plane is in
+// tension, its outer face compressed over its width: it counts (1).  My >
+// 0 compresses the bottom flange (N compression positive, tension
+// negative):
 //   RHS 207.268 × 6 S355 (f 355), sharp corners: A = 207.268² − 195.268² =
 //     4830.432 mm², b t = 1243.608, limit (4830.432 − 1243.608)·355 =
 //     1273.3225 kN (n = 0.742547); N −1250 kN: d = (4830.432 −
@@ -385,25 +391,46 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
 //     166·9 + (4 − π)·15² = 14 574.298 mm², limit (14 574.298 − 6443.578)·235
 //     = 1910.719 kN; N −1880 kN: d = 3287.149/379.034 = 8.6724 > 8.5; N
 //     −1966.91 kN: d = 3102.234/379.034 = 8.1846 < 8.5.
-//   channel 200 × 100, web and flanges 10, S235: A = 3800, limit (3800 −
-//     1000)·235 = 658 kN; N −640 kN: d = 538.298/100 = 5.383 > 5; N −680
-//     kN: d = 453.191/100 = 4.532 < 5.  The compressed flange stands in
-//     the top slot, the bottom slot stays 0.
-// The T 100 × 100 × 10 × 10 under M_z 1 kNm with N −117.5 kN: (1900 −
-// 500)/2 = 700 mm² compressed on the side y < e, 10(e + 50) + 90(e + 5) =
-// 700, e = −2.5: the stem's mid-plane y = 0 in tension, its face y = −5
-// compressed over its whole depth, uniformly, which a stem counts at its
-// root: −1; the flange from its tip −50 to its root −5 wholly compressed:
-// 1.  The rolled I 300 under M_z 20 kNm alone: the axis along the web's
-// mid-plane leaves its face compressed over its depth: 1 (the mid-plane
-// itself gave a residue of the axis search either way).
-TEST_F(PartStress, APlateTheAxisCrossesInsideItsThicknessTakesItsMoreCompressedFace) {
+//   channel 200 × 100, web and flanges 10, S235, under M_z −10 kNm, which
+//     compresses the web's back, the section's edge (symmetric about the
+//     axis of M_z, the axis stands along it): A = 3800, the back's 10 mm
+//     strip over the whole height 2000 mm²; N −400 kN: (3800 −
+//     1702.128)/2 = 1048.936 mm², d = 5.245 mm > 5, the web's mid-plane
+//     compressed along its depth: 1; N −480 kN: 878.723 mm², d = 4.394 mm
+//     < 5, its back compressed along its depth: 1.  The flanges' parts,
+//     from their tips to their roots 10 mm from the back, in tension: 0.
+// Parts that are not compressed at their mid-line and whose compressed
+// face is not the section's edge count as none:
+//   the welded I S235 of unequal flanges, h 300, top 150 × 20, web 264 ×
+//     10, bottom 400 × 16, welds a 4, in M_y −240 kNm alone, which
+//     compresses the top: A = 3000 + 2640 + 6400 = 12 040 mm², half of it
+//     6020, the top flange and the web 5640, the axis (6020 − 5640)/400 =
+//     0.95 mm into the bottom flange: its mid-plane 8 mm in, in tension, a
+//     layer at its inner face compressed: 0; the web and the top flange
+//     wholly compressed: 1.
+//   the welded I S355, h 200, flanges 150 × 12, web 5, welds a 4, under
+//     M_z 34 kNm: A = 3600 + 176·5 = 4480 mm²; the compressed area on the
+//     side y < e, 24(e + 75) + 176(e + 2.5) = 200 e + 2240: alone, e = 0,
+//     the web's mid-plane on the axis, bent only through its thickness: 0;
+//     in N −354 kN, (4480 − 997.183)/2 = 1741.408 mm², e = −2.4930, the
+//     axis inside the web, its mid-plane in tension: 0; in N +354 kN, e =
+//     +2.4930, its mid-plane compressed along its depth: 1.  The flanges'
+//     parts, from the tips at y = −75 to their roots 2.5 + 4√2 = 8.157 from
+//     the web's mid-plane, wholly compressed: 1.
+//   the T 100 × 100 × 10 × 10 under M_z 1 kNm alone (symmetric about the
+//     axis of M_z): the stem's mid-plane on the axis: 0; the flange from
+//     its tip −50 to its root −5 wholly compressed: 1.
+TEST_F(PartStress, APlateIsReadAtItsMidLineAndTheFlangeAtTheSectionsEdgeAtItsOuterFace) {
   ProfileRecord rhs = Parametric(PROFILE_RHS, GRADE_S355);
   rhs.h = rhs.b_fo = rhs.b_fu = 207.268, rhs.t_w = rhs.t_fo = rhs.t_fu = 6;
   ProfileRecord channel = Parametric(PROFILE_U);
   channel.h = 200, channel.b_fo = channel.b_fu = 100, channel.t_w = channel.t_fo = channel.t_fu = 10;
-  const ProfileRecord sections[] = {Computed(rhs),      Welded_I(200, 8, 259.3377, 12, 4), Rolled_I(200, 9, 379.034, 17, 15),
-                                    Computed(channel), Tee(),                              Rolled_I_300()};
+  ProfileRecord unequal = Parametric(PROFILE_I);
+  unequal.h = 300, unequal.t_w = 10, unequal.b_fo = 150, unequal.t_fo = 20, unequal.b_fu = 400, unequal.t_fu = 16;
+  unequal.a_o = unequal.a_u = 4;
+  const ProfileRecord sections[] = {Computed(rhs),     Welded_I(200, 8, 259.3377, 12, 4), Rolled_I(200, 9, 379.034, 17, 15),
+                                    Computed(channel), Tee(),                              Computed(unequal),
+                                    Welded_I(200, 5, 150, 12, 4, GRADE_S355)};
   const struct Case {
     const char* what;
     int section;
@@ -418,10 +445,13 @@ TEST_F(PartStress, APlateTheAxisCrossesInsideItsThicknessTakesItsMoreCompressedF
       {"welded I above the limit", 1, 235, -1070e3, 64e6, 0, 0, 1, 0},
       {"rolled I below the limit", 2, 235, -1880e3, 127.24e6, 0, 0, 1, 0},
       {"rolled I above the limit", 2, 235, -1966.91e3, 127.24e6, 0, 0, 1, 0},
-      {"channel below the limit", 3, 235, -640e3, 10e6, 0, 1, 0, 0},
-      {"channel above the limit", 3, 235, -680e3, 10e6, 0, 1, 0, 0},
-      {"T stem", 4, 235, -117.5e3, 0, 1e6, 1, 0, -1},
-      {"I web on the axis", 5, 235, 0, 0, 20e6, 1, 1, 1},
+      {"channel's back, mid-plane compressed", 3, 235, -400e3, 0, -10e6, 0, 0, 1},
+      {"channel's back, mid-plane in tension", 3, 235, -480e3, 0, -10e6, 0, 0, 1},
+      {"tension flange's inner layer", 5, 235, 0, -240e6, 0, 1, 0, 1},
+      {"I web on the axis", 6, 355, 0, 0, 34e6, 1, 1, 0},
+      {"I web in tension, the axis inside it", 6, 355, -354e3, 0, 34e6, 1, 1, 0},
+      {"I web in compression", 6, 355, 354e3, 0, 34e6, 1, 1, 1},
+      {"T stem on the axis", 4, 235, 0, 0, 1e6, 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -63,27 +63,3 @@ TEST(PlasticAxis, TheAxisRunsAlongTheMomentAndPartsTakeTheirCompressedShare) {
   EXPECT_NEAR(axis.c, -0.5, 1e-12);  // tension area 3 of 4: z above -0.5
 }
 
-// A plate of thickness t counts with its more compressed face, whose
-// fraction the mid-plane's lies below where the axis crosses the plate
-// inside its thickness.  The square's diagonal axis y + z = 0 (tension
-// beyond it): the plate along z = 0.1 from y = -1 to 1, 0.4 thick, has its
-// faces at z = -0.1 (compressed for y < 0.1: 1.1 of 2, 0.55, from its
-// start) and z = 0.3 (0.7 of 2, 0.35); its mid-plane 0.45.  The axis z =
-// -0.5 (tension above) lies inside the plate along z = -0.4, 0.4 thick:
-// its mid-plane is in tension, its face z = -0.6 compressed all along: 1.
-// Without thickness the mid-plane's fraction.
-TEST(PlasticAxis, APlateTakesTheFractionOfItsMoreCompressedFace) {
-  const PlasticPatch square = Make_Plastic_Box(-1, -1, 1, 1);
-  PlasticAxis diagonal, level;
-  ASSERT_EQ(Find_Plastic_Axis(&square, 1, 2, 2, 0, &diagonal), PLASTIC_AXIS_CUT);
-  ASSERT_EQ(Find_Plastic_Axis(&square, 1, 0, 1, 2, &level), PLASTIC_AXIS_CUT);
-  int a_more = -1;
-  EXPECT_NEAR(Plastic_Compressed_Fraction(&diagonal, -1, 0.1, 1, 0.1, nullptr), 0.45, 1e-12);
-  EXPECT_NEAR(Plastic_Compressed_Fraction_Of_Plate(&diagonal, -1, 0.1, 1, 0.1, 0.4, &a_more), 0.55, 1e-12);
-  EXPECT_EQ(a_more, 1);
-  EXPECT_NEAR(Plastic_Compressed_Fraction_Of_Plate(&diagonal, 1, 0.1, -1, 0.1, 0.4, &a_more), 0.55, 1e-12);
-  EXPECT_EQ(a_more, 0);
-  EXPECT_EQ(Plastic_Compressed_Fraction(&level, -1, -0.4, 1, -0.4, nullptr), 0.0);
-  EXPECT_EQ(Plastic_Compressed_Fraction_Of_Plate(&level, -1, -0.4, 1, -0.4, 0.4, &a_more), 1.0);
-  EXPECT_NEAR(Plastic_Compressed_Fraction_Of_Plate(&diagonal, -1, 0.1, 1, 0.1, 0, nullptr), 0.45, 1e-12);
-}
