@@ -6,8 +6,9 @@
 // fraction follows from the stresses at both ends, and a plate parallel to
 // the neutral axis is uniformly stressed.  The plastic distribution carries
 // N, My and Mz in their ratio, and a plate is read on the line
-// Plastic_Reading_Face gives: its mid-line, or the outer face of the
-// flange whose outer face is the section's most compressed fibre.
+// Plastic_Reading_Offset gives: its mid-line, or within the compressed
+// layer of the flange whose outer face is the section's most compressed
+// fibre.
 #include "stahl_ec3/profil_stress.h"
 
 #include <cassert>
@@ -69,8 +70,8 @@ static double Plate_Alpha(const StressField* f, const PlateLine* p) {
   return p->signed_side && !tip_more ? -alpha : alpha;
 }
 
-// The plate's face on the side (±1) of its mid-plane: its line moved by
-// half_t along its normal.
+// The plate's line moved by side·half_t along its normal: its faces at
+// ±1.
 static PlateLine Face_Of(const PlateLine* p, double side) {
   const double dy = p->yb - p->ya, dz = p->zb - p->za, length = std::sqrt(dy * dy + dz * dz);
   const double ny = length > 0 ? -dz / length * p->half_t : 0.0, nz = length > 0 ? dy / length * p->half_t : 0.0;
@@ -385,8 +386,8 @@ int Calc_Part_Plastic_Ratios(const ProfileRecord* p, double f, double N, double 
   for (const auto& s : slots) {
     if (!s.has || !s.alpha) continue;
     const PlateLine* l = s.line;
-    const int face = Plastic_Reading_Face(&axis, l->ya, l->za, l->yb, l->zb, 2 * l->half_t);
-    const PlateLine read = face == 0 ? *l : Face_Of(l, face);
+    const double offset = Plastic_Reading_Offset(&axis, l->ya, l->za, l->yb, l->zb, 2 * l->half_t);
+    const PlateLine read = offset == 0.0 ? *l : Face_Of(l, offset / l->half_t);
     double a = Plate_Alpha(&field, &read);  // beyond 1: wholly compressed
     if (no_axial_force && std::fabs(std::fabs(a) - 0.5) < 1e-9) a = std::copysign(0.5, a);
     *s.alpha = std::fabs(a) > 1 ? std::copysign(1.0, a) : a;

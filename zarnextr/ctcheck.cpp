@@ -263,9 +263,11 @@ static PlasticPatch Table_Patches[SSP_LINES * (SSP_STATIONS_PER_LINE - 1)];
 // The plastic axis of the forces the table's stresses were evaluated for,
 // with the design strength f (kN/cm²): the lines as strips between their
 // stations, the blocks carrying N and the moments about the two principal
-// axes in their ratio, the moments' direction being the first moment of
-// their elastic stresses (each unit stress fitted as a plane over the
-// table's points).  PLASTIC_AXIS_NONE where the table holds no such forces.
+// axes in their ratio.  A unit moment about a principal axis stresses the
+// section with a first moment ∫σ·(y, z) dA of length 1 along its stress
+// gradient (each unit stress fitted as a plane over the table's points),
+// so that the moments' first moment is the sum of the moments along
+// theirs.  PLASTIC_AXIS_NONE where the table holds no such forces.
 static int Table_Plastic_Axis(const SectionStressPoints* t, double f, PlasticAxis* axis) {
   *axis = PlasticAxis{};
   const int rows = t->line_rows;
@@ -277,6 +279,8 @@ static int Table_Plastic_Axis(const SectionStressPoints* t, double f, PlasticAxi
   if (!Fit_Unit_Gradient(t, SSP_SIGMA_M1, &g1y, &g1z) ||
       !Fit_Unit_Gradient(t, SSP_SIGMA_M2, &g2y, &g2z))
     return PLASTIC_AXIS_NONE;
+  const double n1 = std::hypot(g1y, g1z), n2 = std::hypot(g2y, g2z);
+  const double M1 = n1 > 0 ? t->forces[1] / n1 : 0.0, M2 = n2 > 0 ? t->forces[2] / n2 : 0.0;
   int count = 0;
   for (int row = 0; row < rows; ++row)
     for (int k = 0; k + 1 < SSP_STATIONS_PER_LINE; ++k) {
@@ -284,10 +288,8 @@ static int Table_Plastic_Axis(const SectionStressPoints* t, double f, PlasticAxi
       Table_Patches[count++] =
           Make_Plastic_Strip(t->y[a], t->z[a], t->y[b], t->z[b], (t->t[a] + t->t[b]) / 2);
     }
-  double my, mz;
-  Plastic_Stress_First_Moment(Table_Patches, count, t->forces[1] * g1y + t->forces[2] * g2y,
-                              t->forces[1] * g1z + t->forces[2] * g2z, &my, &mz);
-  return Find_Plastic_Axis_Carrying(Table_Patches, count, my, mz, t->forces[0] / f, axis);
+  return Find_Plastic_Axis_Carrying(Table_Patches, count, M1 * g1y + M2 * g2y, M1 * g1z + M2 * g2z,
+                                    t->forces[0] / f, axis);
 }
 
 // The ends of a row's plate element, moved inwards by its clippings as its

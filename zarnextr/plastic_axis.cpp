@@ -227,34 +227,6 @@ int Find_Plastic_Axis_Carrying(const PlasticPatch* patches, int count, double ty
   return at.state;
 }
 
-void Plastic_Stress_First_Moment(const PlasticPatch* patches, int count, double gy, double gz, double* my,
-                                 double* mz) {
-  // ∫(gy·y + gz·z)(y − yc, z − zc) dA = I·g with the second moments about
-  // the centroid, each polygon's by its corners.
-  double a = 0, qy = 0, qz = 0, yy = 0, zz = 0, yz = 0;
-  for (int i = 0; i < count; ++i) {
-    const PlasticPatch* p = &patches[i];
-    double sa = 0, sqy = 0, sqz = 0, syy = 0, szz = 0, syz = 0;
-    for (int k = 0; k < PLASTIC_PATCH_CORNERS; ++k) {
-      const int j = (k + 1) % PLASTIC_PATCH_CORNERS;
-      const double y0 = p->y[k], z0 = p->z[k], y1 = p->y[j], z1 = p->z[j];
-      const double cross = y0 * z1 - y1 * z0;
-      sa += cross / 2;
-      sqy += (y0 + y1) * cross / 6, sqz += (z0 + z1) * cross / 6;
-      syy += (y0 * y0 + y0 * y1 + y1 * y1) * cross / 12;
-      szz += (z0 * z0 + z0 * z1 + z1 * z1) * cross / 12;
-      syz += (y0 * z1 + 2 * y0 * z0 + 2 * y1 * z1 + y1 * z0) * cross / 24;
-    }
-    const double sign = sa < 0 ? -1.0 : 1.0;
-    a += sign * sa, qy += sign * sqy, qz += sign * sqz, yy += sign * syy, zz += sign * szz, yz += sign * syz;
-  }
-  *my = *mz = 0.0;
-  if (!(a > 0)) return;
-  const double Iyy = yy - qy * qy / a, Izz = zz - qz * qz / a, Iyz = yz - qy * qz / a;
-  *my = Iyy * gy + Iyz * gz;
-  *mz = Iyz * gy + Izz * gz;
-}
-
 double Plastic_Axis_Side(const PlasticAxis* axis, double y, double z) {
   if (!axis) return 0.0;
   switch (axis->state) {
@@ -278,27 +250,33 @@ double Plastic_Compressed_Fraction(const PlasticAxis* axis, double ya, double za
   return compressed / (compressed - other);
 }
 
-int Plastic_Reading_Face(const PlasticAxis* axis, double ya, double za, double yb, double zb, double t) {
+double Plastic_Reading_Offset(const PlasticAxis* axis, double ya, double za, double yb, double zb, double t) {
   const double length = std::hypot(yb - ya, zb - za);
-  if (!axis || axis->state != PLASTIC_AXIS_CUT || !(t > 0) || !(length > 0)) return 0;
-  if (Plastic_Axis_Side(axis, ya, za) < 0 || Plastic_Axis_Side(axis, yb, zb) < 0) return 0;  // compressed at its mid-line
-  // The faces' distances from the centroid along the plate's normal: a
-  // plate the centroid lies within (an I web, a T stem, a flat bar) has no
-  // outer face.
+  if (!axis || axis->state != PLASTIC_AXIS_CUT || !(t > 0) || !(length > 0)) return 0.0;
+  // The plate's unit normal and the side of its outer face, the one farther
+  // from the centroid; a plate the centroid lies within (an I web, a T
+  // stem, a flat bar) has none.
   const double ny = -(zb - za) / length, nz = (yb - ya) / length;
   const double mid = ny * (ya - axis->yc) + nz * (za - axis->zc);
-  if (!(std::fabs(mid) > t / 2)) return 0;
-  const int outer = mid > 0 ? 1 : -1;
+  if (!(std::fabs(mid) > t / 2)) return 0.0;
+  const double outer = mid > 0 ? 1.0 : -1.0;
+  // How fast the side value falls from the mid-plane outwards: where it
+  // does not, the outer face is not the compressed one.
+  const double fall = -outer * (axis->ny * ny + axis->nz * nz);
+  if (!(fall > 0)) return 0.0;
   const double oy = outer * ny * t / 2, oz = outer * nz * t / 2;
-  const double a = Plastic_Axis_Side(axis, ya + oy, za + oz), b = Plastic_Axis_Side(axis, yb + oy, zb + oz);
-  return a < 0 || b < 0 ? outer : 0;
+  const double least = std::fmin(Plastic_Axis_Side(axis, ya + oy, za + oz), Plastic_Axis_Side(axis, yb + oy, zb + oz));
+  if (!(least < 0)) return 0.0;
+  const double depth = -least / fall;  // of the compressed layer at its deepest, from the outer face
+  if (!(depth < t)) return 0.0;
+  return outer * (t - depth) / 2;
 }
 
 double Plastic_Compressed_Fraction_Of_Part(const PlasticAxis* axis, double ya, double za, double yb, double zb,
                                            double t, int* a_more) {
-  const int face = Plastic_Reading_Face(axis, ya, za, yb, zb, t);
-  if (face == 0) return Plastic_Compressed_Fraction(axis, ya, za, yb, zb, a_more);
+  const double offset = Plastic_Reading_Offset(axis, ya, za, yb, zb, t);
+  if (offset == 0.0) return Plastic_Compressed_Fraction(axis, ya, za, yb, zb, a_more);
   const double length = std::hypot(yb - ya, zb - za);
-  const double oy = -face * (zb - za) / length * t / 2, oz = face * (yb - ya) / length * t / 2;
+  const double oy = -offset * (zb - za) / length, oz = offset * (yb - ya) / length;
   return Plastic_Compressed_Fraction(axis, ya + oy, za + oz, yb + oy, zb + oz, a_more);
 }

@@ -59,22 +59,20 @@ double Plastic_Axis_Side(const PlasticAxis* axis, double y, double z);
 // axis).
 double Plastic_Compressed_Fraction(const PlasticAxis* axis, double ya, double za, double yb,
                                    double zb, int* a_more);
-// The line a plate part a→b of thickness t is classified on, as Table 5.2
-// measures it: its mid-line (0), or, where the distribution leaves the
-// mid-line in tension and compresses the face on the section's outside
-// (the flange whose outer face is the section's most compressed fibre,
-// compressed in a layer thinner than half its thickness), that face: ±1,
-// the side of the normal (−(zb − za), yb − ya) it lies on.  Outer is the
-// face farther from the centroid; a plate the centroid lies within (an I
-// web, a T stem, a flat bar) has none, so that one bent only through its
-// thickness is not compressed.
-int Plastic_Reading_Face(const PlasticAxis* axis, double ya, double za, double yb, double zb, double t);
-// The compressed fraction of the part on the line Plastic_Reading_Face
+// Where a plate part a→b of thickness t is read, as the offset of that line
+// from its mid-line along the normal (−(zb − za), yb − ya)/|b − a|: 0, its
+// mid-line, as Table 5.2 measures it, unless the distribution compresses
+// the plate from its outer face (the one farther from the centroid: the
+// flange whose outer face is the section's most compressed fibre) in a
+// layer that nowhere reaches through its thickness.  Such a layer is read
+// at the middle of its deepest reach, so that a uniform layer counts over
+// the whole width however thin, and the line moves steadily to the
+// mid-line as the layer tilts until it reaches through the plate.  A
+// tension flange compressed in a layer at its inner face, and a plate the
+// centroid lies within (an I web, a T stem, a flat bar), bent only
+// through its thickness, are read at their mid-lines.
+double Plastic_Reading_Offset(const PlasticAxis* axis, double ya, double za, double yb, double zb, double t);
+// The compressed fraction of the part on the line Plastic_Reading_Offset
 // gives, with *a_more of that line.
 double Plastic_Compressed_Fraction_Of_Part(const PlasticAxis* axis, double ya, double za, double yb, double zb,
                                            double t, int* a_more);
-// The first moment ∫σ·(y − yc, z − zc) dA of the linear stress σ = a +
-// gy·y + gz·z over the patches: the direction Find_Plastic_Axis_Carrying
-// takes for the moment whose elastic stresses have the gradient (gy, gz).
-void Plastic_Stress_First_Moment(const PlasticPatch* patches, int count, double gy, double gz, double* my,
-                                 double* mz);

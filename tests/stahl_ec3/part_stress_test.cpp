@@ -368,12 +368,14 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
 }
 
 // A plate is read at its mid-line, as Table 5.2 measures it, and the flange
-// whose outer face is the section's most compressed fibre wherever part of
-// its thickness is compressed.  Under a tension N with bending the
-// compressed area (A − N/f)/2 lies in the flange on the moment's side as a
-// layer of depth d from its outer face; beyond N = (A − b t_f)·f, i.e. n =
-// 1 − b t_f/A, d is less than t_f/2 and the flange's mid-plane is in
-// tension, its outer face compressed over its width: it counts (1).  My >
+// whose outer face is the section's most compressed fibre, compressed in a
+// layer that does not reach through it, within that layer, which counts
+// over the whole width however thin it is where it is uniform.  Under a
+// tension N with bending the compressed area (A − N/f)/2 lies in the
+// flange on the moment's side as a layer of depth d from its outer face;
+// beyond N = (A − b t_f)·f, i.e. n = 1 − b t_f/A, d is less than t_f/2 and
+// the flange's mid-plane is in tension, its outer face compressed over its
+// width: it counts (1).  My >
 // 0 compresses the bottom flange (N compression positive, tension
 // negative):
 //   RHS 207.268 × 6 S355 (f 355), sharp corners: A = 207.268² − 195.268² =
@@ -460,5 +462,68 @@ TEST_F(PartStress, APlateIsReadAtItsMidLineAndTheFlangeAtTheSectionsEdgeAtItsOut
     EXPECT_EQ(a[0], c.top);
     EXPECT_EQ(a[1], c.bottom);
     EXPECT_EQ(a[2], c.web);
+  }
+}
+
+// The plastic distribution carries N and the moments in their ratio: its
+// blocks' first moment about the centroid, ∫s·(y, z) dA with s = +1 in
+// tension, −1 in compression, points along the moments' (M_z, −M_y) (z
+// downwards).  Laid across the moment, the axis carries another ratio
+// wherever the section is not symmetric about the moment's direction.
+//   RHS 270.35 × 172.723 × 5 S355 (f 355), sharp corners, N −768.70 kN,
+//     M_y 17.77, M_z 41.82 kNm (ratio 2.35340): A = 4330.73 mm², (4330.73
+//     − 2165.352)/2 = 1082.689 mm² compressed at the corner (−y, +z), where
+//     0.998054·y − 0.062352·z < −79.2632.  The web y = −83.8615 has its
+//     outer face crossed at z = −111.148, its inner face at −31.113, its
+//     mid-line at −71.130: its wedge 5·80.034/2 = 200.086 mm² at
+//     (−84.6948, −57.7914), its full thickness on to the flange at 130.175,
+//     806.441 at (−83.8615, 49.5309), and the bottom flange from −86.3615
+//     to −71.1291, 76.162 at (−78.7453, 132.675): 1082.689 mm², ∫y dA =
+//     −90 573.0, ∫z dA = 38 485.3, in the ratio 2.35344 (the moments the
+//     blocks carry 2f times these: 64.31 and 27.32 kNm).  The web's part
+//     from z = −130.175 to 130.175 compressed at its mid-line from −71.130:
+//     α = 201.305/260.35 = 0.773211; the bottom flange's from −81.3615 to
+//     81.3615 from its end to −71.1291: 10.232/162.723 = 0.062882; the top
+//     flange in tension.  (Laid across the moment the web got α 0.574 at
+//     its mid-line, 0.597 at its outer face.)
+//   welded I 300 × 200, flanges 15, web 10 without welds, S355, N −2875.5
+//     kN, M_y −44 and M_z −24 kNm (ratio 6/11): (8700 − 8100)/2 = 300 mm²
+//     compressed, the triangle at the top flange's tip (100, −150) with
+//     legs 60 along its outer face and 10 down its tip, 60·10/2 = 300 mm²,
+//     centred at (100 − 20, −150 + 10/3): the blocks' first moment −2·300·
+//     (80, −146.667), along (−24, 44) = (M_z, −M_y).  The flange's outer
+//     face is the section's edge and its compressed layer reaches 10 of
+//     its 15 mm, nowhere through it: the flange is read at the middle of
+//     that depth, 5 mm in, z = −145, compressed from y = 40 + 60·5/10 = 70
+//     to its tip: α = 30/95 = 0.315789 of its part from the tip to the
+//     web's face at 5 (its mid-plane from 85, 15/95; its outer face from
+//     40, 60/95); the web and the bottom flange in tension.
+//   welded channel 200 × 130 × 10, S235, N −700 kN, M_y 24 kNm (M_z 0):
+//     compressed towards the web's back, the flange's tip in tension, as
+//     the elastic check's tests work it out: α = −0.497854 (its root the
+//     more compressed), the web none.
+TEST_F(PartStress, AnAxisTurnsUntilItsBlocksCarryTheMomentsInTheirRatio) {
+  ProfileRecord rhs = Parametric(PROFILE_RHS, GRADE_S355);
+  rhs.h = 270.35, rhs.b_fo = rhs.b_fu = 172.723, rhs.t_w = rhs.t_fo = rhs.t_fu = 5;
+  ProfileRecord channel = Parametric(PROFILE_U);
+  channel.h = 200, channel.b_fo = channel.b_fu = 130, channel.t_w = channel.t_fo = channel.t_fu = 10;
+  const ProfileRecord sections[] = {Computed(rhs), Welded_I(300, 10, 200, 15, 0, GRADE_S355), Computed(channel)};
+  const struct {
+    const char* what;
+    int section;
+    double f, N, My, Mz;
+    double top, bottom, web;
+  } cases[] = {
+      {"RHS", 0, 355, -768.70e3, 17.77e6, 41.82e6, 0, 0.062882, 0.773211},
+      {"welded I", 1, 355, -2875.5e3, -44e6, -24e6, 30.0 / 95, 0, 0},
+      {"channel", 2, 235, -700e3, 24e6, 0, -0.497854, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    double a[3] = {-9, -9, -9};
+    EXPECT_EQ(Calc_Part_Plastic_Ratios(&sections[c.section], c.f, c.N, c.My, c.Mz, &a[0], &a[1], &a[2]), 1);
+    EXPECT_NEAR(a[0], c.top, 1e-6);
+    EXPECT_NEAR(a[1], c.bottom, 1e-6);
+    EXPECT_NEAR(a[2], c.web, 1e-6);
   }
 }
