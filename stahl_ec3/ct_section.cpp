@@ -228,7 +228,7 @@ static void Print_Total(const SectionRun* run, int cls, double u) {
         Write_OLI_Text(oli, "es zählt U╬\\c/t╬r bzgl. Q-Klasse 3 = %s/%s = %s)"_cp, ratios[0].text, ratios[1].text,
                        shown.text);
       } else {
-        Write_OLI_Text(oli, "elastisch ist kein Teil gedrückt)"_cp);
+        Write_OLI_Text(oli, "elastisch ist kein Teil gedrückt: kein U╬\\c/t╬r bzgl. Q-Klasse 3)"_cp);
       }
     } else {
       Write_OLI_Text(oli, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(u), Get_Utilisation_Marker(u));
