@@ -24,6 +24,23 @@ class PartStress : public ProfileEnvironment {
     return s;
   }
 
+  // A section of a table under N (compression positive), My and Mz at the
+  // strength f, and the plastic α its three slots take.
+  struct PlasticCase {
+    const char* what;
+    int section;
+    double f, N, My, Mz;
+    double top, bottom, web;
+  };
+  static void Expect_Plastic_Ratios(const ProfileRecord* sections, const PlasticCase& c, double tolerance) {
+    SCOPED_TRACE(c.what);
+    double a[3] = {-9, -9, -9};
+    EXPECT_EQ(Calc_Part_Plastic_Ratios(&sections[c.section], c.f, c.N, c.My, c.Mz, &a[0], &a[1], &a[2]), 1);
+    EXPECT_NEAR(a[0], c.top, tolerance);
+    EXPECT_NEAR(a[1], c.bottom, tolerance);
+    EXPECT_NEAR(a[2], c.web, tolerance);
+  }
+
   // L 100 × 100 × 10, welded, no roundings.  Legs 10 × 90 at (5, 45) and
   // 100 × 10 at (50, 95) from the heel's edges: A = 1900,
   // z_s = (900·45 + 1000·95)/1900 = 71.3158, y_s = −(900·5 + 1000·50)/1900 = −28.6842,
@@ -433,12 +450,7 @@ TEST_F(PartStress, APlateIsReadAtItsMidLineAndTheFlangeAtTheSectionsEdgeAtItsOut
   const ProfileRecord sections[] = {Computed(rhs),     Welded_I(200, 8, 259.3377, 12, 4), Rolled_I(200, 9, 379.034, 17, 15),
                                     Computed(channel), Tee(),                              Computed(unequal),
                                     Welded_I(200, 5, 150, 12, 4, GRADE_S355)};
-  const struct Case {
-    const char* what;
-    int section;
-    double f, N, My, Mz;
-    double top, bottom, web;
-  } cases[] = {
+  const PlasticCase cases[] = {
       {"RHS below the limit", 0, 355, -1250e3, 40.25e6, 0, 0, 1, 0},
       {"RHS at the limit", 0, 355, -1273322.52, 40.25e6, 0, 0, 1, 0},
       {"RHS above the limit", 0, 355, -1303.24e3, 40.25e6, 0, 0, 1, 0},
@@ -455,14 +467,7 @@ TEST_F(PartStress, APlateIsReadAtItsMidLineAndTheFlangeAtTheSectionsEdgeAtItsOut
       {"I web in compression", 6, 355, 354e3, 0, 34e6, 1, 1, 1},
       {"T stem on the axis", 4, 235, 0, 0, 1e6, 1, 0, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    double a[3] = {-9, -9, -9};
-    EXPECT_EQ(Calc_Part_Plastic_Ratios(&sections[c.section], c.f, c.N, c.My, c.Mz, &a[0], &a[1], &a[2]), 1);
-    EXPECT_EQ(a[0], c.top);
-    EXPECT_EQ(a[1], c.bottom);
-    EXPECT_EQ(a[2], c.web);
-  }
+  for (const PlasticCase& c : cases) Expect_Plastic_Ratios(sections, c, 0.0);
 }
 
 // The plastic distribution carries N and the moments in their ratio: its
@@ -508,22 +513,10 @@ TEST_F(PartStress, AnAxisTurnsUntilItsBlocksCarryTheMomentsInTheirRatio) {
   ProfileRecord channel = Parametric(PROFILE_U);
   channel.h = 200, channel.b_fo = channel.b_fu = 130, channel.t_w = channel.t_fo = channel.t_fu = 10;
   const ProfileRecord sections[] = {Computed(rhs), Welded_I(300, 10, 200, 15, 0, GRADE_S355), Computed(channel)};
-  const struct {
-    const char* what;
-    int section;
-    double f, N, My, Mz;
-    double top, bottom, web;
-  } cases[] = {
+  const PlasticCase cases[] = {
       {"RHS", 0, 355, -768.70e3, 17.77e6, 41.82e6, 0, 0.062882, 0.773211},
       {"welded I", 1, 355, -2875.5e3, -44e6, -24e6, 30.0 / 95, 0, 0},
       {"channel", 2, 235, -700e3, 24e6, 0, -0.497854, 0, 0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    double a[3] = {-9, -9, -9};
-    EXPECT_EQ(Calc_Part_Plastic_Ratios(&sections[c.section], c.f, c.N, c.My, c.Mz, &a[0], &a[1], &a[2]), 1);
-    EXPECT_NEAR(a[0], c.top, 1e-6);
-    EXPECT_NEAR(a[1], c.bottom, 1e-6);
-    EXPECT_NEAR(a[2], c.web, 1e-6);
-  }
+  for (const PlasticCase& c : cases) Expect_Plastic_Ratios(sections, c, 1e-6);
 }
