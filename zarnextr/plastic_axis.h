@@ -5,10 +5,10 @@
 //
 // The section is a set of convex patches (rectangles of its plates, or
 // quadrilaterals along a thin-walled line).  Both stress blocks carry the
-// one strength f; the axis runs parallel to the resultant moment vector and
-// lies where the blocks together carry the normal force.  Any consistent
-// length unit; the normal force is handed over as N/f (an area, tension
-// positive).
+// one strength f; the axis lies where the blocks together carry the normal
+// force, and is turned until they carry the moments in their ratio (or
+// laid in a direction given).  Any consistent length unit; the normal force
+// is handed over as N/f (an area, tension positive).
 #pragma once
 
 enum { PLASTIC_PATCH_CORNERS = 4 };
@@ -33,7 +33,6 @@ struct PlasticAxis {
   double yc, zc;  // the section's centroid
 };
 
-
 // A strip of thickness t along the segment a→b, and a rectangle between
 // two corners.
 PlasticPatch Make_Plastic_Strip(double ya, double za, double yb, double zb, double t);
@@ -51,8 +50,9 @@ int Find_Plastic_Axis(const PlasticPatch* patches, int count, double ty, double 
 int Find_Plastic_Axis_Carrying(const PlasticPatch* patches, int count, double ty, double tz, double n_area,
                                PlasticAxis* axis);
 // The side of a point: positive in tension, negative in compression (the
-// distance from a cutting axis; ±1 when the whole section is on one side;
-// 0 without an axis).
+// distance from a cutting axis, 0 within 10⁻⁹ of the section's extent of
+// it, where the axis search leaves its residue; ±1 when the whole section
+// is on one side; 0 without an axis).
 double Plastic_Axis_Side(const PlasticAxis* axis, double y, double z);
 // The compressed fraction of the part a→b, 0 to 1; *a_more (may be null)
 // is 1 when a is the more compressed end (also for a part parallel to the
