@@ -220,8 +220,11 @@ static const char* const Plastic_Tension_Words = "in der plastischen Spannungsve
 
 // Why a part compressed in the plastic distribution (the one its class 1
 // and 2 limits take) has no class-3 limit: the elastic one, which that
-// limit takes, compresses nothing of it.
-static const char* const Elastic_Tension_Words = "in der elastischen Spannungsverteilung auf Zug";
+// limit takes, compresses nothing of it.  Beside an α the words say that
+// the α is the plastic distribution's, lest a compressed fraction and
+// "auf Zug" read as one state.
+static const char* const Elastic_Tension_Words = "plastisch gedrückt, elastisch auf Zug"_cp;
+static const char* const Elastic_Tension_Alpha_Words = OLI_ALPHA " plastisch ermittelt, elastisch auf Zug"_cp;
 
 // The words of a distribution that leaves the part in tension, after the
 // load words before them: on a line of their own, since with the class
@@ -233,11 +236,12 @@ static void Write_Tension_Words(OLIFile* oli, const char* words) {
 // The load words of a steel plate: the stress ratio of the elastic
 // distribution and what its class-3 limit is formed from (ψ alone, so that
 // the line with its limit fits the page), and a part without compression
-// in the plastic one, which has no class 1 or 2 limit.
+// in the plastic one, which has no class 1 or 2 limit.  alpha_shown: the
+// line printed an α before them.
 static void Steel_Load_Words(OLIFile* oli, const CtPart* p, const FormulaNumber* psi,
-                             const FormulaNumber* k) {
+                             const FormulaNumber* k, bool alpha_shown) {
   if (p->elastic_tension) {
-    Write_Tension_Words(oli, Elastic_Tension_Words);
+    Write_Tension_Words(oli, alpha_shown ? Elastic_Tension_Alpha_Words : Elastic_Tension_Words);
     return;
   }
   if (!p->uniform) {
@@ -550,7 +554,7 @@ static void Print_Long(OLIFile* oli, const CtPart* p, unsigned* eps_decimals) {
       if (p->alu)
         Alu_Load_Words(oli, p);
       else
-        Steel_Load_Words(oli, p, &psi, &k_sigma);
+        Steel_Load_Words(oli, p, &psi, &k_sigma, alpha_shown);
       Write_OLI_Text(oli, ")");
     }
   }
@@ -628,9 +632,10 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
                              int kind, int not_welded, double c_t, double alpha,
                              double alpha_plastic, double sigma_com, double gamma_M0,
                              int requested_class, double* utilisation_out, OLIFile* oli,
-                             int print_mode, const char* label) {
+                             int print_mode, const char* label, CtClass3Ratio* class3) {
   assert(m);
   if (utilisation_out) *utilisation_out = 0.0;
+  if (class3) *class3 = CtClass3Ratio{0.0, 0.0};
   if (!std::isfinite(c_t) || !std::isfinite(alpha) || !std::isfinite(alpha_plastic)) {
     // Not determinable: the worst class, and a utilisation that never passes.
     if (utilisation_out && requested_class > 0) *utilisation_out = HUGE_VAL;
@@ -715,6 +720,8 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
     p.u = Lk <= 0.001 ? 0.0 : p.R / Lk;
   }
   if (utilisation_out) *utilisation_out = p.u;
+  if (class3 && !alu && !p.elastic_tension && p.L[2] > 0.001)
+    *class3 = CtClass3Ratio{Ct_Ratio_Value(&p), Ct_Limit_Value(&p, p.L[2])};
   if (eps_decimals || (oli && print_mode >= 1)) Print_Part_ct(&p, eps_decimals, oli, print_mode, label);
   return p.cls;
 }

@@ -29,6 +29,7 @@ struct PartMemo {
   double c_t, alpha, alpha_12, sigma;
   int cls;
   double u;
+  CtClass3Ratio class3;
 };
 
 // What the parts of one section share, and what they found.
@@ -49,6 +50,9 @@ struct SectionRun {
   int cls[SLOTS];
   double u[SLOTS];
   double alpha_12[SLOTS];  // α of the class 1 and 2 limits per slot
+  // The part whose c/t lies nearest its class-3 limit, or beyond it the
+  // farthest: the ratio an elastic check of the section counts.
+  CtClass3Ratio class3;
   PartMemo last;
 };
 
@@ -66,6 +70,7 @@ static SectionRun Start_Run(const MaterialRecord* material, double eps, int not_
   run.print_mode = print_mode;
   run.eps_decimals = eps_decimals;
   for (int s = 0; s < SLOTS; ++s) run.cls[s] = 0, run.u[s] = 0.0, run.alpha_12[s] = 0.0;
+  run.class3 = CtClass3Ratio{0.0, 0.0};
   run.last.kept = false;
   return run;
 }
@@ -79,14 +84,24 @@ static double Ratio(double c, double t) { return t >= 0.001 ? c / t : 0.0; }
 static void Assert_Kept_Part(const SectionRun* run, const PartMemo* last, const char* label) {
   Start_Fresh_Computation();
   double u = 0.0;
+  CtClass3Ratio class3;
   const int cls = Classify_Part_ct_Account(run->material, run->eps, nullptr, last->kind, run->not_welded,
                                            last->c_t, last->alpha, last->alpha_12, last->sigma, run->gamma_M0,
-                                           run->requested_class, &u, nullptr, run->print_mode, label);
+                                           run->requested_class, &u, nullptr, run->print_mode, label, &class3);
   End_Fresh_Computation();
-  assert(cls == last->cls && Same_Bits(u, last->u) && "a part took a result that is not its class");
+  assert(cls == last->cls && Same_Bits(u, last->u) && Same_Bits(class3.ratio, last->class3.ratio) &&
+         Same_Bits(class3.limit, last->class3.limit) && "a part took a result that is not its class");
   (void)cls;
 }
 #endif
+
+// Keeps the part's class-3 ratio where it lies nearer its limit, or beyond
+// it farther, than the run's.
+static void Take_Class3_Ratio(SectionRun* run, const CtClass3Ratio& r) {
+  if (!(r.limit > 0)) return;
+  const CtClass3Ratio& kept = run->class3;
+  if (!(kept.limit > 0) || r.ratio * kept.limit > kept.ratio * r.limit) run->class3 = r;
+}
 
 // Classifies one part (alpha elastic, alpha_12 of the plastic distribution
 // for the classes 1 and 2); in print mode every part ends its line, also
@@ -103,14 +118,17 @@ static int Classify(SectionRun* run, const char* label, int kind, double c_t, do
     Assert_Kept_Part(run, last, label);
 #endif
     *u = last->u;
+    Take_Class3_Ratio(run, last->class3);
     return last->cls;
   }
+  CtClass3Ratio class3;
   const int cls = Classify_Part_ct_Account(run->material, run->eps, run->eps_decimals, kind,
                                            run->not_welded, c_t, alpha, alpha_12, sigma,
                                            run->gamma_M0, run->requested_class, u, run->oli,
-                                           run->print_mode, label);
+                                           run->print_mode, label, &class3);
+  Take_Class3_Ratio(run, class3);
   if (run->oli && run->print_mode >= 1) Write_OLI_Text(run->oli, "\n");
-  if (memo) *last = PartMemo{true, kind, c_t, alpha, alpha_12, sigma, cls, *u};
+  if (memo) *last = PartMemo{true, kind, c_t, alpha, alpha_12, sigma, cls, *u, class3};
   return cls;
 }
 
@@ -182,7 +200,10 @@ static void Print_Head(const SectionRun* run, const ProfileRecord* p, const char
 // and its elastic check follows, so its line says the class is above 2 and
 // why, its utilisation against class 2, without the not-ok marker, and
 // that this ratio only leads to the elastic check: the one the section's
-// utilisation counts is the elastic check's, against class 3.
+// utilisation counts is the elastic check's, against class 3, which the
+// line prints with its numbers (the part nearest its class-3 limit, raised
+// by the stress level as the elastic check raises it), or says that the
+// elastic stresses compress no part.
 static void Print_Total(const SectionRun* run, int cls, double u) {
   OLIFile* oli = run->oli;
   const bool beyond_plastic = run->requested_class == 2 && cls == 3;
@@ -194,11 +215,24 @@ static void Print_Total(const SectionRun* run, int cls, double u) {
     Write_OLI_Text(oli, ",  ");
     if (run->print_mode >= 1) Write_OLI_Text(oli, "c/t-Ausnutzung ");
     Write_OLI_Text(oli, "U╬\\c/t╬r = %.3lf"_cp, Get_Shown_Utilisation(u));
-    if (beyond_plastic)
-      Write_OLI_Text(oli, "  %s  1  (führt zum elastischen Nachweis; es zählt U╬\\c/t╬r bzgl. Q-Klasse 3)"_cp,
-                     Get_Utilisation_Sign(u));
-    else
+    if (beyond_plastic) {
+      // The ratio that counts on a line of its own: beside the class's it
+      // would not fit the page.
+      Write_OLI_Text(oli, "  %s  1  (führt zum elastischen Nachweis;\n%s  "_cp, Get_Utilisation_Sign(u),
+                     OLI_Indent_Prefix);
+      const CtClass3Ratio& r = run->class3;
+      if (r.limit > 0) {
+        FormulaNumber ratios[2] = {{r.ratio, 2, {}}, {r.limit, 2, {}}};
+        FormulaNumber shown = {Get_Shown_Utilisation(r.ratio / r.limit), 3, {}};
+        Format_Formula_Numbers(ratios, 2, &shown, Quotient, nullptr);
+        Write_OLI_Text(oli, "es zählt U╬\\c/t╬r bzgl. Q-Klasse 3 = %s/%s = %s)"_cp, ratios[0].text, ratios[1].text,
+                       shown.text);
+      } else {
+        Write_OLI_Text(oli, "elastisch ist kein Teil gedrückt: kein U╬\\c/t╬r bzgl. Q-Klasse 3)"_cp);
+      }
+    } else {
       Write_OLI_Text(oli, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(u), Get_Utilisation_Marker(u));
+    }
   }
   Write_OLI_Text(oli, "\n");
 }

@@ -2,10 +2,13 @@
 // come from the gross section values, the plastic distribution from the
 // profile's plates as patches; inside this file stresses are
 // tension-positive and y, z are measured from the centroid (z downwards).
-// Each plate is a line between two points; its compressed fraction follows
-// from the stresses at both ends, and a plate parallel to the neutral axis
-// is uniformly stressed.  In the plastic distribution a plate counts with
-// the more compressed of its two faces.
+// Each plate is a line between two points on its mid-plane; its compressed
+// fraction follows from the stresses at both ends, and a plate parallel to
+// the neutral axis is uniformly stressed.  The plastic distribution carries
+// N, My and Mz in their ratio, and a plate is read on the line
+// Plastic_Reading_Offset gives: its mid-line, or within the compressed
+// layer of the flange whose outer face is the section's most compressed
+// fibre.
 #include "stahl_ec3/profil_stress.h"
 
 #include <cassert>
@@ -21,13 +24,16 @@
 static const double Uniform = 1000.0;
 static const double Least_Force = PART_STRESS_LEAST_FORCE;
 
-// The linear stress field σ = σ_N + k_y·y + k_z·z and its neutral axis.
+// The linear stress field σ = σ_N + k_y·y + k_z·z and its neutral axis;
+// or the plastic axis, whose side of a point stands for the stress.
 struct StressField {
   double sigma_N, k_y, k_z;
   double axis[4];  // two points (y, z) of the neutral axis
+  const PlasticAxis* plastic;
 };
 
 static double Stress_At(const StressField* f, double y, double z) {
+  if (f->plastic) return Plastic_Axis_Side(f->plastic, y, z);
   return f->sigma_N + f->k_y * y + f->k_z * z;
 }
 
@@ -64,8 +70,8 @@ static double Plate_Alpha(const StressField* f, const PlateLine* p) {
   return p->signed_side && !tip_more ? -alpha : alpha;
 }
 
-// The plate's face on the side (±1) of its mid-plane: its line moved by
-// half_t along its normal.
+// The plate's line moved by side·half_t along its normal: its faces at
+// ±1.
 static PlateLine Face_Of(const PlateLine* p, double side) {
   const double dy = p->yb - p->ya, dz = p->zb - p->za, length = std::sqrt(dy * dy + dz * dz);
   const double ny = length > 0 ? -dz / length * p->half_t : 0.0, nz = length > 0 ? dy / length * p->half_t : 0.0;
@@ -82,22 +88,6 @@ static double Part_Least_Stress(const StressField* f, const PlateLine* p) {
     least = std::fmin(least, Stress_At(f, face.yb, face.zb));
   }
   return least;
-}
-
-// α of the part compressed anywhere in its thickness: the larger of the
-// fractions at its two faces, with the side of the face that gives it.
-// The field is linear, so the mid-plane's fraction lies between them; a
-// plastic axis inside a flange leaves its mid-plane in tension where its
-// outer face is still compressed over the whole width c.
-static double Plate_Alpha_Over_Thickness(const StressField* f, const PlateLine* p) {
-  if (!(p->half_t > 0)) return Plate_Alpha(f, p);
-  double alpha = 0.0;
-  for (double side : {-1.0, 1.0}) {
-    const PlateLine face = Face_Of(p, side);
-    const double a = Plate_Alpha(f, &face);
-    if (std::fabs(a) > std::fabs(alpha)) alpha = a;
-  }
-  return alpha;
 }
 
 // The ends of both tips of a flange at depth z and the root of the tip
@@ -150,15 +140,15 @@ static SlotLines Plate_Lines_of(const ProfileRecord* p, const StressField* f) {
       // flange's thickness and rounding); both share their stress across y,
       // so the one more compressed at its tip is so all along and governs.
       // The web is stressed uniformly along its depth by a moment about z:
-      // it takes the stress of its more compressed face, which is the
-      // largest compressive stress across its thickness.
+      // its part is read on its mid-plane, and its largest compressive
+      // stress at its more compressed face.
       const double e = -p->y_s, tip = e - p->b_fo, root = e - p->t_w - ft;
       const double z_top = p->t_fo / 2 - zs, z_bottom = h - p->t_fo / 2 - zs;
       const double z = Stress_At(f, tip, z_bottom) < Stress_At(f, tip, z_top) ? z_bottom : z_top;
-      const double y = Stress_At(f, e - p->t_w, 0.0) < Stress_At(f, e, 0.0) ? e - p->t_w : e;
+      const double y = e - p->t_w / 2;
       s.has_top = s.has_web = 1;
       s.top = Between(tip, z, root, z, p->t_fo, 1);
-      s.web = Between(y, p->t_fo + ft - zs, y, h - p->t_fo - ft - zs, 0.0);  // on its face already
+      s.web = Between(y, p->t_fo + ft - zs, y, h - p->t_fo - ft - zs, p->t_w);
       break;
     }
     case PROFILE_RHS: case PROFILE_BOX: {
@@ -197,6 +187,7 @@ static int Make_Stress_Field(const ProfileRecord* p, double sigma_N, double My, 
                              StressField* f) {
   const double det = p->I_y * p->I_z - p->I_yz * p->I_yz;
   if (!(det > 0) || det <= 1e-9 * std::fabs(p->I_y * p->I_z)) return 0;
+  f->plastic = nullptr;
   f->sigma_N = sigma_N;
   f->k_y = (Mz * p->I_y + My * p->I_yz) / det;
   f->k_z = -(My * p->I_z + Mz * p->I_yz) / det;
@@ -374,24 +365,12 @@ int Calc_Part_Plastic_Ratios(const ProfileRecord* p, double f, double N, double 
   const int n = Profile_Patches(p, patches);
   if (n == 0) return 0;
   // Tension where σ of this file rises: My > 0 compresses z > 0, Mz > 0
-  // stretches y > 0; N compression positive.
+  // stretches y > 0, so that the stresses' first moment ∫σ·(y, z) dA is
+  // (Mz, −My); N compression positive.
   PlasticAxis axis;
-  const int state = Find_Plastic_Axis(patches, n, Mz, -My, -N / f, &axis);
-  if (state == PLASTIC_AXIS_NONE) return 0;
-  // The blocks as a field of this file: ny·y + nz·z - c, tension positive;
-  // a section wholly on one side gets its axis beyond the section.
-  double c = axis.c;
-  if (state != PLASTIC_AXIS_CUT) {
-    double low = HUGE_VAL, high = -HUGE_VAL;
-    for (int i = 0; i < n; ++i)
-      for (int k = 0; k < PLASTIC_PATCH_CORNERS; ++k) {
-        const double s = axis.ny * patches[i].y[k] + axis.nz * patches[i].z[k];
-        low = std::fmin(low, s), high = std::fmax(high, s);
-      }
-    c = state == PLASTIC_AXIS_ALL_COMPRESSED ? high + 1 : low - 1;
-  }
-  StressField field = {-c, axis.ny, axis.nz, {c * axis.ny, c * axis.nz,
-                                              c * axis.ny - axis.nz, c * axis.nz + axis.ny}};
+  if (Find_Plastic_Axis_Carrying(patches, n, Mz, -My, -N / f, &axis) == PLASTIC_AXIS_NONE) return 0;
+  StressField field = {0.0, axis.ny, axis.nz, {axis.c * axis.ny, axis.c * axis.nz, axis.c * axis.ny - axis.nz,
+                                               axis.c * axis.nz + axis.ny}, &axis};
   const SlotLines lines = Plate_Lines_of(p, &field);
   const struct {
     int has;
@@ -406,7 +385,10 @@ int Calc_Part_Plastic_Ratios(const ProfileRecord* p, double f, double N, double 
   const bool no_axial_force = std::fabs(N) < Least_Force;
   for (const auto& s : slots) {
     if (!s.has || !s.alpha) continue;
-    double a = Plate_Alpha_Over_Thickness(&field, s.line);  // beyond 1: wholly compressed
+    const PlateLine* l = s.line;
+    const double offset = Plastic_Reading_Offset(&axis, l->ya, l->za, l->yb, l->zb, 2 * l->half_t);
+    const PlateLine read = offset == 0.0 ? *l : Face_Of(l, offset / l->half_t);
+    double a = Plate_Alpha(&field, &read);  // beyond 1: wholly compressed
     if (no_axial_force && std::fabs(std::fabs(a) - 0.5) < 1e-9) a = std::copysign(0.5, a);
     *s.alpha = std::fabs(a) > 1 ? std::copysign(1.0, a) : a;
   }

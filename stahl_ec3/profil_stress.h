@@ -28,15 +28,16 @@ void Calc_Part_Stress_Ratios(const ProfileRecord* profile, double* alpha_top, do
                              OLIFile* oli);
 
 // α of the three slots at the plastic limit: fully plastic stress blocks of
-// the strength f (N/mm²) on both sides of an axis parallel to the resultant
-// moment vector that together carry N (EN 1993-1-1 Table 5.2, classes 1
-// and 2).  0 to 1, negative as above for a signed plate whose root is the
-// more compressed end.  A plate is compressed where any of its thickness
-// is: an axis inside it (a flange under a tension beyond N_pl·(1 − b t_f/A)
-// with bending) leaves its mid-plane in tension and its outer face
-// compressed over the width, and its α is that face's.  Answers 1, or 0 with every given output 0 where the
-// plastic distribution adds nothing: no moment, a round bar, a tube, a Z
-// (always classified in uniform compression) or a type without plates.
+// the strength f (N/mm²) on both sides of the axis where they carry N and
+// the moments in their ratio (EN 1993-1-1 Table 5.2, classes 1 and 2),
+// each plate read at its mid-line, or within the compressed layer of the
+// flange whose outer face is the section's most compressed fibre where
+// that layer does not reach through it (a flange under a tension beyond
+// N_pl·(1 − b t_f/A) with bending): Plastic_Reading_Offset.  0 to 1,
+// negative as above for a signed plate whose root is the more compressed
+// end.  Answers 1, or 0 with every given output 0 where the plastic
+// distribution adds nothing: no moment, a round bar, a tube, a Z (always
+// classified in uniform compression) or a type without plates.
 int Calc_Part_Plastic_Ratios(const ProfileRecord* profile, double f, double N, double My,
                              double Mz, double* alpha_top, double* alpha_bottom,
                              double* alpha_web);

@@ -262,9 +262,12 @@ static PlasticPatch Table_Patches[SSP_LINES * (SSP_STATIONS_PER_LINE - 1)];
 
 // The plastic axis of the forces the table's stresses were evaluated for,
 // with the design strength f (kN/cm²): the lines as strips between their
-// stations, the axis parallel to the resultant of the moments about the
-// two principal axes (each moment's tension side is where its unit stress
-// rises).  PLASTIC_AXIS_NONE where the table holds no such forces.
+// stations, the blocks carrying N and the moments about the two principal
+// axes in their ratio.  A unit moment about a principal axis stresses the
+// section with a first moment ∫σ·(y, z) dA of length 1 along its stress
+// gradient (each unit stress fitted as a plane over the table's points),
+// so that the moments' first moment is the sum of the moments along
+// theirs.  PLASTIC_AXIS_NONE where the table holds no such forces.
 static int Table_Plastic_Axis(const SectionStressPoints* t, double f, PlasticAxis* axis) {
   *axis = PlasticAxis{};
   const int rows = t->line_rows;
@@ -285,8 +288,8 @@ static int Table_Plastic_Axis(const SectionStressPoints* t, double f, PlasticAxi
       Table_Patches[count++] =
           Make_Plastic_Strip(t->y[a], t->z[a], t->y[b], t->z[b], (t->t[a] + t->t[b]) / 2);
     }
-  return Find_Plastic_Axis(Table_Patches, count, M1 * g1y + M2 * g2y, M1 * g1z + M2 * g2z,
-                           t->forces[0] / f, axis);
+  return Find_Plastic_Axis_Carrying(Table_Patches, count, M1 * g1y + M2 * g2y, M1 * g1z + M2 * g2z,
+                                    t->forces[0] / f, axis);
 }
 
 // The ends of a row's plate element, moved inwards by its clippings as its
@@ -334,11 +337,9 @@ static void Check_Table(const SectionStressPoints* table, CTPartRequest part, do
     if (plastic) {
       double ya, za, yb, zb;
       Element_Ends(table, row, kind, &ya, &za, &yb, &zb);
-      // Over the element's thickness: an axis inside a flange leaves its
-      // mid-plane in tension where its outer face is compressed.
       const double t = table->t[table->end_points[row][0]];
       part.alpha_plastic =
-          Plastic_Compressed_Fraction_Of_Plate(&axis, ya, za, yb, zb, t, &part.plastic_start_more);
+          Plastic_Compressed_Fraction_Of_Part(&axis, ya, za, yb, zb, t, &part.plastic_start_more);
     }
     CTPartLimits l;
     check(&part, &l);

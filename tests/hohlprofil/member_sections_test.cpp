@@ -45,9 +45,11 @@ const std::string kGradeLine = "F\x81r diese Stahlg\x81te kann der Nachweis nich
 const std::string kToElastic = " \x88  Nachweis elastisch\n";
 const std::string kClass3Line = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
 // What the class ratio against class 2 of the plastic method leads to,
-// beside it: the elastic check, whose ratio against class 3 counts.
-const std::string kElasticCounts =
-    "  (f\x81hrt zum elastischen Nachweis; es z\x84hlt U\xCE\\c/t\xCEr bzgl. Q-Klasse 3)";
+// beside it: the elastic check, whose ratio against class 3 counts, on a
+// line of its own with its numbers.
+std::string Elastic_Counts(const std::string& ratio) {
+  return "  (f\x81hrt zum elastischen Nachweis;\n   es z\x84hlt U\xCE\\c/t\xCEr bzgl. Q-Klasse 3 = " + ratio + ")";
+}
 
 class MemberSections : public JointTest {
  protected:
@@ -297,8 +299,13 @@ TEST_F(MemberSections, AnIChordOfClass3UnderThePlasticMethodIsCheckedElastically
   EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), 200e6 * 200 / 202859306.7 / 355, 2e-4);
   // No plastic resistance is no failure: no red marker before the
   // elastic check that verifies the section.  The web's c/t against class
-  // 2, 72.94/67.53 = 1.080 (see the elastic check's tests), says why.
-  EXPECT_EQ(Count(out, "Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.080  >  1" + kElasticCounts + "\n " + kClass3Line), 2) << out;
+  // 2, 72.94/67.53 = 1.080 (see the elastic check's tests), says why; its
+  // ratio against class 3 raised by σ_com = 179.77 N/mm², 72.94/141.77 =
+  // 0.514, counts.
+  EXPECT_EQ(Count(out, "Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.080  >  1" +
+                           Elastic_Counts("72.94/141.77 = 0.514") + "\n " + kClass3Line),
+            2)
+      << out;
   EXPECT_EQ(Count(out, kClass3Line + " " + kToElastic), 2) << out;
   EXPECT_FALSE(Has(out, kFailed) || Has(out, kNotOk)) << out;
   EXPECT_FALSE(Has(out, "Grenzmomente")) << out;
@@ -321,11 +328,11 @@ TEST_F(MemberSections, AHollowBraceOfClass3UnderThePlasticMethodIsCheckedElastic
     const char* what;
     ProfileRecord brace;
     double N, U, tolerance;
-    const char* total;
+    std::string total;
   } cases[] = {{"RHS", Computed(Box(200, 200, 6, GRADE_S355)), -500e3, 0.504315, 1e-6,
-                "Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.013  >  1"
-                "  (f\x81hrt zum elastischen Nachweis; es z\x84hlt U\xCE\\c/t\xCEr bzgl. Q-Klasse 3)\n"},
-               {"CHS", Computed(Tube(219.1, 3)), -100e3, 0.208932, 0.005 * 0.208932, nullptr}};
+                "Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.013  >  1" +
+                    Elastic_Counts("31.33/62.13 = 0.504") + "\n"},
+               {"CHS", Computed(Tube(219.1, 3)), -100e3, 0.208932, 0.005 * 0.208932, ""}};
   for (const auto& c : cases) {
     JointRecord j = Tubes(JOINT_TY, 1, 2);
     j.print.resultMode = 1;
@@ -336,7 +343,7 @@ TEST_F(MemberSections, AHollowBraceOfClass3UnderThePlasticMethodIsCheckedElastic
     EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED) << c.what;
     EXPECT_NEAR(Stored(RESULT_U_SECTION), c.U, c.tolerance) << c.what;
     EXPECT_EQ(Stored(RESULT_U_TOTAL), Stored(RESULT_U_SECTION)) << c.what;
-    if (c.total) {
+    if (!c.total.empty()) {
       EXPECT_TRUE(Has(out, c.total)) << out;
     }
     EXPECT_EQ(Count(out, kClass3Line + " " + kToElastic), 1) << out;

@@ -4,9 +4,11 @@
 // "Nachweis:", the points of the elastic account) in the normal column,
 // not pushed into a right-hand column where they wrap.  Both section
 // methods, at the standard and the detailed level, with all forces of the
-// chord, so that every line kind of the account is there, and a chord in
+// chord, so that every line kind of the account is there, a chord in
 // tension whose flange only the plastic distribution compresses, whose
-// class lines name the distribution that leaves it in tension.
+// class lines name the distribution that leaves it in tension, and a chord
+// of class 3 under the plastic method, whose total names the ratio against
+// class 3 that counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,15 +77,16 @@ class SectionCheckLayout : public JointTest {
   // tension N0 = +1500 kN, M0 = 150 kNm: A = 11 700 mm², the plastic
   // distribution compresses (11 700 − 1 500 000/235)/2 = 2658.5 mm², 8.86
   // mm of a flange (c/t = 145/15 = 9.67: class 2), the elastic one nothing
-  // (σ = 128.21 − 150·10⁶/1 328 850 = 15.33 N/mm²).
-  JointRecord I_Chord(int method, int level, bool tension = false) {
+  // (σ = 128.21 − 150·10⁶/1 328 850 = 15.33 N/mm²).  With flanges of 13 mm
+  // (c/t = 145/13 = 11.15 > 10ε) the compressed one is of class 3.
+  JointRecord I_Chord(int method, int level, bool tension = false, double t_f = 15) {
     JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_IH);
     j.factors.gM0 = 1.0;
     j.checkSections = 1;
     j.sectionMethod = method;
     j.print.resultMode = level;
     ProfileRecord chord = Parametric(PROFILE_I);
-    chord.h = 300, chord.t_w = 10, chord.b_fo = chord.b_fu = 300, chord.t_fo = chord.t_fu = 15;
+    chord.h = 300, chord.t_w = 10, chord.b_fo = chord.b_fu = 300, chord.t_fo = chord.t_fu = t_f;
     j.geometry.chord = Computed(chord);
     j.geometry.braces[0].profile = Computed(Box(120, 120, 6));
     LoadCaseRow& l = j.loads[0];
@@ -103,9 +106,11 @@ TEST_F(SectionCheckLayout, EveryLineOfTheChecksAccountIsOneLineBesideItsLabel) {
     const char* what;
     int method, level;
     bool tension;
-  } cases[] = {{"plastic, standard", 2, 1, false}, {"plastic, detailed", 2, 2, false},
-               {"elastic, standard", 0, 1, false}, {"elastic, detailed", 0, 2, false},
-               {"in tension, standard", 2, 1, true}, {"in tension, detailed", 2, 2, true}};
+    double t_f;
+  } cases[] = {{"plastic, standard", 2, 1, false, 15},    {"plastic, detailed", 2, 2, false, 15},
+               {"elastic, standard", 0, 1, false, 15},    {"elastic, detailed", 0, 2, false, 15},
+               {"in tension, standard", 2, 1, true, 15},  {"in tension, detailed", 2, 2, true, 15},
+               {"of class 3", 2, 1, false, 13}};
   const double left = OLIV_TEXT_LEFT * kPointsPerCm;
   const double right = (OLIV_TEXT_LEFT + OLIV_TEXT_WIDTH) * kPointsPerCm;
   // The label column: the values begin at the stop 2.5 cm from the edge of
@@ -114,15 +119,19 @@ TEST_F(SectionCheckLayout, EveryLineOfTheChecksAccountIsOneLineBesideItsLabel) {
   const double values_from_at_most = left + 3.5 * kPointsPerCm;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Test_Proof_Run.work = I_Chord(c.method, c.level, c.tension);
+    Test_Proof_Run.work = I_Chord(c.method, c.level, c.tension, c.t_f);
     const std::string list =
         Printed([&](OLIFile* f) { Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, f, 1); });
     // Both ends of the chord, each with its account and its c/t lines; in
-    // tension the class lines that name the elastic distribution.
+    // tension the class lines that name the elastic distribution, of class
+    // 3 the total that names the ratio against class 3.
     ASSERT_NE(list.find("Schnitt rechts:"), std::string::npos);
     ASSERT_NE(list.find("c/t-Verh\x84ltnis"), std::string::npos);
     if (c.tension) {
-      ASSERT_NE(list.find("elastischen Spannungsverteilung auf Zug"), std::string::npos);
+      ASSERT_NE(list.find(", elastisch auf Zug"), std::string::npos);
+    }
+    if (c.t_f == 13) {
+      ASSERT_NE(list.find("es z\x84hlt U\xCE\\c/t\xCEr bzgl. Q-Klasse 3 = "), std::string::npos);
     }
     ASSERT_EQ(list.find("#SHOWTABLE"), std::string::npos);
     ASSERT_EQ(list.find("#SHOWGRAFIC"), std::string::npos);

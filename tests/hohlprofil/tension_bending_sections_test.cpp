@@ -32,8 +32,10 @@ int Count(const std::string& text, const std::string& needle) {
 
 const std::string kDot = "\xCE/.\xCEr", kEps = "\xBE";
 // The words of the distribution that leaves a part in tension, on a line of
-// their own below the class line they belong to.
-const std::string kInTension = ",\n   in der elastischen Spannungsverteilung auf Zug";
+// their own below the class line they belong to: beside a plate's α,
+// which is the plastic distribution's, and beside a tube's d/t.
+const std::string kInTension = ",\n   \xBA plastisch ermittelt, elastisch auf Zug";
+const std::string kTubeInTension = ",\n   plastisch gedr\x81" "ckt, elastisch auf Zug";
 const std::string kElasticFollows =
     "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n  \x88  Nachweis elastisch\n";
 
@@ -184,11 +186,12 @@ TEST_F(TensionBendingSections, TheChordsSectionsBetweenTheBracesAreClassifiedAsI
 //     opposite: (A − N/f_y)/2 = (3136 − 510.638)/2 = 1312.681 mm²
 //     compressed = 2·t·d − 2t² with d the depth from the corner along each
 //     wall: d = (1312.681 + 32)/8 = 168.085 mm.  The wall's part runs from
-//     t to b − t; its outer face is compressed over d − t = 164.085 of c =
-//     192 (its mid-plane, t/2 in, over d − 1.5t = 162.085 only): α =
-//     0.854610 for the flange and the web alike; class 2 up to 456/(13α −
-//     1) = 456/10.109930 = 45.1042 < c/t = 48: class 3.  α prints 0.8546,
-//     456/(13·0.8546 − 1) = 45.1047, 45.10 (0.855 gave 45.08).  Elastically σ =
+//     t to b − t; its mid-plane, t/2 in, is compressed over d − 1.5t =
+//     162.085 of c = 192, as Table 5.2 measures it (its outer face over
+//     164.085, which the axis crossing the wall does not count): α =
+//     0.844193 for the flange and the web alike; class 2 up to 456/(13α −
+//     1) = 456/9.974509 = 45.7165 < c/t = 48: class 3.  α prints 0.8442,
+//     456/(13·0.8442 − 1) = 45.7161, 45.72.  Elastically σ =
 //     38.2653 + 29.8699 = 68.1352 N/mm², U = 68.1352/235 = 0.289937.
 //   CHS 219.1 × 3, Mip1 = 6.3 and Mop1 = 8.4 kNm, M = 10.5 kNm: A =
 //     2036.69 mm², W = 108 546.7 mm³, σ = 98.1983 ∓ 96.7325: no fibre
@@ -198,8 +201,8 @@ TEST_F(TensionBendingSections, TheChordsSectionsBetweenTheBracesAreClassifiedAsI
 //     194.9308 N/mm², U = 0.829493 (the library's polygon of the tube
 //     within 0.5 %).
 TEST_F(TensionBendingSections, ABraceInTensionBentInBothPlanesIsClassifiedByTheCornerItsPlasticDistributionCompresses) {
-  const std::string wall = "Q-Klasse 3 f\x81r \xBA = 0.8546,  c/t = 48.00 (beidseitig gest\x81tzt" + kInTension +
-                           ") > 45.10" + kDot + kEps + " = 45.10\n";
+  const std::string wall = "Q-Klasse 3 f\x81r \xBA = 0.8442,  c/t = 48.00 (beidseitig gest\x81tzt" + kInTension +
+                           ") > 45.72" + kDot + kEps + " = 45.72\n";
   const struct {
     const char* what;
     int kind;
@@ -210,7 +213,7 @@ TEST_F(TensionBendingSections, ABraceInTensionBentInBothPlanesIsClassifiedByTheC
   } cases[] = {
       {"RHS", MEMBER_RHS, Computed(Box(200, 200, 4)), 120e3, 3e6, 3e6, 0.289937, 1e-5, wall, 2},
       {"CHS", MEMBER_CHS, Computed(Tube(219.1, 3)), 200e3, 6.3e6, 8.4e6, 0.829493, 0.005 * 0.829493,
-       "Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt" + kInTension + ") > 70.00" + kDot + kEps +
+       "Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt" + kTubeInTension + ") > 70.00" + kDot + kEps +
            "\xFD = 70.00\n",
        1},
   };
@@ -322,7 +325,7 @@ TEST_F(TensionBendingSections, AChordWhoseFlangeIsCompressedOnlyBelowItsMidPlane
       EXPECT_EQ(Stored(RESULT_U_TOTAL), Stored(RESULT_U_CHORD_SECTION));
       // Each line at both ends, where the mode prints it.
       EXPECT_EQ(Count(out, kElasticFollows), mode >= 1 ? 2 : 0) << out;
-      EXPECT_EQ(Count(out, "Flansch oben: Q-Klasse 3 (in der elastischen Spannungsverteilung auf Zug),\n"),
+      EXPECT_EQ(Count(out, "Flansch oben: Q-Klasse 3 (plastisch gedr\x81" "ckt, elastisch auf Zug),\n"),
                 mode == 1 ? 2 : 0)
           << out;
       EXPECT_EQ(Count(out, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  " + c.flange), mode == 2 ? 2 : 0) << out;
@@ -383,7 +386,7 @@ TEST_F(TensionBendingProof, TheFinalResultStandsOnTheElasticCheckOfAChordWhoseFl
   const std::string p = Proof();
   EXPECT_NEAR(j.results[0].value[RESULT_U_CHORD_SECTION], 1.119967, 1e-5);
   EXPECT_NEAR(j.maxUtilisation, 1.119967, 1e-5);
-  EXPECT_TRUE(Has_Lines(p, "Flansch oben: Q-Klasse 3 (in der elastischen Spannungsverteilung auf Zug),\n")) << p;
+  EXPECT_TRUE(Has_Lines(p, "Flansch oben: Q-Klasse 3 (plastisch gedr\x81" "ckt, elastisch auf Zug),\n")) << p;
   EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 1.120 " + kRedGreater +
                                " 1  " + kNotOk + "\n"))
       << p;

@@ -98,7 +98,7 @@ TEST_F(CtClass, EachLimitOfTable52IsKeptAsTheNumbersAre) {
 //   c/t 45 against class 3: no utilisation, 45 > 38.
 TEST_F(CtClass, APartInTensionWithBendingPrintsTheLimitsThatDecideItsClass) {
   const MaterialRecord m = Steel(GRADE_S235);
-  const std::string words = "(beidseitig gest\x81tzt,\n  in der elastischen Spannungsverteilung auf Zug)";
+  const std::string words = "(beidseitig gest\x81tzt,\n  \xBA plastisch ermittelt, elastisch auf Zug)";
   const std::string L33 = "33.00" + kDot + kEps + " = 33.00", L38 = "38.00" + kDot + kEps + " = 38.00";
   const std::string max_38 = "\n  mit  max c/t = 38.00" + kDot + kEps + " = 38.00" + kDot + "1.00000 = 38.00";
   const struct {
@@ -110,13 +110,13 @@ TEST_F(CtClass, APartInTensionWithBendingPrintsTheLimitsThatDecideItsClass) {
        "Q-Klasse 2 f\x81r \xBA = 1.000,  c/t = 38.00 " + words + " > " + L33 + " und \xF3 " + L38 +
            "\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 38.00/38.00 = 1.000,  max c/t = " + L38},
       {38, 2, 1,
-       "Q-Klasse 2 (in der elastischen Spannungsverteilung auf Zug),\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
+       "Q-Klasse 2 (plastisch gedr\x81" "ckt, elastisch auf Zug),\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
        "38.00/38.00 = 1.000" + max_38 + "\n  Q-Klasse 2: c/t = 38.00 > " + L33},
       {38.001, 2, 2,
        "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.001 " + words + " > " + L38 +
            "\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 38.00/38.00 = 1.000,  max c/t = " + L38},
       {38.001, 2, 1,
-       "Q-Klasse 3 (in der elastischen Spannungsverteilung auf Zug),\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
+       "Q-Klasse 3 (plastisch gedr\x81" "ckt, elastisch auf Zug),\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
        "38.00/38.00 = 1.000" + max_38 + "\n  Q-Klasse 3: c/t = 38.001 > " + L38},
       {45, 3, 2, "Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 45.00 " + words + " > " + L38},
   };

@@ -202,7 +202,9 @@ TEST_F(ElasticMemberCheck, AnIChecksPlasticallyByItsPartialInternalForces) {
 //   = 202 859 306.7 mm⁴, σ = 200·10⁶·200/I_y = 197.18 N/mm², U = 0.55544;
 //   the web's σ_com at c/2 = 182.343: 179.77 N/mm², F = 355/179.77 =
 //   1.97475, 124·1.97475^0.5 = 174.25, 174.25·ε = 141.77, U_c/t =
-//   72.937/141.77 = 0.5145.  Against class 2: 72.937/67.53 = 1.080.
+//   72.937/141.77 = 0.5145.  Against class 2: 72.937/67.53 = 1.080.  The
+//   compressed flange, c/t = ((200 − 5)/2 − √2·4)/12 = 7.654 in σ_com =
+//   197.18: F = 1.80039, 14·1.80039^0.5·ε = 15.28, 7.654/15.28 = 0.501.
 //   The channel's web of c = 376 between its flanges: c/t = 75.20 > 67.53,
 //   class 3 as well.
 TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRoutesTakeOneWeb) {
@@ -237,9 +239,12 @@ TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRou
   EXPECT_TRUE(Has(plastic.text, "Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 72.94/67.53 = 1.080,  max c/t = 83.00" +
                                     kDot + "\xBE = 67.53\n"))
       << plastic.text;
-  // The total says the class is above the method's 2, and why, unmarked.
+  // The total says the class is above the method's 2, and why, unmarked,
+  // and names the ratio against class 3 that counts, the web's (the
+  // compressed flange's 7.654/15.28 = 0.501 lies below it).
   EXPECT_TRUE(Has(plastic.text, "\n Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U" + Sub("c/t") + " = 1.080  >  1  (f\x81hrt zum "
-                                    "elastischen Nachweis; es z\x84hlt U" + Sub("c/t") + " bzgl. Q-Klasse 3)\n"))
+                                    "elastischen Nachweis;\n   es z\x84hlt U" + Sub("c/t") +
+                                    " bzgl. Q-Klasse 3 = 72.94/141.77 = 0.514)\n"))
       << plastic.text;
   const Results elastic = Check(i, 0, 0, 200, 0, 0, 0);
   EXPECT_EQ(elastic.flags & 0x100, 0x100);
@@ -271,8 +276,8 @@ TEST_F(ElasticMemberCheck, AWeldedIInTensionWithBendingIsOfClass3WhereItsPlastic
   ASSERT_NEAR(p.c_f, 139.343146, 1e-6);
   const Results plastic = Check(p, 2, 2284.43, 259.46, 0, 0, 0);
   EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
-  EXPECT_TRUE(Has(plastic.text, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt,\n   in "
-                                "der elastischen Spannungsverteilung auf Zug) > 10.00" + kEsc + "/." + kEsc + "r\xBE = 8.14\n"))
+  EXPECT_TRUE(Has(plastic.text, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 9.29 (einseitig gest\x81tzt,\n   \xBA "
+                                "plastisch ermittelt, elastisch auf Zug) > 10.00" + kEsc + "/." + kEsc + "r\xBE = 8.14\n"))
       << plastic.text;
   EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;
   const Results elastic = Check(p, 0, 2284.43, 259.46, 0, 0, 0);
@@ -282,7 +287,7 @@ TEST_F(ElasticMemberCheck, AWeldedIInTensionWithBendingIsOfClass3WhereItsPlastic
   EXPECT_FALSE(Has(elastic.text, "Q-Klasse")) << elastic.text;
 }
 
-// I sections and channels in tension with bending keep the flange their
+// I sections in tension with bending keep the flange their
 // plastic distribution compresses classified on either side of n = 1 −
 // b t_f/A, beyond which the compressed layer (A − N/f_y)/2 of the flange's
 // outer face is thinner than half the flange and its mid-plane in tension:
@@ -313,22 +318,9 @@ TEST_F(ElasticMemberCheck, AWeldedIInTensionWithBendingIsOfClass3WhereItsPlastic
 //     (10 873.958 − 4548.408)·235 = 1486.50 kN; M 80: N 1460: σ = 136.6937
 //     + 94.5878, U = 0.984177; N 1510: σ = 141.3750 + 94.5878, U =
 //     1.004097.
-//   channel, t_w = t_f = 10, b 130: c/t = (130 − 10)/10 = 12; A = 4400, W
-//     = 283 466.67, the limit (4400 − 1300)·235 = 728.5 kN; M 24: N 700:
-//     σ = 159.0909 + 84.6661, U = 1.037258; N 750: σ = 170.4545 + 84.6661,
-//     U = 1.085620.
-//   channel, b 160: c/t = 15; A = 5000, W = 337 666.67, the limit (5000 −
-//     1600)·235 = 799 kN; M 24: N 770: σ = 154 + 71.0760, U = 0.957770;
-//     N 820: σ = 164 + 71.0760, U = 1.000323.
-TEST_F(ElasticMemberCheck, AFlangeCompressedOnlyAtItsOuterFaceKeepsAnIOrChannelFromItsPlasticResistance) {
-  const auto channel = [](double b) {
-    ProfileRecord p = Parametric(PROFILE_U);
-    p.h = 200, p.b_fo = p.b_fu = b, p.t_w = p.t_fo = p.t_fu = 10;
-    return Computed(p);
-  };
+TEST_F(ElasticMemberCheck, AFlangeCompressedOnlyAtItsOuterFaceKeepsAnIFromItsPlasticResistance) {
   const ProfileRecord sections[] = {Welded_I(200, 8, 259.3377, 12, 4), Welded_I(200, 8, 360, 12, 4),
-                                    Rolled_I(200, 9, 379.034, 17, 15), Rolled_I(200, 9, 379.034, 12, 15),
-                                    channel(130),                      channel(160)};
+                                    Rolled_I(200, 9, 379.034, 17, 15), Rolled_I(200, 9, 379.034, 12, 15)};
   const struct {
     const char* what;
     int section;
@@ -343,10 +335,6 @@ TEST_F(ElasticMemberCheck, AFlangeCompressedOnlyAtItsOuterFaceKeepsAnIOrChannelF
       {"rolled I, class 3, beyond it", 2, 1966.91, 127.24, 1.067013, "10.001"},
       {"rolled I, class 4, below the limit", 3, 1460, 80, 0.984177, "14.17"},
       {"rolled I, class 4, beyond it", 3, 1510, 80, 1.004097, "14.17"},
-      {"channel, class 3, below the limit", 4, 700, 24, 1.037258, "12.00"},
-      {"channel, class 3, beyond it", 4, 750, 24, 1.085620, "12.00"},
-      {"channel, class 4, below the limit", 5, 770, 24, 0.957770, "15.00"},
-      {"channel, class 4, beyond it", 5, 820, 24, 1.000323, "15.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -354,9 +342,8 @@ TEST_F(ElasticMemberCheck, AFlangeCompressedOnlyAtItsOuterFaceKeepsAnIOrChannelF
     const Results plastic = Check(p, 2, c.N, c.My, 0, 0, 0);
     EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
     EXPECT_EQ(plastic.r[0], -7.0);  // nothing verified
-    const std::string flange = p.type == PROFILE_I ? "Flansch oben" : "Flansche";
-    EXPECT_TRUE(Has(plastic.text, flange + "\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = " + c.c_t +
-                                      " (einseitig gest\x81tzt,\n   in der elastischen Spannungsverteilung auf Zug) > 10.00" +
+    EXPECT_TRUE(Has(plastic.text, std::string("Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = ") + c.c_t +
+                                      " (einseitig gest\x81tzt,\n   \xBA plastisch ermittelt, elastisch auf Zug) > 10.00" +
                                       kDot + "\xBE = 10.00\n"))
         << plastic.text;
     EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;
@@ -365,6 +352,69 @@ TEST_F(ElasticMemberCheck, AFlangeCompressedOnlyAtItsOuterFaceKeepsAnIOrChannelF
     EXPECT_EQ(elastic.flags & 0x100, 0x100);
     EXPECT_NEAR(elastic.r[0], c.U, 1e-5);
     EXPECT_EQ(elastic.r[2], 0.0);  // the elastic distribution compresses no part
+  }
+}
+
+// A channel in tension with bending about its axis of symmetry: the plastic
+// distribution that carries N at the centroid and no moment about the
+// axis along the web compresses its flange towards the web's back, so that
+// the flange's tip stays in tension; the flange is classed as an outstand
+// compressed at its root, the web, compressed at its back in a sliver
+// below its mid-line's reach, not at all.  S235 (ε = 1.00), h 200, web and
+// flanges 10, y' from the web's back, z from the top, M_y 24 kNm
+// compressing the bottom flange:
+//   b 130, N 700 kN: A = 4400 mm², the centroid at y' = (2·1300·65 +
+//     1800·5)/4400 = 40.4545; compressed (4400 − 2978.723)/2 = 710.638
+//     mm² below the axis z = 188.1904 + 0.0976393·y': the flange whole to
+//     y' = 18.5335 (185.335 mm²), its wedge on to y' = 120.951, where the
+//     axis leaves its outer face (512.089), the web's corner below z =
+//     190 (13.214): 710.638 mm², its moment about y' = 0 1717.46 + 26 973.16
+//     + 57.93 = 28 748.55, centred at y' = 40.4545.  The flange's
+//     mid-plane z = 195 compressed from its root y' = 10 to 69.742: α =
+//     59.742/120 = 0.497854, α^1.5 = 0.351279: class 1 up to 9ε/α^1.5 =
+//     25.62, class 2 28.47 > c/t = 12: class 1, U_c/t = 12/28.467 = 0.422;
+//     the web's mid-plane y' = 5 in tension down to z = 188.68, its part
+//     ending at 190 compressed over 1.32 of 180 mm, below 0.01: none.
+//     (Laid across the moment, the axis left a layer of 5.47 mm along the
+//     whole flange: class 3, c/t 12 > 10.)
+//   b 160, N 770 kN: A = 5000, centroid y' = 53; 861.702 mm² below z =
+//     189.1567 + 0.0682090·y': 123.639 + 733.041 (to y' = 158.972) +
+//     5.023, moments 764.33 + 44 886.46 + 19.43 = 45 670.21, y' = 53.000;
+//     the flange's mid-plane compressed to y' = 85.668: α = 75.668/150 =
+//     0.504453, α^1.5 = 0.358287: 9ε/α^1.5 = 25.12, 10ε/α^1.5 = 27.91 >
+//     c/t = 15: class 1, U_c/t = 15/27.91 = 0.537.
+// Both are checked plastically; elastically, as before, σ = N/A + M_y/W:
+// 159.0909 + 84.6661, U = 1.037258, and 154 + 71.0760, U = 0.957770.
+TEST_F(ElasticMemberCheck, AChannelInTensionWithBendingIsClassedByTheDistributionThatCarriesItsForces) {
+  const auto channel = [](double b) {
+    ProfileRecord p = Parametric(PROFILE_U);
+    p.h = 200, p.b_fo = p.b_fu = b, p.t_w = p.t_fo = p.t_fu = 10;
+    return Computed(p);
+  };
+  const struct {
+    double b, N, U;
+    std::string flange;
+  } cases[] = {
+      {130, 700, 1.037258,
+       "Q-Klasse 1 f\x81r \xBA = 0.49785,  c/t = 12.00 (einseitig gest\x81tzt,\n   \xBA plastisch ermittelt, elastisch "
+       "auf Zug) < 25.62" + kDot + "\xBE = 25.62\n   Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 12.00/28.467 = "
+       "0.422,  max c/t = 28.47" + kDot + "\xBE = 28.47\n"},
+      {160, 770, 0.957770,
+       "Q-Klasse 1 f\x81r \xBA = 0.5045,  c/t = 15.00 (einseitig gest\x81tzt,\n   \xBA plastisch ermittelt, elastisch "
+       "auf Zug) < 25.12" + kDot + "\xBE = 25.12\n   Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 15.00/27.91 = "
+       "0.537,  max c/t = 27.91" + kDot + "\xBE = 27.91\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.b);
+    const ProfileRecord p = channel(c.b);
+    const Results plastic = Check(p, 2, c.N, 24, 0, 0, 0);
+    EXPECT_TRUE(Has(plastic.text, " Flansche\n   " + c.flange + " Steg\n   auf Zug beansprucht, keine c/t-Grenze\n"))
+        << plastic.text;
+    EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 1 \xF3 2")) << plastic.text;
+    EXPECT_TRUE(Has(plastic.text, "plastischer Spannungsnachweis")) << plastic.text;
+    EXPECT_FALSE(Has(plastic.text, "keine plastische Beanspruchbarkeit")) << plastic.text;
+    const Results elastic = Check(p, 0, c.N, 24, 0, 0, 0);
+    EXPECT_NEAR(elastic.r[0], c.U, 1e-5);
   }
 }
 
@@ -394,7 +444,7 @@ TEST_F(ElasticMemberCheck, ACatalogueIInTensionWithBendingTakesTheClassOfItsFlan
     const Results plastic = Check(he, 2, N, 165.43, 0, 0, 0);
     EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
     EXPECT_TRUE(Has(plastic.text, "Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 8.48 (einseitig gest\x81tzt,\n"
-                                  "   in der elastischen Spannungsverteilung auf Zug) > 10.00" + kDot + "\xBE = 8.14\n"))
+                                  "   \xBA plastisch ermittelt, elastisch auf Zug) > 10.00" + kDot + "\xBE = 8.14\n"))
         << plastic.text;
     EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;
     const Results elastic = Check(he, 0, N, 165.43, 0, 0, 0);

@@ -514,7 +514,8 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
   ProfileRecord tube = Parametric(PROFILE_CHS);
   tube.h = 219.1, tube.t_w = 3;
   tube = Computed(tube);
-  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   in der elastischen Spannungsverteilung auf Zug";
+  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   \xBA plastisch ermittelt, elastisch auf Zug";
+  const std::string tube_in_tension = ",\n   plastisch gedr\x81" "ckt, elastisch auf Zug";
   const std::string elastic_follows = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
   const struct {
     const char* what;
@@ -526,7 +527,7 @@ TEST_F(PlasticMemberCheck, ASectionInTensionWithBendingGetsNoPlasticResistanceWh
        " Flansch oben\n   Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 38.04 (beidseitig gest\x81tzt" + in_tension +
            ") > 38.00" + dot + "\xBE = 38.00\n"},
       {"CHS", tube, 6.3e6, 8.4e6, 1.043333,
-       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt" + in_tension + ") > 70.00" + dot +
+       " Q-Klasse 3 f\x81r d/t = 73.03 (runder Hohlquerschnitt" + tube_in_tension + ") > 70.00" + dot +
            "\xBE\xFD = 70.00\n"},
   };
   for (const auto& c : cases) {
@@ -580,7 +581,7 @@ TEST_F(PlasticMemberCheck, ABoxFlangeCompressedOnlyAtItsOuterFaceStillTakesItsCl
     return Computed(p);
   };
   const ProfileRecord class_3 = box(207.268), class_4 = box(230);
-  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   in der elastischen Spannungsverteilung auf Zug";
+  const std::string dot = "\xCE/.\xCEr", in_tension = ",\n   \xBA plastisch ermittelt, elastisch auf Zug";
   const struct {
     const char* what;
     const ProfileRecord* p;
@@ -795,6 +796,36 @@ TEST_F(PlasticMemberCheck, TheFlangesOfAnIWithUnequalFlangesAreNamedEachByItsOwn
                               Sub("fu") + "\xFD" + dot + "t" + Sub("fu") + ")/4 = 331.50" + cm3))
       << o.text;
   EXPECT_EQ(o.text.find("2" + dot + "b" + Sub("f")), std::string::npos) << o.text;
+}
+
+// The total of a section of class 3 under the plastic method names, beside
+// its ratio against class 2 that leads to the elastic check, the ratio
+// against class 3 that the elastic check counts, with its numbers.  RHS
+// 207.268 × 6 S355 with sharp corners: A = 4830.432 mm², c/t = 195.268/6 =
+// 32.5447, ε = 0.813616; against class 2, 38ε = 30.9174: 1.05263.
+//   N = −1800 kN alone: σ = 372.64 N/mm² above f_y, no raise of the
+//     class-3 limit: 42ε = 34.1719, 32.5447/34.1719 = 0.95238, printed
+//     32.54/34.17 = 0.952;
+//   N = +1303.24 kN with M_y 40.25 kNm: the elastic stresses compress no
+//     part (the flange is classed by its plastic distribution alone): no
+//     ratio against class 3.
+TEST_F(PlasticMemberCheck, TheTotalOfAClass3SectionNamesTheRatioAgainstClass3ThatCounts) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = p.b_fo = p.b_fu = 207.268, p.t_w = p.t_fo = p.t_fu = 6;
+  p = Computed(p);
+  const std::string total = " Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.053  >  1  (f\x81hrt zum elastischen "
+                            "Nachweis;\n   ";
+  const struct {
+    double N, My;
+    std::string counts;
+  } cases[] = {{-1800e3, 0, "es z\x84hlt U\xCE\\c/t\xCEr bzgl. Q-Klasse 3 = 32.54/34.17 = 0.952)\n"},
+               {1303.24e3, 40.25e6, "elastisch ist kein Teil gedr\x81" "ckt: kein U\xCE\\c/t\xCEr bzgl. Q-Klasse 3)\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.N);
+    const Outcome o = Check(p, c.N, c.My, 0, 0, 0, 0);
+    EXPECT_EQ(o.answer, MEMBER_PLASTIC_CLASS_3);
+    EXPECT_TRUE(Has(o.text, total + c.counts)) << o.text;
+  }
 }
 
 }  // namespace member_plastic_check_test

@@ -24,6 +24,23 @@ class PartStress : public ProfileEnvironment {
     return s;
   }
 
+  // A section of a table under N (compression positive), My and Mz at the
+  // strength f, and the plastic α its three slots take.
+  struct PlasticCase {
+    const char* what;
+    int section;
+    double f, N, My, Mz;
+    double top, bottom, web;
+  };
+  static void Expect_Plastic_Ratios(const ProfileRecord* sections, const PlasticCase& c, double tolerance) {
+    SCOPED_TRACE(c.what);
+    double a[3] = {-9, -9, -9};
+    EXPECT_EQ(Calc_Part_Plastic_Ratios(&sections[c.section], c.f, c.N, c.My, c.Mz, &a[0], &a[1], &a[2]), 1);
+    EXPECT_NEAR(a[0], c.top, tolerance);
+    EXPECT_NEAR(a[1], c.bottom, tolerance);
+    EXPECT_NEAR(a[2], c.web, tolerance);
+  }
+
   // L 100 × 100 × 10, welded, no roundings.  Legs 10 × 90 at (5, 45) and
   // 100 × 10 at (50, 95) from the heel's edges: A = 1900,
   // z_s = (900·45 + 1000·95)/1900 = 71.3158, y_s = −(900·5 + 1000·50)/1900 = −28.6842,
@@ -228,7 +245,9 @@ TEST_F(PartStress, ChannelWebReachesFromFlangeToFlange) {
 //     = −250.726167, root (y = 18.684211) −52.631579 + 51.899320 = −0.732259:
 //     α = 250.726167/249.993908 = 1.002929 (wholly compressed, the tip the
 //     more); the web's faces at y = 28.684211 (+27.044842) and 18.684211
-//     (−0.732259): uniform at its more compressed face, 0.732259.
+//     (−0.732259), its mid-plane y = 23.684211 at −52.631579 + 65.787871 =
+//     +13.156292: in tension, no compressed part (its largest compressive
+//     stress is still its inner face's 0.732259).
 //   Mz < 0 compresses the back: tip +145.463009, root −104.530899, the root
 //     the more compressed: α = −104.530899/249.993908 = −0.418134; the web
 //     uniform at its back, −52.631579 − 79.676421 = −132.308000.
@@ -242,7 +261,9 @@ TEST_F(PartStress, ChannelWebReachesFromFlangeToFlange) {
 //   flanges' 20 mm² per mm the rest: 16.277 mm of the 90 mm flange beside
 //   its root, α = −0.180851; Mz > 0 compresses the tips' side, 1800 mm² in
 //   the flanges and 525.532 at 200 mm² per mm into the web's 10 mm: the
-//   flanges wholly (1), the web at its inner face (1).
+//   flanges wholly (1), the web only in a layer of 2.628 mm at its inner
+//   face, its mid-plane in tension: no compressed part (0).  The section is
+//   symmetric about the axis of Mz: the plastic axis stands along it.
 TEST_F(PartStress, ChannelFlangesRunFromTheWebsBackToTheirTipsAndTheCompressedOneCounts) {
   ProfileRecord p = Parametric(PROFILE_U);
   p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 10;
@@ -252,7 +273,7 @@ TEST_F(PartStress, ChannelFlangesRunFromTheWebsBackToTheirTipsAndTheCompressedOn
     double My, Mz;
     double flange_alpha, flange_sigma, web_alpha, web_sigma;
   } cases[] = {
-      {0, 10e6, 1.002929, 250.726167, 1000, 0.732259},
+      {0, 10e6, 1.002929, 250.726167, 0, 0.732259},
       {0, -10e6, -0.418134, 104.530899, 1000, 132.308000},
       {10e6, 0, 1000, 96.248910, 1.170370, 91.887177},
       {-10e6, 0, 1000, 96.248910, 1.170370, 91.887177},
@@ -268,7 +289,7 @@ TEST_F(PartStress, ChannelFlangesRunFromTheWebsBackToTheirTipsAndTheCompressedOn
   }
   const struct Plastic {
     double Mz, flange, web;
-  } plastic[] = {{-10e6, -16.276596 / 90, 1}, {10e6, 1, 1}};
+  } plastic[] = {{-10e6, -16.276596 / 90, 1}, {10e6, 1, 0}};
   for (const Plastic& c : plastic) {
     double a[3] = {-9, -9, -9};
     EXPECT_EQ(Calc_Part_Plastic_Ratios(&p, 235, 200e3, 0, c.Mz, &a[0], &a[1], &a[2]), 1) << c.Mz;
@@ -293,8 +314,9 @@ TEST_F(PartStress, SectionWithoutStiffnessIsUniformlyStressedByTheAxialForce) {
 }
 
 // The plastic distribution (EN 1993-1-1 Table 5.2, classes 1 and 2): the
-// stress blocks of f on both sides of an axis parallel to the moment vector
-// carry N.  In a doubly symmetric section the axis leaves the centroid by
+// stress blocks of f on both sides of the plastic axis carry N, and the
+// moment of a section symmetric about the moment's axis with the axis
+// parallel to it.  In a doubly symmetric section the axis leaves the centroid by
 // e = N/(2 f Σt_w) inside the webs, so a web of depth c gets
 // α = 0.5 (1 + N/(f Σ c t_w)), within 0 and 1.
 //   I 300 rolled, S235 (f 235), web c 240, t_w 10: f c t_w = 564 000 N
@@ -304,8 +326,8 @@ TEST_F(PartStress, SectionWithoutStiffnessIsUniformlyStressedByTheAxialForce) {
 //     N 800 kN: the web and its roots (564 + 45.4 kN) are not enough, the
 //       compressed area (7393.1 + 800000/235)/2 = 5398.7 mm² reaches 1.7 mm
 //       into the top flange's thickness: web 1, and the top flange, whose
-//       mid-plane 7.5 mm in is still in tension, compressed over its whole
-//       width at its inner face (1)
+//       mid-plane 7.5 mm in is still in tension, compressed only in that
+//       layer at its inner face: no compressed part (0)
 //   RHS 200 × 100 × 8 welded, two webs c 184: f Σ c t_w = 691 840 N
 //     N 300 kN: α = 0.5·(1 + 0.433626) = 0.716813
 TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
@@ -320,7 +342,7 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
   } cases[] = {
       {"I, N 500 kN", Rolled_I_300(), 500e3, 100e6, 0, 1, 0.943262},
       {"I, tension 500 kN", Rolled_I_300(), -500e3, 100e6, 0, 1, 0.056738},
-      {"I, N 800 kN", Rolled_I_300(), 800e3, 100e6, 1, 1, 1},
+      {"I, N 800 kN", Rolled_I_300(), 800e3, 100e6, 0, 1, 1},
       {"RHS, N 300 kN", rhs, 300e3, 50e6, 0, 1, 0.716813},
   };
   for (const Case& c : cases) {
@@ -362,14 +384,17 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
   EXPECT_EQ(Calc_Part_Plastic_Ratios(&tube, 235, 500e3, 100e6, 0, nullptr, nullptr, &a), 0);
 }
 
-// A plate the plastic axis crosses inside its thickness is compressed over
-// its width at one face while its mid-plane may be in tension: it takes
-// the fraction of its more compressed face.  Under a tension N with
-// bending the compressed area (A − N/f)/2 lies in the flange on the
-// moment's side as a layer of depth d from its outer face; beyond N =
-// (A − b t_f)·f, i.e. n = 1 − b t_f/A, d is less than t_f/2 and the
-// flange's mid-plane is in tension.  My > 0 compresses the bottom flange
-// (N compression positive, tension negative):
+// A plate is read at its mid-line, as Table 5.2 measures it, and the flange
+// whose outer face is the section's most compressed fibre, compressed in a
+// layer that does not reach through it, within that layer, which counts
+// over the whole width however thin it is where it is uniform.  Under a
+// tension N with bending the compressed area (A − N/f)/2 lies in the
+// flange on the moment's side as a layer of depth d from its outer face;
+// beyond N = (A − b t_f)·f, i.e. n = 1 − b t_f/A, d is less than t_f/2 and
+// the flange's mid-plane is in tension, its outer face compressed over its
+// width: it counts (1).  My >
+// 0 compresses the bottom flange (N compression positive, tension
+// negative):
 //   RHS 207.268 × 6 S355 (f 355), sharp corners: A = 207.268² − 195.268² =
 //     4830.432 mm², b t = 1243.608, limit (4830.432 − 1243.608)·355 =
 //     1273.3225 kN (n = 0.742547); N −1250 kN: d = (4830.432 −
@@ -385,31 +410,47 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
 //     166·9 + (4 − π)·15² = 14 574.298 mm², limit (14 574.298 − 6443.578)·235
 //     = 1910.719 kN; N −1880 kN: d = 3287.149/379.034 = 8.6724 > 8.5; N
 //     −1966.91 kN: d = 3102.234/379.034 = 8.1846 < 8.5.
-//   channel 200 × 100, web and flanges 10, S235: A = 3800, limit (3800 −
-//     1000)·235 = 658 kN; N −640 kN: d = 538.298/100 = 5.383 > 5; N −680
-//     kN: d = 453.191/100 = 4.532 < 5.  The compressed flange stands in
-//     the top slot, the bottom slot stays 0.
-// The T 100 × 100 × 10 × 10 under M_z 1 kNm with N −117.5 kN: (1900 −
-// 500)/2 = 700 mm² compressed on the side y < e, 10(e + 50) + 90(e + 5) =
-// 700, e = −2.5: the stem's mid-plane y = 0 in tension, its face y = −5
-// compressed over its whole depth, uniformly, which a stem counts at its
-// root: −1; the flange from its tip −50 to its root −5 wholly compressed:
-// 1.  The rolled I 300 under M_z 20 kNm alone: the axis along the web's
-// mid-plane leaves its face compressed over its depth: 1 (the mid-plane
-// itself gave a residue of the axis search either way).
-TEST_F(PartStress, APlateTheAxisCrossesInsideItsThicknessTakesItsMoreCompressedFace) {
+//   channel 200 × 100, web and flanges 10, S235, under M_z −10 kNm, which
+//     compresses the web's back, the section's edge (symmetric about the
+//     axis of M_z, the axis stands along it): A = 3800, the back's 10 mm
+//     strip over the whole height 2000 mm²; N −400 kN: (3800 −
+//     1702.128)/2 = 1048.936 mm², d = 5.245 mm > 5, the web's mid-plane
+//     compressed along its depth: 1; N −480 kN: 878.723 mm², d = 4.394 mm
+//     < 5, its back compressed along its depth: 1.  The flanges' parts,
+//     from their tips to their roots 10 mm from the back, in tension: 0.
+// Parts that are not compressed at their mid-line and whose compressed
+// face is not the section's edge count as none:
+//   the welded I S235 of unequal flanges, h 300, top 150 × 20, web 264 ×
+//     10, bottom 400 × 16, welds a 4, in M_y −240 kNm alone, which
+//     compresses the top: A = 3000 + 2640 + 6400 = 12 040 mm², half of it
+//     6020, the top flange and the web 5640, the axis (6020 − 5640)/400 =
+//     0.95 mm into the bottom flange: its mid-plane 8 mm in, in tension, a
+//     layer at its inner face compressed: 0; the web and the top flange
+//     wholly compressed: 1.
+//   the welded I S355, h 200, flanges 150 × 12, web 5, welds a 4, under
+//     M_z 34 kNm: A = 3600 + 176·5 = 4480 mm²; the compressed area on the
+//     side y < e, 24(e + 75) + 176(e + 2.5) = 200 e + 2240: alone, e = 0,
+//     the web's mid-plane on the axis, bent only through its thickness: 0;
+//     in N −354 kN, (4480 − 997.183)/2 = 1741.408 mm², e = −2.4930, the
+//     axis inside the web, its mid-plane in tension: 0; in N +354 kN, e =
+//     +2.4930, its mid-plane compressed along its depth: 1.  The flanges'
+//     parts, from the tips at y = −75 to their roots 2.5 + 4√2 = 8.157 from
+//     the web's mid-plane, wholly compressed: 1.
+//   the T 100 × 100 × 10 × 10 under M_z 1 kNm alone (symmetric about the
+//     axis of M_z): the stem's mid-plane on the axis: 0; the flange from
+//     its tip −50 to its root −5 wholly compressed: 1.
+TEST_F(PartStress, APlateIsReadAtItsMidLineAndTheFlangeAtTheSectionsEdgeAtItsOuterFace) {
   ProfileRecord rhs = Parametric(PROFILE_RHS, GRADE_S355);
   rhs.h = rhs.b_fo = rhs.b_fu = 207.268, rhs.t_w = rhs.t_fo = rhs.t_fu = 6;
   ProfileRecord channel = Parametric(PROFILE_U);
   channel.h = 200, channel.b_fo = channel.b_fu = 100, channel.t_w = channel.t_fo = channel.t_fu = 10;
-  const ProfileRecord sections[] = {Computed(rhs),      Welded_I(200, 8, 259.3377, 12, 4), Rolled_I(200, 9, 379.034, 17, 15),
-                                    Computed(channel), Tee(),                              Rolled_I_300()};
-  const struct Case {
-    const char* what;
-    int section;
-    double f, N, My, Mz;
-    double top, bottom, web;
-  } cases[] = {
+  ProfileRecord unequal = Parametric(PROFILE_I);
+  unequal.h = 300, unequal.t_w = 10, unequal.b_fo = 150, unequal.t_fo = 20, unequal.b_fu = 400, unequal.t_fu = 16;
+  unequal.a_o = unequal.a_u = 4;
+  const ProfileRecord sections[] = {Computed(rhs),     Welded_I(200, 8, 259.3377, 12, 4), Rolled_I(200, 9, 379.034, 17, 15),
+                                    Computed(channel), Tee(),                              Computed(unequal),
+                                    Welded_I(200, 5, 150, 12, 4, GRADE_S355)};
+  const PlasticCase cases[] = {
       {"RHS below the limit", 0, 355, -1250e3, 40.25e6, 0, 0, 1, 0},
       {"RHS at the limit", 0, 355, -1273322.52, 40.25e6, 0, 0, 1, 0},
       {"RHS above the limit", 0, 355, -1303.24e3, 40.25e6, 0, 0, 1, 0},
@@ -418,17 +459,64 @@ TEST_F(PartStress, APlateTheAxisCrossesInsideItsThicknessTakesItsMoreCompressedF
       {"welded I above the limit", 1, 235, -1070e3, 64e6, 0, 0, 1, 0},
       {"rolled I below the limit", 2, 235, -1880e3, 127.24e6, 0, 0, 1, 0},
       {"rolled I above the limit", 2, 235, -1966.91e3, 127.24e6, 0, 0, 1, 0},
-      {"channel below the limit", 3, 235, -640e3, 10e6, 0, 1, 0, 0},
-      {"channel above the limit", 3, 235, -680e3, 10e6, 0, 1, 0, 0},
-      {"T stem", 4, 235, -117.5e3, 0, 1e6, 1, 0, -1},
-      {"I web on the axis", 5, 235, 0, 0, 20e6, 1, 1, 1},
+      {"channel's back, mid-plane compressed", 3, 235, -400e3, 0, -10e6, 0, 0, 1},
+      {"channel's back, mid-plane in tension", 3, 235, -480e3, 0, -10e6, 0, 0, 1},
+      {"tension flange's inner layer", 5, 235, 0, -240e6, 0, 1, 0, 1},
+      {"I web on the axis", 6, 355, 0, 0, 34e6, 1, 1, 0},
+      {"I web in tension, the axis inside it", 6, 355, -354e3, 0, 34e6, 1, 1, 0},
+      {"I web in compression", 6, 355, 354e3, 0, 34e6, 1, 1, 1},
+      {"T stem on the axis", 4, 235, 0, 0, 1e6, 1, 0, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    double a[3] = {-9, -9, -9};
-    EXPECT_EQ(Calc_Part_Plastic_Ratios(&sections[c.section], c.f, c.N, c.My, c.Mz, &a[0], &a[1], &a[2]), 1);
-    EXPECT_EQ(a[0], c.top);
-    EXPECT_EQ(a[1], c.bottom);
-    EXPECT_EQ(a[2], c.web);
-  }
+  for (const PlasticCase& c : cases) Expect_Plastic_Ratios(sections, c, 0.0);
+}
+
+// The plastic distribution carries N and the moments in their ratio: its
+// blocks' first moment about the centroid, ∫s·(y, z) dA with s = +1 in
+// tension, −1 in compression, points along the moments' (M_z, −M_y) (z
+// downwards).  Laid across the moment, the axis carries another ratio
+// wherever the section is not symmetric about the moment's direction.
+//   RHS 270.35 × 172.723 × 5 S355 (f 355), sharp corners, N −768.70 kN,
+//     M_y 17.77, M_z 41.82 kNm (ratio 2.35340): A = 4330.73 mm², (4330.73
+//     − 2165.352)/2 = 1082.689 mm² compressed at the corner (−y, +z), where
+//     0.998054·y − 0.062352·z < −79.2632.  The web y = −83.8615 has its
+//     outer face crossed at z = −111.148, its inner face at −31.113, its
+//     mid-line at −71.130: its wedge 5·80.034/2 = 200.086 mm² at
+//     (−84.6948, −57.7914), its full thickness on to the flange at 130.175,
+//     806.441 at (−83.8615, 49.5309), and the bottom flange from −86.3615
+//     to −71.1291, 76.162 at (−78.7453, 132.675): 1082.689 mm², ∫y dA =
+//     −90 573.0, ∫z dA = 38 485.3, in the ratio 2.35344 (the moments the
+//     blocks carry 2f times these: 64.31 and 27.32 kNm).  The web's part
+//     from z = −130.175 to 130.175 compressed at its mid-line from −71.130:
+//     α = 201.305/260.35 = 0.773211; the bottom flange's from −81.3615 to
+//     81.3615 from its end to −71.1291: 10.232/162.723 = 0.062882; the top
+//     flange in tension.  (Laid across the moment the web got α 0.574 at
+//     its mid-line, 0.597 at its outer face.)
+//   welded I 300 × 200, flanges 15, web 10 without welds, S355, N −2875.5
+//     kN, M_y −44 and M_z −24 kNm (ratio 6/11): (8700 − 8100)/2 = 300 mm²
+//     compressed, the triangle at the top flange's tip (100, −150) with
+//     legs 60 along its outer face and 10 down its tip, 60·10/2 = 300 mm²,
+//     centred at (100 − 20, −150 + 10/3): the blocks' first moment −2·300·
+//     (80, −146.667), along (−24, 44) = (M_z, −M_y).  The flange's outer
+//     face is the section's edge and its compressed layer reaches 10 of
+//     its 15 mm, nowhere through it: the flange is read at the middle of
+//     that depth, 5 mm in, z = −145, compressed from y = 40 + 60·5/10 = 70
+//     to its tip: α = 30/95 = 0.315789 of its part from the tip to the
+//     web's face at 5 (its mid-plane from 85, 15/95; its outer face from
+//     40, 60/95); the web and the bottom flange in tension.
+//   welded channel 200 × 130 × 10, S235, N −700 kN, M_y 24 kNm (M_z 0):
+//     compressed towards the web's back, the flange's tip in tension, as
+//     the elastic check's tests work it out: α = −0.497854 (its root the
+//     more compressed), the web none.
+TEST_F(PartStress, AnAxisTurnsUntilItsBlocksCarryTheMomentsInTheirRatio) {
+  ProfileRecord rhs = Parametric(PROFILE_RHS, GRADE_S355);
+  rhs.h = 270.35, rhs.b_fo = rhs.b_fu = 172.723, rhs.t_w = rhs.t_fo = rhs.t_fu = 5;
+  ProfileRecord channel = Parametric(PROFILE_U);
+  channel.h = 200, channel.b_fo = channel.b_fu = 130, channel.t_w = channel.t_fo = channel.t_fu = 10;
+  const ProfileRecord sections[] = {Computed(rhs), Welded_I(300, 10, 200, 15, 0, GRADE_S355), Computed(channel)};
+  const PlasticCase cases[] = {
+      {"RHS", 0, 355, -768.70e3, 17.77e6, 41.82e6, 0, 0.062882, 0.773211},
+      {"welded I", 1, 355, -2875.5e3, -44e6, -24e6, 30.0 / 95, 0, 0},
+      {"channel", 2, 235, -700e3, 24e6, 0, -0.497854, 0, 0},
+  };
+  for (const PlasticCase& c : cases) Expect_Plastic_Ratios(sections, c, 1e-6);
 }

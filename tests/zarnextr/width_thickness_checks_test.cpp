@@ -382,3 +382,66 @@ TEST_F(WidthThicknessSection, AFlangeCompressedOnlyAtItsOuterFaceTakesTheLimitsO
     EXPECT_EQ(u.internal[1], 0.0);
   }
 }
+
+// A web bent only through its thickness is no compressed part: HE 300 A of
+// S355 (ε = 0.813616, f 35.5 kN/cm²) under M_z 5000 kNcm: alone the axis
+// runs along the web's mid-plane; under a tension of 300 kN it lies in
+// the web's thickness on the compressed side, (107.46 − 8.451)/2 = 49.505
+// cm² compressed, 42 of them in the two flange halves, 7.505 in the web's
+// 27.6 cm: 0.272 of its 0.85 cm, the mid-plane in tension.  Either way the
+// web has no class 1 or 2 ratio; the compressed flange halves, wholly
+// compressed, α = 1: c/t = 8.482143 against 9ε = 7.322546, U = 1.158359,
+// and 10ε, U = 1.042523.  Under a compression of 300 kN the web's mid-plane
+// is compressed along its depth: α = 1, c/t = 208/8.5 = 24.470588 against
+// 33ε = 26.849339, U = 0.911404, and 38ε = 30.917417, U = 0.791482.
+TEST_F(WidthThicknessSection, AWebBentOnlyThroughItsThicknessIsNoCompressedPart) {
+  const int code = Get_Profile_Table_Values("HE300A", nullptr, nullptr);
+  ASSERT_GE(code, 1);
+  const SectionCheckRecords r = Rolled("HE300A", code);
+  ASSERT_EQ(Prepare(r, 1), 0);
+  const struct {
+    double N, web1, web2;  // N tension positive, kN
+  } cases[] = {{0, 0, 0}, {300, 0, 0}, {-300, 0.911404, 0.791482}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.N);
+    Calc_Section_Point_Stresses(c.N, 0, 0, 0, 0, 5000, 0, 0);
+    const CTRatioRequest rq = {1, 1, 355, 210000, 355, 1, nullptr};
+    CTRatioResult u;
+    ASSERT_EQ(Check_CT_Ratios_NCHW(&rq, &u), 1);
+    EXPECT_NEAR(u.internal[0], c.web1, 1e-6);
+    EXPECT_NEAR(u.internal[1], c.web2, 1e-6);
+    EXPECT_NEAR(u.outstand[0], 1.158359, 1e-6);
+    EXPECT_NEAR(u.outstand[1], 1.042523, 1e-6);
+  }
+}
+
+// The plastic distribution of a section bent about both axes carries the
+// moments in their ratio.  The rectangular hollow section 27.035 × 17.2723
+// × 0.5 cm of S355 (f 35.5 kN/cm², ε = 0.813616) as the table's lines: the
+// walls' mid-lines at y = ±8.38615 and z = ±13.2675 cm, strips 0.5 thick
+// (A = 16.7723 + 26.535 = 43.307 cm²); the webs' c/t = 50.07, their parts
+// of c = 25.035 centred on their 26.535 cm lines.  N = 768.70 kN of
+// tension, M_y = 1777 and M_z = 4182 kNcm: (43.307 − 21.654)/2 = 10.827
+// cm² compressed at the corner (−y, +z) both moments compress, where
+// 0.998052·y − 0.062388·z < −7.926088.  The web y = −8.38615 has its outer
+// face crossed at z = −11.1117, its inner face at −3.1130, its mid-line at
+// −7.1124: its wedge 0.5·7.9987/2 = 1.99968 cm², centred at (−8.46948,
+// −5.7792), its full thickness on to 13.2675, 8.19025 at (−8.38615,
+// 5.07725), and the flange's strip from −8.38615 to −7.11222, 0.63697 at
+// (−7.74919, 13.2675): 10.8269 cm², ∫y dA = −90.5568, ∫z dA = 38.4785, the
+// blocks' moments 2f times these in the ratio 90.5568/38.4785 = 2.35344 =
+// 4182/1777.  The web's part compressed at its mid-line from −7.1124 to
+// its end at 12.5175: α = 19.6299/25.035 = 0.784096; 13α − 1 = 9.193248,
+// class 1 up to 396ε/9.193248 = 35.0465, class 2 40.3567: U = 50.07/35.0465
+// = 1.428668 and 50.07/40.3567 = 1.240686.  Laid across the moment the
+// axis gave the web α = 0.577 (0.601 at its outer face) and class 2.
+TEST_F(WidthThicknessSection, ABiaxialPlasticDistributionCarriesTheMomentsInTheirRatio) {
+  const SectionCheckRecords r = Shape(CHECK_SHAPE_RHS, {27.035f, 17.2723f, 0.5f, 0.5f});
+  ASSERT_EQ(Prepare(r, 1), 0);
+  Calc_Section_Point_Stresses(768.70, 0, 0, 0, 1777, 4182, 0, 0);
+  const CTRatioRequest rq = {1, 1, 355, 210000, 355, 1, nullptr};
+  CTRatioResult u;
+  ASSERT_EQ(Check_CT_Ratios_NCHW(&rq, &u), 1);
+  EXPECT_NEAR(u.internal[0], 1.428668, 1e-5);
+  EXPECT_NEAR(u.internal[1], 1.240686, 1e-5);
+}
