@@ -38,16 +38,25 @@ std::string Plane_Force_Line(const std::string& numbers, const std::string& N) {
 
 class SpatialKtPlaneGap : public ProofTest {
  protected:
-  // The spatial KT joint on the box chord of the tests, braces 1 and 2 on
-  // its 200 mm face, brace 3 on its 120 mm wall.
-  void Box_Joint(bool cidect) {
-    Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(120, 200, 8, GRADE_S355)), 1);
-    Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 64);
-    Brace(2, Computed(Box(110, 110, 6, GRADE_S355)), 90);
+  // The spatial KT joint of the tests at φ, its results cleared: on the box
+  // chord braces 1 and 2 on its 200 mm face, brace 3 on its 120 mm wall; on
+  // the tube chord CHS 219.1 × 8, braces 1 and 2 CHS 88.9 × 5 at 45° with a
+  // gap of 150 mm, brace 3 CHS 60.3 × 5 at 90°.  S355 throughout.
+  void Spatial_Kt(bool tube, double phi, bool cidect = false) {
+    if (tube) {
+      Start(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS, Computed(Tube(219.1, 8, GRADE_S355)), 1);
+      Two_Braces(Computed(Tube(88.9, 5, GRADE_S355)), 45, 150);
+      Brace(2, Computed(Tube(60.3, 5, GRADE_S355)), 90);
+    } else {
+      Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(120, 200, 8, GRADE_S355)), 1);
+      Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 64);
+      Brace(2, Computed(Box(110, 110, 6, GRADE_S355)), 90);
+    }
     joint_.geometry.avoidEccentricity = 0;
     joint_.geometry.spatial = 1;
-    joint_.geometry.spatialAngle = 90;
+    joint_.geometry.spatialAngle = phi;
     joint_.useCidect = cidect;
+    Renew_Joint_Results(&joint_);
   }
   // The forces of combination 0 (N), with braces 1 and 2 as entered or the
   // joint mirrored about the middle of the chord: braces and ends
@@ -107,6 +116,16 @@ class SpatialKtPlaneGap : public ProofTest {
 //     N0,Rd = 1583.0 kN, U0 = 0.2450 (the chord's shear whole in the
 //     plane would give the sections 112.13 and 170.71 kN, which do not
 //     agree though the loads are in equilibrium).
+// The spatial gap section takes both planes, each on its own walls
+// (A_v,z = 4864·120/320 = 1824 mm², V_pl,z = 373.846 kN beside the face of
+// braces 1 and 2; A_v,y = 3040 mm², V_pl,y = 623.076 kN the walls across,
+// which carry V0's part across, V0·sin(φ/2), on either side of brace 3;
+// N_pl = 4864·355 = 1726.72 kN):
+//   A: (458.579/1726.72)² + (141.421/373.846)² + 0 = 0.070532 + 0.143102 =
+//      0.213633; CIDECT 0.070532 + 0.5·0.143102 = 0.142083;
+//   B: V0,y = ∓70.711 kN, (387.868/1726.72)² + 0.143102 + (70.711/
+//      623.076)² = 0.050457 + 0.143102 + 0.012879 = 0.206438; CIDECT
+//      0.050457 + 0.5·(0.143102 + 0.012879) = 0.128448.
 TEST_F(SpatialKtPlaneGap, TheChordInTheGapOfBraces1And2TakesTheShearOfTheirPlaneAlone) {
   const double s = std::sqrt(0.5);
   const struct Case {
@@ -114,21 +133,22 @@ TEST_F(SpatialKtPlaneGap, TheChordInTheGapOfBraces1And2TakesTheShearOfTheirPlane
     double V0l, V0r, N1, N2, N3;
     double U0;
     std::string left, right, numbers, mirrored_numbers, N, U_line;
+    std::string Vy, spatial_U[2];  // the spatial gap section's V0,y and U by EN and CIDECT
   } cases[] = {
       {"A: brace 3 out of equilibrium", 0, 0, 200e3, -200e3, 400e3, 0.272127, "141.4", "141.4",
        "|-600.00+200.00" + kDot + "cos(45.00\xF8)|, |-317.16-200.00" + kDot + "cos(45.00\xF8)|",
        "|-317.16-200.00" + kDot + "cos(45.00\xF8)|, |-600.00+200.00" + kDot + "cos(45.00\xF8)|", "458.58",
-       "458.58/1685.17 = 0.272"},
+       "458.58/1685.17 = 0.272", "0.00", {"0.214", "0.142"}},
       {"B: in equilibrium", -100e3, 100e3, 300e3, -100e3, 200e3 * s, 0.230166, "141.4", "141.4",
        "|-600.00+300.00" + kDot + "cos(45.00\xF8)|, |-317.16-100.00" + kDot + "cos(45.00\xF8)|",
        "|-317.16-100.00" + kDot + "cos(45.00\xF8)|, |-600.00+300.00" + kDot + "cos(45.00\xF8)|", "387.87",
-       "387.87/1685.17 = 0.230"},
+       "387.87/1685.17 = 0.230", "70.71", {"0.206", "0.128"}},
   };
   for (const Case& c : cases) {
     for (const bool cidect : {false, true}) {
       for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(std::string(c.what) + (cidect ? ", CIDECT" : ", EN") + (mirrored ? ", mirrored" : ""));
-        Box_Joint(cidect);
+        Spatial_Kt(false, 90, cidect);
         Forces(mirrored, -600e3, -600e3 + (c.N1 - c.N2) * s, c.V0l, c.V0r, c.N1, c.N2, c.N3);
         const std::string p = Detailed_Proof();
         const double mu = cidect ? 1.0 : 0.9;
@@ -144,6 +164,9 @@ TEST_F(SpatialKtPlaneGap, TheChordInTheGapOfBraces1And2TakesTheShearOfTheirPlane
                                          " = " + c.U_line + "  <  1")))
             << p;
         EXPECT_FALSE(Has(p, "N" + Sub("3,Ed") + kDot + "sin")) << p;
+        EXPECT_TRUE(Has(p, "141.42/373.85)\xFD+" + std::string(cidect ? "0.5" + kDot : "") + "(") &&
+                    Has(p, c.Vy + "/623.08)\xFD = " + c.spatial_U[cidect] + "  <  1"))
+            << p;
         EXPECT_GE(Value(RESULT_U_TOTAL), 0.0);  // determinable
         if (!cidect && c.N3 == 400e3) {
           EXPECT_NEAR(Value(RESULT_U_TOTAL), 0.670050, 2e-6);
@@ -196,18 +219,7 @@ TEST_F(SpatialKtPlaneGap, TheNodeFormsTheGapOfBraces1And2WithoutBrace3) {
   for (const Case& c : cases) {
     for (const bool mirrored : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (mirrored ? ", mirrored" : ""));
-      if (c.tube) {
-        Start(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS, Computed(Tube(219.1, 8, GRADE_S355)), 1);
-        Two_Braces(Computed(Tube(88.9, 5, GRADE_S355)), 45, 150);
-        Brace(2, Computed(Tube(60.3, 5, GRADE_S355)), 90);
-      } else {
-        Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(120, 200, 8, GRADE_S355)), 1);
-        Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 64);
-        Brace(2, Computed(Box(110, 110, 6, GRADE_S355)), 90);
-      }
-      joint_.geometry.spatial = 1;
-      joint_.geometry.spatialAngle = c.phi;
-      Renew_Joint_Results(&joint_);
+      Spatial_Kt(c.tube, c.phi);
       Forces(mirrored, -500e3, -700e3, 30e3, -20e3, -200e3, 150e3, -80e3);
       Form_Node(joint_);
       const ChordNodeRecord& node = joint_.results[0].node;
@@ -241,14 +253,12 @@ TEST_F(SpatialKtPlaneGap, TheNodeFormsTheGapOfBraces1And2WithoutBrace3) {
       EXPECT_NEAR(node.gapSection.N * 0.001, -641.4214, 1e-4);
     }
   }
-  // A plane KT joint: brace 3 stands between braces 1 and 2 on their face,
-  // and its sections pass it, V0 whole: 30 - 141.421 = -111.421, -111.421
-  // - 80 = -191.421, -20 - 106.066 + 80 = -46.066, -126.066 kN.
-  Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
-  Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 150);
-  Brace(2, Computed(Box(60, 60, 4, GRADE_S355)), 90);
+  // The tube's joint plane: brace 3 stands between braces 1 and 2 in the
+  // gap of 150 mm, and the sections pass it, V0 whole: 30 - 141.421 =
+  // -111.421, -111.421 - 80 = -191.421, -20 - 106.066 + 80 = -46.066,
+  // -126.066 kN.
+  Spatial_Kt(true, 90);
   joint_.geometry.spatial = 0;
-  Renew_Joint_Results(&joint_);
   Forces(false, -500e3, -700e3, 30e3, -20e3, -200e3, 150e3, -80e3);
   Form_Node(joint_);
   const GapShear& v = joint_.results[0].node.gapShear;
