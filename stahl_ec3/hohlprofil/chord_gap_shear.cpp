@@ -28,7 +28,7 @@ static double Brace_Shear(const JointRecord* joint, const JointResultRecord* row
 }
 
 bool Has_Gap_Middle_Brace(const JointGeometryRecord* g) {
-  return Is_KT_Joint_As_K(g) || (g->jointType == JOINT_KT && g->braceCount == 3);
+  return !g->spatial && (Is_KT_Joint_As_K(g) || (g->jointType == JOINT_KT && g->braceCount == 3));
 }
 
 static bool Is_K_Gap_Joint(const JointGeometryRecord* g) {
@@ -48,10 +48,13 @@ static int Set_Gap_Sections(double section[4], bool kt, double left, double midd
   return 4;
 }
 
-GapShear Form_Gap_Shear(double V0l, double V0r, const double N[3], const double sine[3], bool kt) {
+GapShear Form_Gap_Shear(double V0l, double V0r, const double N[3], const double sine[3], bool kt, double phi) {
+  assert(!(kt && phi > 0.0) && "a spatial joint's plane passes no brace 3");
   GapShear s{};
+  s.phi = phi > 0.0 ? phi : 0.0;
+  const double share = s.phi > 0.0 ? Cos_Degrees(s.phi / 2.0) : 1.0;  // the ends' part in the plane
   const double middle = kt ? N[2] * sine[2] : 0.0;
-  s.count = Set_Gap_Sections(s.section, kt, V0l + N[0] * sine[0], middle, V0r - N[1] * sine[1]);
+  s.count = Set_Gap_Sections(s.section, kt, V0l * share + N[0] * sine[0], middle, V0r * share - N[1] * sine[1]);
   for (int k = 0; k < s.count; ++k) s.V = std::fmax(s.V, std::fabs(s.section[k]));
   if (!std::isfinite(s.V)) s.V = NAN;
   return s;
@@ -112,9 +115,12 @@ void Form_Gap_Force_Sections(GapForce* f, const double cosine[3]) {
 void Print_Gap_Shear(OLIFile* file, const GapShear* s) {
   if (!file) return;
   const char* dot = OLI_Mult_Dot;
-  char left[96], right[96];
-  std::snprintf(left, sizeof left, "V╬\\0l,Ed╬r+N╬\\1,Ed╬r%ssin" OLI_THETA "╬\\1╬r"_cp, dot);
-  std::snprintf(right, sizeof right, "V╬\\0r,Ed╬r-N╬\\2,Ed╬r%ssin" OLI_THETA "╬\\2╬r"_cp, dot);
+  // The ends' shears of a spatial joint's plane by their part in it.
+  char share[32] = "";
+  if (s->phi > 0.0) std::snprintf(share, sizeof share, "%scos(" OLI_PHI "/2)"_cp, dot);
+  char left[128], right[128];
+  std::snprintf(left, sizeof left, "V╬\\0l,Ed╬r%s+N╬\\1,Ed╬r%ssin" OLI_THETA "╬\\1╬r"_cp, share, dot);
+  std::snprintf(right, sizeof right, "V╬\\0r,Ed╬r%s-N╬\\2,Ed╬r%ssin" OLI_THETA "╬\\2╬r"_cp, share, dot);
   const char* middle = "N╬\\3,Ed╬r"_cp;
   Write_OLI_Text(file, "%sSchubkraft V╬\\Ed╬r = max(|%s|, "_cp, OLI_Indent_Prefix, left);
   if (s->count == 4)

@@ -9,12 +9,19 @@
 
 // The shear of the chord in the gap of a K or N joint (GapShear) of the
 // chord ends' shears and the brace forces N and sines of their angles in
-// the braces' entered numbering (brace 3's read only with kt).
-GapShear Form_Gap_Shear(double V0l, double V0r, const double N[3], const double sine[3], bool kt);
-// A K joint with brace 3 between braces 1 and 2, whose sections in the gap
-// pass it: a KT joint, or one made the K joint of its three braces.
+// the braces' entered numbering (brace 3's read only with kt); of the
+// plane of a spatial joint's braces 1 and 2 at phi/2 (degrees, phi > 0) to
+// the plane in which the ends' shears act, their part cos(phi/2) in it.
+GapShear Form_Gap_Shear(double V0l, double V0r, const double N[3], const double sine[3], bool kt,
+                        double phi = 0.0);
+// A K joint with brace 3 between braces 1 and 2 on their face, whose
+// sections in the gap pass it: a plane KT joint, or one made the K joint
+// of its three braces.  A spatial KT joint's brace 3 stands in a plane of
+// its own: the gap of braces 1 and 2 on their face never passes it.
 bool Has_Gap_Middle_Brace(const JointGeometryRecord* g);
-// "Schubkraft V_Ed = max(|...|, |...|) = max(|a|, |b|) = V kN" as a line.
+// "Schubkraft V_Ed = max(|...|, |...|) = max(|a|, |b|) = V kN" as a line,
+// each section with the terms it took ("V0l,Ed·cos(φ/2)+N1,Ed·sinθ1" of a
+// spatial joint's plane).
 void Print_Gap_Shear(OLIFile* file, const GapShear* shear);
 
 // The chord's axial force in the gap of a K or N joint (GapForce): its

@@ -481,6 +481,11 @@ void Form_Chord_Node_Frame(const JointRecord* joint, const JointGeometryRecord* 
                 : whole->spatial                                 ? CHORD_GAP_SPATIAL
                                                                  : CHORD_GAP_PLANE;
   fr->kt = Has_Gap_Middle_Brace(whole);
+  // A spatial KT joint's braces 1 and 2 are the K joint of their own
+  // plane: its gap takes their sections alone, with the chord's shear's
+  // part in that plane (brace 3 and the part across are the spatial gap
+  // section's).
+  fr->gapPhi = fr->gapKind == CHORD_GAP_SPATIAL && whole->jointType == JOINT_KT ? whole->spatialAngle : 0.0;
   for (int k = 0; k < JOINT_BRACES; ++k) fr->angle[k] = fr->sine[k] = fr->cosine[k] = 0.0;
   if (fr->gapKind != CHORD_GAP_NONE)
     for (int k = 0; k < (fr->kt ? 3 : 2); ++k) {
@@ -505,7 +510,7 @@ static void Form_Gap_Statics(const ChordNodeFrame* fr, const LoadCaseRow* load, 
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
   for (int k = 0; k < (fr->kt ? 3 : 2); ++k) f->brace[k] = N[k], f->angle[k] = fr->angle[k];
   Form_Gap_Force_Sections(f, fr->cosine);
-  node->gapShear = Form_Gap_Shear(load->V0l, load->V0r, f->brace, fr->sine, fr->kt);
+  node->gapShear = Form_Gap_Shear(load->V0l, load->V0r, f->brace, fr->sine, fr->kt, fr->gapPhi);
   assert(node->gapShear.count == f->count);
 }
 
@@ -720,7 +725,8 @@ bool Same_Chord_Node(const ChordNodeRecord* a, const ChordNodeRecord* b) {
                       !Same_Bits(f.angle, g.angle, 3) || !Same_Bits(f.section, g.section, 4) || !Same_Bits(&f.N, &g.N, 1)))
     return false;
   const GapShear &v = a->gapShear, &w = b->gapShear;
-  return v.count == w.count && (v.count == 0 || (Same_Bits(v.section, w.section, 4) && Same_Bits(&v.V, &w.V, 1)));
+  return v.count == w.count && (v.count == 0 || (Same_Bits(&v.phi, &w.phi, 1) && Same_Bits(v.section, w.section, 4) &&
+                                                 Same_Bits(&v.V, &w.V, 1)));
 }
 
 const ChordNodeRecord* Get_Row_Chord_Node(const JointResultRecord* row) {

@@ -100,8 +100,10 @@ enum { CHORD_LEFT_END = 0, CHORD_RIGHT_END = 1, CHORD_INNER = 2, CHORD_NODE_SECT
 // The chord's axial force in the gap of a K or N joint as its checks take
 // it, in the joint as entered: from the left N0l,Ed + m·N1,Ed·cos θ1, from
 // the right N0r,Ed + m·N2,Ed·cos θ2 (brace 1 leans towards the left end, so
-// that N0r - N0l = m·(N1 cos θ1 - N2 cos θ2)); a KT joint's brace 3 between
-// them adds m·N3,Ed·cos θ3 to the section on its other side.  m is 2 where
+// that N0r - N0l = m·(N1 cos θ1 - N2 cos θ2)); a plane KT joint's brace 3
+// between them adds m·N3,Ed·cos θ3 to the section on its other side (a
+// spatial KT joint's brace 3 stands in the other plane, at 90°, and the
+// gap of braces 1 and 2 takes the sections beside them alone).  m is 2 where
 // the braces stand twice around the chord (the two faces of a DK joint, the
 // two planes of a spatial K joint), else 1.  The sections agree when the
 // forces are in equilibrium; N is the one largest in magnitude, with its
@@ -119,12 +121,17 @@ struct GapForce {
 
 // The shear of the chord in the gap of a K or N joint as its checks take
 // it, in the joint as entered, of one face or plane: from the left
-// V0l,Ed + N1,Ed·sin θ1, from the right V0r,Ed - N2,Ed·sin θ2; a KT joint's
-// brace 3 between them adds N3,Ed·sin θ3 to the section on its other side.
-// The sections agree when the forces are in equilibrium; V is the largest
-// magnitude of them.
+// V0l,Ed + N1,Ed·sin θ1, from the right V0r,Ed - N2,Ed·sin θ2; a plane KT
+// joint's brace 3 between them adds N3,Ed·sin θ3 to the section on its
+// other side.  The plane of a spatial KT joint's braces 1 and 2 stands at
+// φ/2 to the plane of the ends' shears and takes their part in it,
+// V0l,Ed·cos(φ/2) + N1,Ed·sin θ1 and V0r,Ed·cos(φ/2) - N2,Ed·sin θ2 (on a
+// box chord the shear of the walls beside their face); brace 3 stands in
+// the other plane and adds nothing to it.  The sections agree when the
+// forces are in equilibrium; V is the largest magnitude of them.
 struct GapShear {
   int count;           // sections: 2, or 4 with a brace 3 between
+  double phi;          // φ of a spatial joint's plane taking the ends' part cos(φ/2), degrees; 0: the whole
   double section[4];   // from the left (and beside brace 3), from the right
   double V;
 };
@@ -207,7 +214,8 @@ struct ChordNodeRecord {
   // sections are the inner sections'; a spatial joint's inner sections
   // carry the shear of both planes in the bisector, a DK joint's the shear
   // its two faces leave, while the K joint of one plane or face takes the
-  // shear of its own braces.
+  // shear of its own braces (of a spatial KT joint braces 1 and 2's, with
+  // the ends' part in their plane, never brace 3's).
   GapForce gapForce;
   GapShear gapShear;
 };

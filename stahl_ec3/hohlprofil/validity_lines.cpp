@@ -15,6 +15,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/case_geometry.h"
+#include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
@@ -583,10 +584,7 @@ double Bound_Brace_Walls(const ValidityCase* c) {
   return t;
 }
 
-bool Has_KT_Side_Gaps(const JointGeometryRecord* g) {
-  const bool kt = Is_KT_Joint_As_K(g) || (g->jointType == JOINT_KT && g->braceCount == 3);
-  return kt && !g->spatial;
-}
+bool Has_KT_Side_Gaps(const JointGeometryRecord* g) { return Has_Gap_Middle_Brace(g); }
 bool Has_Gap_Between_Braces_1_And_2(const ValidityCase* c) { return !Has_KT_Side_Gaps(c->g); }
 bool Is_Brace_Of_Pair(const ValidityCase* c) { return c->k < 2; }
 
