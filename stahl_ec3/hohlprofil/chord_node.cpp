@@ -481,11 +481,12 @@ void Form_Chord_Node_Frame(const JointRecord* joint, const JointGeometryRecord* 
                 : whole->spatial                                 ? CHORD_GAP_SPATIAL
                                                                  : CHORD_GAP_PLANE;
   fr->kt = Has_Gap_Middle_Brace(whole);
-  // A spatial KT joint's braces 1 and 2 are the K joint of their own
-  // plane: its gap takes their sections alone, with the chord's shear's
-  // part in that plane (brace 3 and the part across are the spatial gap
-  // section's).
-  fr->gapPhi = fr->gapKind == CHORD_GAP_SPATIAL && whole->jointType == JOINT_KT ? whole->spatialAngle : 0.0;
+  // Each plane of a spatial K joint, and a spatial KT joint's braces 1 and
+  // 2, are the K joint of their own plane: its gap takes their sections
+  // alone, with the part of the chord's shear in that plane, V0·cos(φ/2)
+  // (brace 3 and the part across are the spatial gap section's).  Taken
+  // whole, V0 lowered the shear where it opposes the braces'.
+  fr->gapPhi = fr->gapKind == CHORD_GAP_SPATIAL ? whole->spatialAngle : 0.0;
   for (int k = 0; k < JOINT_BRACES; ++k) fr->angle[k] = fr->sine[k] = fr->cosine[k] = 0.0;
   if (fr->gapKind != CHORD_GAP_NONE)
     for (int k = 0; k < (fr->kt ? 3 : 2); ++k) {

@@ -230,7 +230,7 @@ struct ChordNodeFrame {
   double inFactor, acrossFactor, nodePhi;
   int gapKind;               // ChordGapKind
   bool kt;                   // the gap's sections pass a brace 3
-  double gapPhi;             // φ of a spatial KT joint: its gap of braces 1 and 2 takes V0's part in their plane; else 0
+  double gapPhi;             // φ of a spatial K or KT joint: the gap of its plane takes V0's part in it; else 0
   double angle[JOINT_BRACES], sine[JOINT_BRACES], cosine[JOINT_BRACES];  // of the entered braces the gap passes
   ChordModuli moduli;
 };

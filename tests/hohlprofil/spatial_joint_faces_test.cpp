@@ -357,6 +357,17 @@ TEST_F(SpatialJointFaces, TheSideWallsPlaneTakesItsOwnWidthRatioInItsRangeOfVali
 //   U = (537.401/1726.72)² + (162.635/623.076)² + (162.635/373.846)² =
 //   0.096862 + 0.068131 + 0.189252 = 0.354245, divided by µ = 0.9: 0.393606
 // (with V0 whole in each plane, 150 - 268.701 = -118.70 kN: 0.234/0.9).
+// Each plane's K joint checks the chord in its gap with the same shear of
+// its plane, EN 1993-1-8 Table 7.12, gap 60 mm: α = [1/(1 + 4·60²/(3·8²))]^½
+// = 76^-½ = 0.114708, N0,gap = 537.401 kN,
+//   N0,gap,Rd = (A0 - A_v)·f_y0 + A_v·f_y0·(1 - (V_Ed/V_pl,Rd)²)^½,
+//   on the 120 mm face (h0 = 200): A_v = (2·200 + 0.114708·120)·8 =
+//     3310.120 mm², V_pl,Rd = 678.440 kN, N0,gap,Rd = 1692.457 kN, U0 =
+//     0.317527;
+//   on the 200 mm face (h0 = 120): A_v = (2·120 + 0.114708·200)·8 =
+//     2103.533 mm², V_pl,Rd = 431.139 kN, N0,gap,Rd = 1671.552 kN, U0 =
+//     0.321498, divided by µ: 0.357220, which the row keeps.
+// With V0 whole, 118.70 kN, the 200 mm face gave 1697.860 kN and 0.351685.
 TEST_F(SpatialJointFaces, TheGapOfASpatialKJointTakesEachPlanesPartOfTheChordsShear) {
   for (const bool turned : {false, true}) {
     SCOPED_TRACE(turned ? "turned" : "as entered");
@@ -365,6 +376,15 @@ TEST_F(SpatialJointFaces, TheGapOfASpatialKJointTakesEachPlanesPartOfTheChordsSh
     joint_.loads[0].V0l = joint_.loads[0].V0r = 150e3;
     const std::string p = Detailed_Proof();
     EXPECT_NEAR(Value(RESULT_U_JOINT), 0.393606, 2e-6);
+    EXPECT_NEAR(Value(RESULT_U_CHORD_SHEAR), 0.357220, 2e-6);
+    const std::string shear = "Schubkraft V" + Sub("Ed") + " = max(|V" + Sub("0l,Ed") + kDot + "cos(\xDA/2)+N" +
+                              Sub("1,Ed") + kDot + "sin\xB0" + Sub("1") + "|, |V" + Sub("0r,Ed") + kDot +
+                              "cos(\xDA/2)-N" + Sub("2,Ed") + kDot + "sin\xB0" + Sub("2") +
+                              "|) = max(|-162.6|, |-162.6|) = 162.6 kN\n";
+    const size_t first = p.find("Ebene 1 auf der Gurtseite"), second = p.find("Ebene 2 auf der Gurtseite", first);
+    ASSERT_NE(second, std::string::npos) << p;
+    EXPECT_TRUE(Has_Lines(p.substr(first, second - first), shear)) << p;
+    EXPECT_TRUE(Has_Lines(p.substr(second), shear)) << p;
     EXPECT_TRUE(Has_Lines(p, "neben Strebe 1:  V\xCE/I\xCEr" + Sub("0,z,Ed") + " = V\xCE/I\xCEr" + Sub("0,y,Ed") + " = V" +
                                  Sub("0l,Ed") + kDot + "cos(\xDA/2)+N" + Sub("1,Ed") + kDot + "sin(\xB0" + Sub("1") +
                                  ") = -162.63 kN\n"))
