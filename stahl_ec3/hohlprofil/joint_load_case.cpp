@@ -191,13 +191,6 @@ void Start_Case_Copy(JointProofRun* run, int i) {
   if (g->chordWall) g->beta = Calc_Width_Ratio(g, Get_Member_Width(&g->chord, 0, g->chordTurned));
 }
 
-// Whether the working joint is a spatial joint whose second plane stands
-// on the other face of a rectangular chord: each plane is then verified
-// on its own face.
-static bool Has_Plane_On_Other_Face(const JointRecord* W) {
-  return W->geometry.spatial && Has_Other_Chord_Face(&W->geometry);
-}
-
 // The line that names the face of a rectangular chord the next partial
 // computation of a spatial joint stands on ("Ebene 2", "Strebe 3", ...),
 // with the width b0 and the depth h0 it takes there.
@@ -264,7 +257,7 @@ static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
     Print_Purple_Line(file, line);
   }
   // A spatial KT joint's brace 3 stands on the chord's side wall.
-  const bool other = W->geometry.jointType == JOINT_KT && Has_Plane_On_Other_Face(W);
+  const bool other = W->geometry.jointType == JOINT_KT && Has_Plane_On_Other_Face(&W->geometry);
   if (other) Print_Plane_Face(run, file, "Strebe 3", true);
   run->otherFace = other;
   Fill_Joint_Case_Copy(run, i);
@@ -346,7 +339,7 @@ static int Check_Second_Plane(JointProofRun* run, int i, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
   // A spatial X joint's brace 2 stands on the chord's side wall.
-  const bool other = W->geometry.jointType == JOINT_X && Has_Plane_On_Other_Face(W);
+  const bool other = W->geometry.jointType == JOINT_X && Has_Plane_On_Other_Face(&W->geometry);
   if (other) Print_Plane_Face(run, file, "Strebe 2", true);
   run->otherFace = other;
   Fill_Joint_Case_Copy(run, i);
@@ -434,7 +427,7 @@ static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
   if (W->geometry.spatial) {
     // A square chord's faces are alike: one plane stands for both.  Of a
     // rectangular chord each plane is verified on its own face.
-    const bool faces = Has_Plane_On_Other_Face(W);
+    const bool faces = Has_Plane_On_Other_Face(&W->geometry);
     if (faces) {
       const char* what = type == JOINT_X ? "Strebe 1" : type == JOINT_KT ? "Streben 1 und 2" : "Ebene 1";
       Print_Plane_Face(run, file, what, false);

@@ -10,6 +10,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "stahl_ec3/hohlprofil/joint_check.h"
+
 // Which shear section [0] or [1] uses more of the chord: by the larger
 // (Vz/A_z)² + (Vy/A_y)², the first on a tie; by the larger resultant where
 // an area is missing (the check then says V_pl is not determinable).
@@ -70,9 +72,15 @@ SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const L
 
 bool Has_Gap_Shear_By_Faces(const JointGeometryRecord* g) {
   assert(g);
-  if (!g->spatial) return false;
-  if (g->jointType == JOINT_KT) return g->chordKind == MEMBER_RHS;
-  return g->jointType == JOINT_KN && Has_Other_Chord_Face(g);
+  // A KT joint's brace 3 stands on the side wall of every box chord,
+  // whose walls there carry V0's part across: of a square one as well,
+  // where Has_Plane_On_Other_Face does not hold (its faces are alike for
+  // brace 3's own check, not for the shears beside it).
+  if (g->spatial && g->jointType == JOINT_KT) return g->chordKind == MEMBER_RHS;
+  // A K joint's planes put their shears each on its own walls only where
+  // the chord's faces differ: on a square chord their sum in the bisector
+  // comes to the same use of the chord.
+  return Has_Other_Face_Node(g);
 }
 
 GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g) {
