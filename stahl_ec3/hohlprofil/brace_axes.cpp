@@ -128,7 +128,7 @@ double Get_Brace_Axes_Depth(const JointGeometryRecord* g) {
 
 bool Has_Other_Face_Node(const JointGeometryRecord* g) {
   assert(g);
-  return g->spatial && g->jointType == JOINT_KN && Has_Other_Chord_Face(g);
+  return g->jointType == JOINT_KN && Has_Plane_On_Other_Face(g);
 }
 
 double Get_Face_Eccentricity(const JointGeometryRecord* g, int face, double* exact) {

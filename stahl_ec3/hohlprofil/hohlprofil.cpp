@@ -133,6 +133,11 @@ bool Has_Other_Chord_Face(const JointGeometryRecord* g) {
   return Get_Member_Width(&g->chord, 0, g->chordTurned) != Get_Member_Height(&g->chord, 0, g->chordTurned);
 }
 
+bool Has_Plane_On_Other_Face(const JointGeometryRecord* g) {
+  assert(g);
+  return g->spatial && Has_Other_Chord_Face(g);
+}
+
 void Assert_Joint_Member_Dimensions(const JointGeometryRecord* g, int count) {
   assert(g);
   assert(Get_Member_Height(&g->chord, 0, g->chordTurned) > 0.0);

@@ -365,6 +365,10 @@ ProfileRecord Get_Bent_Chord(const JointGeometryRecord* g);
 // chord, not a square one): a spatial joint's second plane stands on the
 // other face.
 bool Has_Other_Chord_Face(const JointGeometryRecord* g);
+// Whether the joint of g is a spatial joint whose second plane stands on
+// the other face of a rectangular chord (Has_Other_Chord_Face): each plane
+// is then verified on its own face, with the width and depth it has there.
+bool Has_Plane_On_Other_Face(const JointGeometryRecord* g);
 
 // --- Record operations ------------------------------------------------------------
 //

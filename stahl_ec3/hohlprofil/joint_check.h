@@ -180,7 +180,7 @@ bool Are_Braces_Close(const JointGeometryRecord* geometry);
 // chord's axis.
 double Get_Brace_Axes_Depth(const JointGeometryRecord* geometry);
 // Whether a spatial K joint repeats its braces on the other face of a
-// rectangular chord (Has_Other_Chord_Face), where they meet at another
+// rectangular chord (Has_Plane_On_Other_Face), where they meet at another
 // eccentricity than on the face of braces 1 and 2.
 bool Has_Other_Face_Node(const JointGeometryRecord* geometry);
 // The eccentricity of the braces' node on face `face` of the chord: 0 the

@@ -1,5 +1,6 @@
 // Load-case driver of the joint checks (keeps nothing between calls: its
-// copies are the proof run's).
+// copies are the proof run's).  The rule that splits a K joint into T
+// joints as well is k_joint_split.cpp's.
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 
 #include <cassert>
@@ -10,7 +11,6 @@
 #include "host/cp850.h"
 #include "host/hostoli.h"
 #include "jovlib/formula_numbers.h"
-#include "jovlib/limit_compare.h"
 #include "jovlib/olifont.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
@@ -30,7 +30,6 @@
 #include "stahl_ec3/hohlprofil/overlap_whole_forces.h"
 #include "stahl_ec3/hohlprofil/result_modes.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
-#include "stahl_ec3/kept_answers.h"
 
 enum { TEXT_SIZE = 256 };
 
@@ -192,13 +191,6 @@ void Start_Case_Copy(JointProofRun* run, int i) {
   if (g->chordWall) g->beta = Calc_Width_Ratio(g, Get_Member_Width(&g->chord, 0, g->chordTurned));
 }
 
-// Whether the working joint is a spatial joint whose second plane stands
-// on the other face of a rectangular chord: each plane is then verified
-// on its own face.
-static bool Has_Plane_On_Other_Face(const JointRecord* W) {
-  return W->geometry.spatial && Has_Other_Chord_Face(&W->geometry);
-}
-
 // The line that names the face of a rectangular chord the next partial
 // computation of a spatial joint stands on ("Ebene 2", "Strebe 3", ...),
 // with the width b0 and the depth h0 it takes there.
@@ -214,102 +206,6 @@ static void Print_Plane_Face(const JointProofRun* run, OLIFile* file, const char
 // The KT sign groups take the three braces of one chord face: those of a
 // plane KT joint alone.
 static bool Has_KT_Sign_Groups(const JointGeometryRecord* g) { return g->jointType == JOINT_KT && !g->spatial; }
-
-// A K joint whose gap is wide against the chord (g/b0 > 1.5·(1-β) and
-// g > t1+t2; of a plane KT joint either gap beside brace 3, against the
-// walls beside it) or whose eccentricity is large (e/h0 > 0.25), or whose
-// braces stand parallel (their axes never meet: no eccentricity bounds
-// them), is verified as two T joints as well (a KT joint as three), β its
-// width ratio.  A ratio that is no number is not taken for small.  The
-// reason goes into text; false when none holds or the braces overlap.
-static bool Wide_K_Joint_Of(const JointGeometryRecord* g, double beta, char text[TEXT_SIZE]) {
-  if (Is_Overlap_Gap(g->gap)) return false;
-  // Braces on a channel chord are verified as K and N gap joints only
-  // (those too close to parallel are not determinable before): as T
-  // joints no family could take them, and the split would leave the
-  // combination not determinable however sound the K joint is.
-  if (g->chordKind == MEMBER_CHANNEL) return false;
-  if (Are_Braces_Parallel(g)) {
-    char braces[TEXT_SIZE - 40];
-    Format_Parallel_Braces(g, braces, sizeof braces);
-    std::snprintf(text, TEXT_SIZE, "%s: Achsen ohne Schnittpunkt", braces);
-    return true;
-  }
-  const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
-  const double h0 = Get_Member_Height(&g->chord, 0, g->chordTurned);
-  const double t[3] = {Get_Member_Thickness(&g->braces[0].profile, g->plateOrientation),
-                       Get_Member_Thickness(&g->braces[1].profile, g->plateOrientation),
-                       Get_Member_Thickness(&g->braces[2].profile, g->plateOrientation)};
-  // The braces stand apart by the gap between them, those of a plane KT
-  // joint by the gaps beside brace 3: a pair whose gap is wide stands as
-  // separate joints.
-  const bool kt = Has_KT_Side_Gaps(g);
-  double gaps[2] = {g->gap, NAN};
-  if (kt) Get_KT_Side_Gaps(g, gaps);
-  for (int m = 0; m < (kt ? 2 : 1); ++m) {
-    const double walls = kt ? t[m] + t[2] : t[0] + t[1];
-    // The limits hold as the numbers are; the printed ones show it.  The
-    // printed numbers are made only for a joint that is split: most are not.
-    const double gap_ratio = b0 > 0.0 ? gaps[m] / b0 : NAN, gap_limit = 1.5 * (1.0 - beta);
-    const LimitSide wide = Compare_To_Limit(gap_ratio, gap_limit), clear = Compare_To_Limit(gaps[m], walls);
-    if (wide == LIMIT_UNKNOWN || clear == LIMIT_UNKNOWN) {
-      std::snprintf(text, TEXT_SIZE, "%sg/b╬\\0╬r nicht ermittelbar"_cp,
-                    kt ? (m ? "Streben 3-2: " : "Streben 1-3: ") : "");
-      return true;
-    }
-    if (wide != LIMIT_ABOVE || clear != LIMIT_ABOVE) continue;
-    LimitNumber ratio{gap_ratio, 3, ""}, limit{gap_limit, 3, ""};
-    Format_Limit_Numbers(&ratio, &limit, 1);
-    std::snprintf(text, TEXT_SIZE, "%sg/b╬\\0╬r = %s > 1.5%s(1-" OLI_BETA ") = %s"_cp,
-                  kt ? (m ? "Streben 3-2: " : "Streben 1-3: ") : "", ratio.text, OLI_Mult_Dot, limit.text);
-    return true;
-  }
-  const double e_ratio = h0 > 0.0 ? g->eccentricity / h0 : NAN;
-  if (Compare_To_Limit(e_ratio, 0.25) == LIMIT_UNKNOWN) {
-    std::snprintf(text, TEXT_SIZE, "%s", "e/h╬\\0╬r nicht ermittelbar"_cp);
-    return true;
-  }
-  if (Compare_To_Limit(e_ratio, 0.25) == LIMIT_ABOVE) {
-    LimitNumber e{e_ratio, 3, ""}, quarter{0.25, -1, ""};
-    Format_Limit_Numbers(&e, &quarter, 1);
-    std::snprintf(text, TEXT_SIZE, "e/h╬\\0╬r = %s > 0.25"_cp, e.text);
-    return true;
-  }
-  return false;
-}
-
-static bool Wide_K_Joint(const JointRecord* W, char text[TEXT_SIZE]) {
-  return Wide_K_Joint_Of(&W->geometry, W->geometry.beta, text);
-}
-
-bool Is_Wide_K_Joint(const JointGeometryRecord* g, double beta) {
-  assert(g);
-  char text[TEXT_SIZE];
-  return Wide_K_Joint_Of(g, beta, text);
-}
-
-// Wide_K_Joint of the working joint, whose verdict a fixed geometry keeps
-// over the combinations (the joint's geometry alone decides it); the
-// reason is written only when asked for (reason not null) and the joint is
-// split.
-static bool Is_Split_K_Joint(JointProofRun* run, char* reason) {
-  char text[TEXT_SIZE];
-  if (!run->fixedGeometry || !Memos_Answer()) return Wide_K_Joint(&run->work, reason ? reason : text);
-  if (run->wideKJoint == 0) {
-    run->wideKJoint = Wide_K_Joint(&run->work, reason ? reason : text) ? 2 : 1;
-    return run->wideKJoint == 2;
-  }
-#ifdef HP_DEBUG_CHECKS
-  // The debug builds decide a kept verdict anew beside it.
-  Start_Fresh_Computation();
-  [[maybe_unused]] const bool split = Wide_K_Joint(&run->work, text);
-  End_Fresh_Computation();
-  assert(split == (run->wideKJoint == 2) && "a kept split of a K joint is not the joint's");
-#endif
-  if (run->wideKJoint != 2) return false;
-  if (reason) Wide_K_Joint(&run->work, reason);
-  return true;
-}
 
 // A plane KT joint of the case copy becomes the K joint of braces 1 and 2
 // once its design forces are set, so that the eccentricity moment in the
@@ -361,7 +257,7 @@ static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
     Print_Purple_Line(file, line);
   }
   // A spatial KT joint's brace 3 stands on the chord's side wall.
-  const bool other = W->geometry.jointType == JOINT_KT && Has_Plane_On_Other_Face(W);
+  const bool other = W->geometry.jointType == JOINT_KT && Has_Plane_On_Other_Face(&W->geometry);
   if (other) Print_Plane_Face(run, file, "Strebe 3", true);
   run->otherFace = other;
   Fill_Joint_Case_Copy(run, i);
@@ -397,19 +293,19 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
     run->work.results[i].value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
     return 1;
   }
-  char reason[TEXT_SIZE];
+  char reason[K_SPLIT_REASON_SIZE];
   bool split;
   if (run->otherFace) {
     // A plane on the chord's other face is judged on its own width, depth
     // and β there (the working joint holds those of its first face).
     Start_Case_Copy(run, i);
-    split = Wide_K_Joint_Of(&P->geometry, P->geometry.beta, reason);
+    split = Wide_K_Joint(P, reason);
   } else {
     split = Is_Split_K_Joint(run, standard_lines ? reason : nullptr);
   }
   if (!split) return Check_K_Computation(run, i, file, false);
   if (standard_lines) {
-    char line[TEXT_SIZE + 40];
+    char line[K_SPLIT_REASON_SIZE + 40];
     std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als T-Knoten"_cp, reason);
     Print_Purple_Line(file, line);
   }
@@ -443,7 +339,7 @@ static int Check_Second_Plane(JointProofRun* run, int i, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
   // A spatial X joint's brace 2 stands on the chord's side wall.
-  const bool other = W->geometry.jointType == JOINT_X && Has_Plane_On_Other_Face(W);
+  const bool other = W->geometry.jointType == JOINT_X && Has_Plane_On_Other_Face(&W->geometry);
   if (other) Print_Plane_Face(run, file, "Strebe 2", true);
   run->otherFace = other;
   Fill_Joint_Case_Copy(run, i);
@@ -531,7 +427,7 @@ static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
   if (W->geometry.spatial) {
     // A square chord's faces are alike: one plane stands for both.  Of a
     // rectangular chord each plane is verified on its own face.
-    const bool faces = Has_Plane_On_Other_Face(W);
+    const bool faces = Has_Plane_On_Other_Face(&W->geometry);
     if (faces) {
       const char* what = type == JOINT_X ? "Strebe 1" : type == JOINT_KT ? "Streben 1 und 2" : "Ebene 1";
       Print_Plane_Face(run, file, what, false);
@@ -608,10 +504,10 @@ static int Check_DK_Opposite_Signs(JointProofRun* run, int i, OLIFile* file) {
   int result = 0;
   Start_Case_Copy(run, i);
   Make_DK_K_Joint(P);
-  char reason[TEXT_SIZE];
+  char reason[K_SPLIT_REASON_SIZE];
   if (Wide_K_Joint(P, reason)) {
     if (standard_lines) {
-      char line[TEXT_SIZE + 40];
+      char line[K_SPLIT_REASON_SIZE + 40];
       std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als X-Knoten"_cp, reason);
       Print_Purple_Line(file, line);
     }

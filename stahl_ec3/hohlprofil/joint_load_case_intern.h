@@ -1,8 +1,8 @@
 // The steps of the partial computations of a load combination that the
 // files of the load-case driver share: the case copy prepared as the
 // working joint for the combination, its design forces, a K joint made of
-// it, and the run of it through the family dispatcher with its results
-// folded into a row.
+// it, the run of it through the family dispatcher with its results folded
+// into a row, and the rule that verifies a K joint as T joints as well.
 #pragma once
 
 #include "jovlib/olipara.h"
@@ -33,3 +33,15 @@ void Set_Single_Brace_Beta(JointRecord* P);
 int Run_Case_Copy_Into(JointProofRun* run, int i, OLIFile* file, int position, JointResultRecord* into);
 // A purple line of the driver, indented.
 void Print_Purple_Line(OLIFile* file, const char* text);
+
+// Room for the reason a K joint is verified as T joints as well.
+enum { K_SPLIT_REASON_SIZE = 256 };
+// Whether the K joint of record W (the case copy, or the working joint) is
+// verified as T joints as well (Is_Wide_K_Joint with its own β); the reason
+// into text where it is.
+bool Wide_K_Joint(const JointRecord* W, char text[K_SPLIT_REASON_SIZE]);
+// Wide_K_Joint of the working joint, whose verdict a fixed geometry keeps
+// over the combinations (the joint's geometry alone decides it); the
+// reason is written only when asked for (reason not null) and the joint is
+// split.
+bool Is_Split_K_Joint(JointProofRun* run, char* reason);
