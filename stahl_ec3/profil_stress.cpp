@@ -91,12 +91,15 @@ static double Part_Least_Stress(const StressField* f, const PlateLine* p) {
 }
 
 // A plate that holds the centroid within its thickness (an I web, a T
-// stem, a flat bar) and whose c × t the distribution compresses somewhere:
-// it is bent through its thickness, and where its mid-line carries no
-// compression its width c is not compressed, though it is no tension part.
+// stem, a flat bar), whose mid-line the distribution nowhere compresses
+// and whose c × t it compresses somewhere: it is bent through its
+// thickness, its width c not compressed, and it is no tension part.  (A
+// mid-line compressed over less than α = 0.01 of its width is no such
+// plate.)
 static int Bent_Through_Thickness(const StressField* f, const PlateLine* p) {
   const double yc = f->plastic ? f->plastic->yc : 0.0, zc = f->plastic ? f->plastic->zc : 0.0;
-  return Plastic_Plate_Holds(p->ya, p->za, p->yb, p->zb, 2 * p->half_t, yc, zc) && Part_Least_Stress(f, p) < 0;
+  return Plastic_Plate_Holds(p->ya, p->za, p->yb, p->zb, 2 * p->half_t, yc, zc) &&
+         !(Stress_At(f, p->ya, p->za) < 0) && !(Stress_At(f, p->yb, p->zb) < 0) && Part_Least_Stress(f, p) < 0;
 }
 
 // The ends of both tips of a flange at depth z and the root of the tip

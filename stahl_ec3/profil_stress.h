@@ -24,9 +24,9 @@ inline constexpr double PART_STRESS_LEAST_FORCE = 0.1;
 // given, receives only the note that α was found elastically.  bent, when
 // given, receives for the top, the bottom and the web whether the plate
 // holds the centroid within its thickness (an I web, a T stem, a flat bar)
-// and the distribution compresses some of its thickness: bent through its
-// thickness, also where its mid-line is in tension, and so no tension part
-// where α is 0.
+// and the distribution compresses some of its thickness but nothing of its
+// mid-line: bent through its thickness, also where its mid-line is in
+// tension, and so no tension part, though its α is 0.
 void Calc_Part_Stress_Ratios(const ProfileRecord* profile, double* alpha_top, double* alpha_bottom,
                              double N, double My, double Mz, double* alpha_web,
                              double* sigma_top, double* sigma_bottom, double* sigma_web,
