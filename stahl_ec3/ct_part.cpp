@@ -584,8 +584,10 @@ static void Print_Part_ct(const CtPart* p, unsigned* eps_decimals, OLIFile* oli,
     return;
   }
   Print_Label(oli, p, label, print_mode);
-  if (p->cls == 0) {  // no compression
-    Write_OLI_Text(oli, print_mode == 1 ? "auf Zug beansprucht" : "auf Zug beansprucht, keine c/t-Grenze");
+  if (p->cls == 0) {  // no compression over c: a tension part, or one bent through its thickness
+    Write_OLI_Text(oli, "%s", p->bent ? "über die Dicke gebogen, über die Breite c nicht gedrückt"_cp
+                                      : "auf Zug beansprucht");
+    if (print_mode != 1) Write_OLI_Text(oli, ", keine c/t-Grenze");
     return;
   }
   if (print_mode == 1)
@@ -632,7 +634,7 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
                              int kind, int not_welded, double c_t, double alpha,
                              double alpha_plastic, double sigma_com, double gamma_M0,
                              int requested_class, double* utilisation_out, OLIFile* oli,
-                             int print_mode, const char* label, CtClass3Ratio* class3) {
+                             int print_mode, const char* label, CtClass3Ratio* class3, int bent) {
   assert(m);
   if (utilisation_out) *utilisation_out = 0.0;
   if (class3) *class3 = CtClass3Ratio{0.0, 0.0};
@@ -665,6 +667,7 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
     p.tip_tension_12 = 1;
   }
   p.requested = requested_class;
+  p.bent = bent != 0;
   p.u = 0.0;
   p.cls = p.table_cls = 0;
   // A plate or a tube compressed in the plastic distribution alone (a

@@ -20,9 +20,12 @@ struct CtClass3Ratio {
 // it prints nothing and narrows *eps_decimals (bit d for d decimals) to
 // the decimal counts of ε with which every "L·ε = V" of the part's long
 // account recomputes from ε as printed in the head of its section.  The
-// part's class-3 ratio into *class3 where given.
+// part's class-3 ratio into *class3 where given.  bent: the part is bent
+// through its thickness (Calc_Part_Stress_Ratios), so that one without
+// compression over its width c is said to be so, not to be in tension.
 int Classify_Part_ct_Account(const MaterialRecord* material, double eps, unsigned* eps_decimals,
                              int kind, int not_welded, double c_t, double alpha,
                              double alpha_plastic, double sigma_com, double gamma_M0,
                              int requested_class, double* utilisation_out, OLIFile* oli,
-                             int print_mode, const char* label, CtClass3Ratio* class3 = nullptr);
+                             int print_mode, const char* label, CtClass3Ratio* class3 = nullptr,
+                             int bent = 0);

@@ -38,6 +38,9 @@ struct CtPart {
   // its elastic distribution, which the class-3 limit takes, compresses
   // nothing, so the part has no class-3 limit and no class 4.
   bool elastic_tension;
+  // Bent through its thickness (an I web under a moment about its own weak
+  // axis): without compression over c it is still no tension part.
+  bool bent;
   double k_sigma;    // of an outstand's class-3 limit under a gradient, else 0
   double eta;        // aluminium: factor on R for the stress gradient
   double L[3];       // limits of the classes 1 to 3 in units of eps_power, L[2] raised

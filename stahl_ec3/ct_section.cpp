@@ -50,6 +50,10 @@ struct SectionRun {
   int cls[SLOTS];
   double u[SLOTS];
   double alpha_12[SLOTS];  // α of the class 1 and 2 limits per slot
+  // A plate of the slot bent through its thickness in a distribution that
+  // classes it (Calc_Part_Stress_Ratios): where its width c is not
+  // compressed, its account says so instead of calling it a tension part.
+  int bent[SLOTS];
   // The part whose c/t lies nearest its class-3 limit, or beyond it the
   // farthest: the ratio an elastic check of the section counts.
   CtClass3Ratio class3;
@@ -69,7 +73,7 @@ static SectionRun Start_Run(const MaterialRecord* material, double eps, int not_
   run.oli = oli;
   run.print_mode = print_mode;
   run.eps_decimals = eps_decimals;
-  for (int s = 0; s < SLOTS; ++s) run.cls[s] = 0, run.u[s] = 0.0, run.alpha_12[s] = 0.0;
+  for (int s = 0; s < SLOTS; ++s) run.cls[s] = 0, run.u[s] = 0.0, run.alpha_12[s] = 0.0, run.bent[s] = 0;
   run.class3 = CtClass3Ratio{0.0, 0.0};
   run.last.kept = false;
   return run;
@@ -104,11 +108,12 @@ static void Take_Class3_Ratio(SectionRun* run, const CtClass3Ratio& r) {
 }
 
 // Classifies one part (alpha elastic, alpha_12 of the plastic distribution
-// for the classes 1 and 2); in print mode every part ends its line, also
-// one that printed nothing because it is not compressed.
-// Without an account a part repeating the last one's inputs takes its result.
+// for the classes 1 and 2, bent as SectionRun's); in print mode every part
+// ends its line, also one that printed nothing because it is not
+// compressed.  Without an account a part repeating the last one's inputs
+// takes its result (bent only changes the account's words).
 static int Classify(SectionRun* run, const char* label, int kind, double c_t, double alpha,
-                    double alpha_12, double sigma, double* u) {
+                    double alpha_12, double sigma, double* u, int bent = 0) {
   PartMemo* last = &run->last;
   const bool memo = !run->oli && Memos_Answer();
   if (memo && last->kept && last->kind == kind && Same_Bits(last->c_t, c_t) &&
@@ -125,7 +130,7 @@ static int Classify(SectionRun* run, const char* label, int kind, double c_t, do
   const int cls = Classify_Part_ct_Account(run->material, run->eps, run->eps_decimals, kind,
                                            run->not_welded, c_t, alpha, alpha_12, sigma,
                                            run->gamma_M0, run->requested_class, u, run->oli,
-                                           run->print_mode, label, &class3);
+                                           run->print_mode, label, &class3, bent);
   Take_Class3_Ratio(run, class3);
   if (run->oli && run->print_mode >= 1) Write_OLI_Text(run->oli, "\n");
   if (memo) *last = PartMemo{true, kind, c_t, alpha, alpha_12, sigma, cls, *u, class3};
@@ -142,7 +147,7 @@ static void Classify_Slot(SectionRun* run, int slot, const char* label, int kind
                           double alpha, double sigma) {
   const double alpha_12 =
       run->plastic_resistance || Elastically_Compressed(alpha) ? run->alpha_12[slot] : 0.0;
-  run->cls[slot] = Classify(run, label, kind, c_t, alpha, alpha_12, sigma, &run->u[slot]);
+  run->cls[slot] = Classify(run, label, kind, c_t, alpha, alpha_12, sigma, &run->u[slot], run->bent[slot]);
 }
 
 // A flange overhang of a box girder joins its flange's slot with the larger
@@ -245,18 +250,23 @@ static void Classify_Parts(SectionRun* run, const ProfileRecord* p, double N, do
   // the design strength; the note on the elastic α stays only where that
   // one is used.
   double alpha[SLOTS] = {0, 0, 0}, sigma[SLOTS] = {0, 0, 0};
+  int bent_12[SLOTS] = {0, 0, 0};
   const double f = gamma_M0 > 0 ? run->material->fy / gamma_M0 : run->material->fy;
   const int plastic =
       run->material->kind != MATERIAL_KIND_ALUMINIUM && p->type != PROFILE_ROUND_BAR &&
       p->type != PROFILE_Z &&
       Calc_Part_Plastic_Ratios(p, f, N, My, Mz, &run->alpha_12[SLOT_TOP],
-                               &run->alpha_12[SLOT_BOTTOM], &run->alpha_12[SLOT_WEB]);
+                               &run->alpha_12[SLOT_BOTTOM], &run->alpha_12[SLOT_WEB], bent_12);
   if (p->type != PROFILE_ROUND_BAR && p->type != PROFILE_Z)
     Calc_Part_Stress_Ratios(p, &alpha[SLOT_TOP], &alpha[SLOT_BOTTOM], N, My, Mz, &alpha[SLOT_WEB],
                             &sigma[SLOT_TOP], &sigma[SLOT_BOTTOM], &sigma[SLOT_WEB],
-                            run->print_mode >= 2 && !plastic ? run->oli : nullptr);
+                            run->print_mode >= 2 && !plastic ? run->oli : nullptr, run->bent);
   if (!plastic)
     for (int s = 0; s < SLOTS; ++s) run->alpha_12[s] = alpha[s];
+  // The plastic distribution classes a part the elastic one leaves
+  // uncompressed only for the plastic resistance (Classify_Slot).
+  if (plastic && run->plastic_resistance)
+    for (int s = 0; s < SLOTS; ++s) run->bent[s] = run->bent[s] || bent_12[s];
   switch (p->type) {
     case PROFILE_FLAT:
       Classify_Slot(run, SLOT_WEB, nullptr, CT_PART_FLAT, Ratio(p->h, p->t_w), alpha[SLOT_WEB],

@@ -90,6 +90,18 @@ static double Part_Least_Stress(const StressField* f, const PlateLine* p) {
   return least;
 }
 
+// A plate that holds the centroid within its thickness (an I web, a T
+// stem, a flat bar), whose mid-line the distribution nowhere compresses
+// and whose c × t it compresses somewhere: it is bent through its
+// thickness, its width c not compressed, and it is no tension part.  (A
+// mid-line compressed over less than α = 0.01 of its width is no such
+// plate.)
+static int Bent_Through_Thickness(const StressField* f, const PlateLine* p) {
+  const double yc = f->plastic ? f->plastic->yc : 0.0, zc = f->plastic ? f->plastic->zc : 0.0;
+  return Plastic_Plate_Holds(p->ya, p->za, p->yb, p->zb, 2 * p->half_t, yc, zc) &&
+         !(Stress_At(f, p->ya, p->za) < 0) && !(Stress_At(f, p->yb, p->zb) < 0) && Part_Least_Stress(f, p) < 0;
+}
+
 // The ends of both tips of a flange at depth z and the root of the tip
 // whose stress is more compressive.
 static PlateLine Flange_Outstand(const StressField* f, double half_width, double root, double z, double t) {
@@ -231,8 +243,9 @@ static void Round_Section(const ProfileRecord* p, double sigma_N, double My, dou
 
 void Calc_Part_Stress_Ratios(const ProfileRecord* p, double* alpha_top, double* alpha_bottom,
                              double N, double My, double Mz, double* alpha_web, double* sigma_top,
-                             double* sigma_bottom, double* sigma_web, OLIFile* oli) {
+                             double* sigma_bottom, double* sigma_web, OLIFile* oli, int bent[3]) {
   assert(alpha_web && sigma_web);
+  if (bent) bent[0] = bent[1] = bent[2] = 0;
   const int no_moments = std::fabs(My) < Least_Force && std::fabs(Mz) < Least_Force;
   if (p && no_moments) {  // each output set once: the common case of a member in axial force
     const double sigma_N = p->A != 0 ? -N / p->A : 0.0;
@@ -268,11 +281,13 @@ void Calc_Part_Stress_Ratios(const ProfileRecord* p, double* alpha_top, double* 
   } slots[] = {{lines.has_top, &lines.top, alpha_top, sigma_top},
                {lines.has_bottom, &lines.bottom, alpha_bottom, sigma_bottom},
                {lines.has_web, &lines.web, alpha_web, sigma_web}};
-  for (const Slot& s : slots) {
+  for (int k = 0; k < 3; ++k) {
+    const Slot& s = slots[k];
     if (!s.has || !s.alpha) continue;
     const double alpha = Plate_Alpha(&field, s.line);
     Set(s.alpha, alpha);
     Set(s.sigma, -Part_Least_Stress(&field, s.line));
+    if (bent) bent[k] = Bent_Through_Thickness(&field, s.line);
     if (std::fabs(alpha - 1) > 0.01) not_one = 1;
   }
   if (oli && not_one)
@@ -357,8 +372,9 @@ static int Profile_Patches(const ProfileRecord* p, PlasticPatch* out) {
 }
 
 int Calc_Part_Plastic_Ratios(const ProfileRecord* p, double f, double N, double My, double Mz,
-                             double* alpha_top, double* alpha_bottom, double* alpha_web) {
+                             double* alpha_top, double* alpha_bottom, double* alpha_web, int bent[3]) {
   Set(alpha_top, 0.0), Set(alpha_bottom, 0.0), Set(alpha_web, 0.0);
+  if (bent) bent[0] = bent[1] = bent[2] = 0;
   if (!p || !(f > 0) || !std::isfinite(N) || !std::isfinite(My) || !std::isfinite(Mz)) return 0;
   if (std::fabs(My) < Least_Force && std::fabs(Mz) < Least_Force) return 0;
   PlasticPatch patches[PATCHES];
@@ -383,9 +399,11 @@ int Calc_Part_Plastic_Ratios(const ProfileRecord* p, double f, double N, double 
   // symmetric about; the axis search leaves a residue of some 1e-16 there,
   // which would tip α across 0.5, where Table 5.2 changes its formula.
   const bool no_axial_force = std::fabs(N) < Least_Force;
-  for (const auto& s : slots) {
+  for (int k = 0; k < 3; ++k) {
+    const auto& s = slots[k];
     if (!s.has || !s.alpha) continue;
     const PlateLine* l = s.line;
+    if (bent) bent[k] = Bent_Through_Thickness(&field, l);
     const double offset = Plastic_Reading_Offset(&axis, l->ya, l->za, l->yb, l->zb, 2 * l->half_t);
     const PlateLine read = offset == 0.0 ? *l : Face_Of(l, offset / l->half_t);
     double a = Plate_Alpha(&field, &read);  // beyond 1: wholly compressed

@@ -21,11 +21,16 @@ inline constexpr double PART_STRESS_LEAST_FORCE = 0.1;
 // face, EN 1993-1-1 5.5.2(9)).
 // N in N (compression positive), My and Mz in Nmm.  The top and bottom
 // outputs may be null; every given output is set to 0 first.  oli, when
-// given, receives only the note that α was found elastically.
+// given, receives only the note that α was found elastically.  bent, when
+// given, receives for the top, the bottom and the web whether the plate
+// holds the centroid within its thickness (an I web, a T stem, a flat bar)
+// and the distribution compresses some of its thickness but nothing of its
+// mid-line: bent through its thickness, also where its mid-line is in
+// tension, and so no tension part, though its α is 0.
 void Calc_Part_Stress_Ratios(const ProfileRecord* profile, double* alpha_top, double* alpha_bottom,
                              double N, double My, double Mz, double* alpha_web,
                              double* sigma_top, double* sigma_bottom, double* sigma_web,
-                             OLIFile* oli);
+                             OLIFile* oli, int bent[3] = nullptr);
 
 // α of the three slots at the plastic limit: fully plastic stress blocks of
 // the strength f (N/mm²) on both sides of the axis where they carry N and
@@ -37,7 +42,8 @@ void Calc_Part_Stress_Ratios(const ProfileRecord* profile, double* alpha_top, do
 // negative as above for a signed plate whose root is the more compressed
 // end.  Answers 1, or 0 with every given output 0 where the plastic
 // distribution adds nothing: no moment, a round bar, a tube, a Z (always
-// classified in uniform compression) or a type without plates.
+// classified in uniform compression) or a type without plates.  bent as
+// above, of the plastic distribution.
 int Calc_Part_Plastic_Ratios(const ProfileRecord* profile, double f, double N, double My,
                              double Mz, double* alpha_top, double* alpha_bottom,
-                             double* alpha_web);
+                             double* alpha_web, int bent[3] = nullptr);

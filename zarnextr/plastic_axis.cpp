@@ -250,15 +250,27 @@ double Plastic_Compressed_Fraction(const PlasticAxis* axis, double ya, double za
   return compressed / (compressed - other);
 }
 
+// The distance of (y, z) from the mid-line of the plate a→b along its
+// unit normal (−(zb − za), yb − ya)/|b − a|; the plate has a length.
+static double Mid_Line_Distance(double ya, double za, double yb, double zb, double y, double z) {
+  const double length = std::hypot(yb - ya, zb - za);
+  const double ny = -(zb - za) / length, nz = (yb - ya) / length;
+  return ny * (ya - y) + nz * (za - z);
+}
+
+bool Plastic_Plate_Holds(double ya, double za, double yb, double zb, double t, double y, double z) {
+  if (!(std::hypot(yb - ya, zb - za) > 0)) return false;
+  return !(std::fabs(Mid_Line_Distance(ya, za, yb, zb, y, z)) > t / 2);
+}
+
 double Plastic_Reading_Offset(const PlasticAxis* axis, double ya, double za, double yb, double zb, double t) {
   const double length = std::hypot(yb - ya, zb - za);
   if (!axis || axis->state != PLASTIC_AXIS_CUT || !(t > 0) || !(length > 0)) return 0.0;
   // The plate's unit normal and the side of its outer face, the one farther
-  // from the centroid; a plate the centroid lies within (an I web, a T
-  // stem, a flat bar) has none.
+  // from the centroid; a plate the centroid lies within has none.
   const double ny = -(zb - za) / length, nz = (yb - ya) / length;
-  const double mid = ny * (ya - axis->yc) + nz * (za - axis->zc);
-  if (!(std::fabs(mid) > t / 2)) return 0.0;
+  if (Plastic_Plate_Holds(ya, za, yb, zb, t, axis->yc, axis->zc)) return 0.0;
+  const double mid = Mid_Line_Distance(ya, za, yb, zb, axis->yc, axis->zc);
   const double outer = mid > 0 ? 1.0 : -1.0;
   // How fast the side value falls from the mid-plane outwards: where it
   // does not, the outer face is not the compressed one.

@@ -59,6 +59,12 @@ double Plastic_Axis_Side(const PlasticAxis* axis, double y, double z);
 // axis).
 double Plastic_Compressed_Fraction(const PlasticAxis* axis, double ya, double za, double yb,
                                    double zb, int* a_more);
+// Whether the point (y, z) lies within the thickness t of the plate part
+// a→b, on its mid-line or nearer to it than either face: a plate that holds
+// the section's centroid so (an I web, a T stem, a flat bar) has no outer
+// face, and a distribution that stresses it across its thickness bends it
+// only through that thickness.
+bool Plastic_Plate_Holds(double ya, double za, double yb, double zb, double t, double y, double z);
 // Where a plate part a→b of thickness t is read, as the offset of that line
 // from its mid-line along the normal (−(zb − za), yb − ya)/|b − a|: 0, its
 // mid-line, as Table 5.2 measures it, unless the distribution compresses

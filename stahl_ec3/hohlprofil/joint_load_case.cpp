@@ -411,6 +411,10 @@ static int Check_Both_Planes(JointProofRun* run, int i, OLIFile* file) {
     const bool in_use = k < braces;
     rW->planeBraceTotal[0][k] = in_use ? first.value[RESULT_U_BRACE_TOTAL + k] : 0.0;
     rW->planeBraceTotal[1][k] = in_use ? rW->value[RESULT_U_BRACE_TOTAL + k] : 0.0;
+    for (int p = 0; p < RESULT_PLANES; ++p) {
+      rW->planeBraceUndivided[p][k] = rW->planeBraceTotal[p][k];
+      rW->planeBraceMu[p][k] = 1.0;
+    }
   }
   rW->planes = RESULT_PLANES;
   Merge_Joint_Results_Max(braces, &first, rW);
@@ -593,18 +597,22 @@ static bool Is_Total_Raised_Later(const JointRecord* W) { return W->checkWelds |
 
 static double Divided_By_Printed(const double* x, const void* mu) { return x[0] / *static_cast<const double*>(mu); }
 
-// " = U / µ" of the joint's total before its division by µ: as shown, or
-// with the decimals it takes for the division by µ as the line of µ
-// printed it to come out as the verdict on the divided total shows.
-static void Print_Total_Before_Division(const JointProofRun* run, double total, OLIFile* file) {
-  FormulaNumber mu = {run->jointMu, 3, {}};
-  Format_Formula_Number(&mu);
-  const double printed_mu = std::strtod(mu.text, nullptr);
-  FormulaNumber before = {Get_Shown_Utilisation(run->jointTotal), 3, {}}, after = {Get_Shown_Utilisation(total), 3, {}};
-  if (!Format_Formula_Numbers(&before, 1, &after, Divided_By_Printed, &printed_mu)) {
-    before = {run->jointTotal, 4, {}};
-    Format_Formula_Numbers(&before, 1, &after, Divided_By_Printed, &printed_mu);
+void Format_Divided_By_Mu(double mu, double before, FormulaNumber* printed_before, FormulaNumber* after) {
+  FormulaNumber mu_text = {mu, 3, {}};
+  Format_Formula_Number(&mu_text);
+  const double printed_mu = std::strtod(mu_text.text, nullptr);
+  *printed_before = {Get_Shown_Utilisation(before), 3, {}};
+  if (!Format_Formula_Numbers(printed_before, 1, after, Divided_By_Printed, &printed_mu)) {
+    *printed_before = {before, 4, {}};
+    Format_Formula_Numbers(printed_before, 1, after, Divided_By_Printed, &printed_mu);
   }
+}
+
+// " = U / µ" of the joint's total before its division by µ, as the
+// verdict on the divided total shows it.
+static void Print_Total_Before_Division(const JointProofRun* run, double total, OLIFile* file) {
+  FormulaNumber before, after = {Get_Shown_Utilisation(total), 3, {}};
+  Format_Divided_By_Mu(run->jointMu, run->jointTotal, &before, &after);
   Write_OLI_Text(file, " = %s / " OLI_MU ""_cp, before.text);
 }
 
@@ -631,7 +639,7 @@ void Print_Load_Case_Total(const JointProofRun* run, int i, OLIFile* file) {
   Print_Total(run, i, true, file);
 }
 
-static void Divide_by_Reduction_Factor(const JointRecord* W, JointResultRecord* row, double inverse) {
+static void Divide_by_Reduction_Factor(const JointRecord* W, JointResultRecord* row, double mu, double inverse) {
   for (int k = 0; k < Brace_Positions(W->geometry.braceCount); ++k)
     for (int field : SCALED_BRACE_FIELDS)
       if (row->value[field + k] > 0.001) row->value[field + k] *= inverse;
@@ -639,8 +647,11 @@ static void Divide_by_Reduction_Factor(const JointRecord* W, JointResultRecord* 
     if (row->value[field] > 0.001) row->value[field] *= inverse;
   assert(row->planes == 0 || row->planes == RESULT_PLANES);
   for (int p = 0; p < row->planes; ++p)
-    for (double& U : row->planeBraceTotal[p])
-      if (U > 0.001) U *= inverse;
+    for (int k = 0; k < RESULT_BRACE_POSITIONS; ++k)
+      if (row->planeBraceTotal[p][k] > 0.001) {
+        row->planeBraceTotal[p][k] *= inverse;
+        row->planeBraceMu[p][k] = mu;
+      }
 }
 
 /* ---- the driver ---- */
@@ -715,7 +726,7 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
     if (file) Print_Not_Determinable_Total(W, i, nullptr, false, file);
   }
   run->jointTotal = rW->value[RESULT_U_TOTAL];
-  if (divided) Divide_by_Reduction_Factor(W, rW, inverse);
+  if (divided) Divide_by_Reduction_Factor(W, rW, mu, inverse);
   run->jointTotalDivided = rW->value[RESULT_U_TOTAL];
   run->jointDivided = divided;
   run->jointMu = mu;

@@ -14,6 +14,7 @@
 // of the combination.
 #pragma once
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/joint_proof_run.h"
@@ -47,6 +48,13 @@ int Check_Joint_Load_Case(JointProofRun* run, int load_case, OLIFile* file);
 // welds and cross sections the joint's total is final and
 // Check_Joint_Load_Case prints it; this prints nothing.
 void Print_Load_Case_Total(const JointProofRun* run, int load_case, OLIFile* file);
+
+// "U/µ" of a utilisation divided by µ: before (its value before the
+// division) formatted into *printed_before so that divided by µ as the
+// line of µ prints it, it comes out as *after (the divided value, with the
+// decimals asked for, more where it lies on a rounding tie) is printed:
+// as shown, or with more decimals.
+void Format_Divided_By_Mu(double mu, double before, FormulaNumber* printed_before, FormulaNumber* after);
 
 // Whether the braces of a K or N joint of geometry g with a gap are
 // verified as two T joints as well as the K joint, beta its width ratio:

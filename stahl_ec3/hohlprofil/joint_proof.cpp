@@ -278,7 +278,9 @@ int Find_Different_Result_Field(const JointResultRecord* a, const JointResultRec
   if (a->validityViolated != b->validityViolated) return RESULT_ROTATION + 1;
   if (!Same_Chord_Node(&a->node, &b->node)) return RESULT_ROTATION + 2;
   if (a->planes != b->planes ||
-      std::memcmp(a->planeBraceTotal, b->planeBraceTotal, sizeof a->planeBraceTotal) != 0)
+      std::memcmp(a->planeBraceTotal, b->planeBraceTotal, sizeof a->planeBraceTotal) != 0 ||
+      std::memcmp(a->planeBraceUndivided, b->planeBraceUndivided, sizeof a->planeBraceUndivided) != 0 ||
+      std::memcmp(a->planeBraceMu, b->planeBraceMu, sizeof a->planeBraceMu) != 0)
     return RESULT_ROTATION + 3;
   return -1;
 }

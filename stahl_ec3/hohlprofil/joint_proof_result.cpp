@@ -12,13 +12,16 @@
 #include "host/cp850.h"
 #include "host/hostoli.h"
 #include "itools/textfile.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/limit_compare.h"
+#include "jovlib/olifont.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/input_taken.h"
+#include "stahl_ec3/hohlprofil/joint_load_case.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
 #include "stahl_ec3/hohlprofil/result_table.h"
@@ -171,15 +174,68 @@ static double Rotation_Reference(const RotationParts& parts) {
   return u > -0.001 && u < 0.0 ? 0.0 : u;
 }
 
+// Brace j's joint utilisation in combination i by name, "U_Lki,j"; of a
+// row that keeps its planes apart, whose planes hold two values of it,
+// "U_Lki,j(Ebene p)".
+static void Print_Joint_Name(const JointResultRecord& row, int i, int p, int j, OLIFile* target) {
+  Write_OLI_Text(target, "U╬\\Lk%d,%d╬r"_cp, i + 1, j + 1);
+  if (Rotation_Planes(row) > 1) Write_OLI_Text(target, "(Ebene %d)", p + 1);
+}
+
 // "U_Lk,j", "U_σ,j" or "max(U_Lk,j,U_σ,j)": the utilisations of the
 // checks that ran, which the reference is the larger of.
-static void Print_Rotation_Reference(const JointRecord* w, int i, int j, OLIFile* target) {
+static void Print_Rotation_Reference(const JointRecord* w, const JointResultRecord& row, int i, int p, int j,
+                                     OLIFile* target) {
   const bool joint = Checks_Joint_Resistances(w), both = joint && w->checkSections;
   if (both) Write_OLI_Text(target, "max(");
-  if (joint) Write_OLI_Text(target, "U╬\\Lk%d,%d╬r"_cp, i + 1, j + 1);
+  if (joint) Print_Joint_Name(row, i, p, j, target);
   if (both) Write_OLI_Text(target, ",");
   if (w->checkSections) Write_OLI_Text(target, "U╬\\╠,%d╬r"_cp, j + 1);
   if (both) Write_OLI_Text(target, ")");
+}
+
+// A utilisation that a line names beside the one it compares, with three
+// decimals.
+static void Write_Utilisation(OLIFile* target, double u) {
+  FormulaNumber n = {Get_Shown_Utilisation(u), 3, {}};
+  Format_Formula_Number(&n);
+  Write_OLI_Text(target, "%s", n.text);
+}
+
+// The reference of a row that keeps its planes apart with its numbers:
+// the plane's joint utilisation as its computation left it, divided by µ
+// ("U_Lki,j(Ebene p) = 0.742/µ"; the plane's block prints the U_j it is the
+// largest of, and the line of µ the factor), and in "max(…, U_σ,j =
+// 0.250)" the section's beside it, so that the line recomputes from what
+// the proof prints.  *shown, the reference as printed after it, takes
+// the digits that the division comes out with where the joint's governs.
+static void Print_Plane_Reference(const JointRecord* w, const JointResultRecord& row, int i, int p, int j,
+                                  const RotationParts& parts, LimitNumber* shown, OLIFile* target) {
+  const bool sections = w->checkSections;
+  const bool joint_governs = !sections || parts.joint >= parts.section;
+  if (sections) Write_OLI_Text(target, "max(");
+  Print_Joint_Name(row, i, p, j, target);
+  const double mu = row.planeBraceMu[p][j];
+  if (mu != 1.0) {
+    const int decimals = Count_Printed_Decimals(shown->text);
+    FormulaNumber before, after = {joint_governs ? shown->value : parts.joint, joint_governs ? decimals : 3, {}};
+    Format_Divided_By_Mu(mu, row.planeBraceUndivided[p][j], &before, &after);
+    Write_OLI_Text(target, " = %s/" OLI_MU ""_cp, before.text);
+    if (joint_governs && after.decimals > decimals) std::snprintf(shown->text, sizeof shown->text, "%s", after.text);
+  } else {
+    Write_OLI_Text(target, " = ");
+    if (joint_governs)
+      Write_OLI_Text(target, "%s", shown->text);
+    else
+      Write_Utilisation(target, parts.joint);
+  }
+  if (!sections) return;
+  Write_OLI_Text(target, ", U╬\\╠,%d╬r = "_cp, j + 1);
+  if (joint_governs)
+    Write_Utilisation(target, parts.section);
+  else
+    Write_OLI_Text(target, "%s", shown->text);
+  Write_OLI_Text(target, ")");
 }
 
 // "Strebe j: " or, of a row that keeps its planes apart, "Strebe j, Ebene
@@ -205,8 +261,8 @@ static bool Is_Above_One(double u) { return Judge_Utilisation(u).side == UTILISA
 // line names what fails, "Gelenkrotation eingehalten,  U_Lk,j > 1  nicht
 // ok !!" (the weld's, the joint's and the section's utilisation, each
 // that is above 1), so that it does not read as a failed rotation check.
-static void Print_Rotation_Held(const JointRecord* w, int i, int j, double weld, const RotationParts& parts,
-                                OLIFile* target) {
+static void Print_Rotation_Held(const JointRecord* w, const JointResultRecord& row, int i, int p, int j, double weld,
+                                const RotationParts& parts, OLIFile* target) {
   Write_OLI_Text(target, "Gelenkrotation eingehalten, ");
   const char* separator = " ";
   assert(Is_Above_One(std::fmax(weld, std::fmax(parts.joint, parts.section))));
@@ -215,7 +271,9 @@ static void Print_Rotation_Held(const JointRecord* w, int i, int j, double weld,
     separator = ", ";
   }
   if (Checks_Joint_Resistances(w) && Is_Above_One(parts.joint)) {
-    Write_OLI_Text(target, "%sU╬\\Lk%d,%d╬r > 1"_cp, separator, i + 1, j + 1);
+    Write_OLI_Text(target, "%s", separator);
+    Print_Joint_Name(row, i, p, j, target);
+    Write_OLI_Text(target, " > 1");
     separator = ", ";
   }
   if (w->checkSections && Is_Above_One(parts.section))
@@ -275,7 +333,7 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
         if (!target) continue;
         Print_Rotation_Brace(row, p, j, target);
         Write_OLI_Text(target, "U╬\\w,%d╬r = %.3lf,  "_cp, j + 1, Judge_Utilisation(weld).shown);
-        Print_Rotation_Reference(w, i, j, target);
+        Print_Rotation_Reference(w, row, i, p, j, target);
         Write_OLI_Text(target, " nicht ermittelbar (Anschlusstragfähigkeit unbekannt)\n"_cp);
         continue;
       }
@@ -294,14 +352,18 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
       if (weld >= reference) Show_Side_Of_One(&w_text, &larger);
       if (reference >= weld) Show_Side_Of_One(&u_text, &larger);
       const char* sign = side == LIMIT_ON ? "=" : side == LIMIT_BELOW ? "<" : Get_Failed_LE_Sign();
+      const RotationParts parts = Rotation_Parts(w, row, p, j);
       Print_Rotation_Brace(row, p, j, target);
       Write_OLI_Text(target, "U╬\\w,%d╬r = %s  %s  "_cp, j + 1, w_text.text, sign);
-      Print_Rotation_Reference(w, i, j, target);
+      if (planes > 1 && Checks_Joint_Resistances(w))
+        Print_Plane_Reference(w, row, i, p, j, parts, &u_text, target);
+      else
+        Print_Rotation_Reference(w, row, i, p, j, target);
       Write_OLI_Text(target, " = %s  ", u_text.text);
       if (!ok)
         Write_OLI_Text(target, "%s", Get_Not_OK_Marker());
       else if (larger.side == UTILISATION_ABOVE)
-        Print_Rotation_Held(w, i, j, weld, Rotation_Parts(w, row, p, j), target);
+        Print_Rotation_Held(w, row, i, p, j, weld, parts, target);
       else
         Write_OLI_Text(target, "%s", Get_Verdict_Marker(&larger));
       Write_OLI_Text(target, "\n");

@@ -240,6 +240,10 @@ struct JointResultRecord {
   // own.  planes 0: the braces stand in one plane, or the faces are alike.
   int planes;
   double planeBraceTotal[RESULT_PLANES][RESULT_BRACE_POSITIONS];
+  // Of the same, each U_i before the division and the µ it was divided by
+  // (1 where it was not), which its rotation line prints it with.
+  double planeBraceUndivided[RESULT_PLANES][RESULT_BRACE_POSITIONS];
+  double planeBraceMu[RESULT_PLANES][RESULT_BRACE_POSITIONS];
 };
 
 // The mark of a check whose resistance could not be determined, and the

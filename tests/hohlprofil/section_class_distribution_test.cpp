@@ -3,9 +3,10 @@
 // the plastic distribution that carries the brace's N and both its moments
 // in their ratio.  A web bent only through its thickness and a tension
 // flange compressed in a layer at its inner face are not classed, so that
-// the plastic resistance stands; a brace bent in both planes is classed by
-// the distribution that carries its moments, not by one laid across their
-// resultant.  γM0 = 1.0, the braces on an RHS 300 × 300 × 12.5 chord.
+// the plastic resistance stands, and their lines say which of the two they
+// are; a brace bent in both planes is classed by the distribution that
+// carries its moments, not by one laid across their resultant.  γM0 = 1.0,
+// the braces on an RHS 300 × 300 × 12.5 chord.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,21 +60,31 @@ class SectionClassDistribution : public JointTest {
 // on the side y < e, 24(e + 75) + 176(e + 2.5) = 200 e + 2240:
 //   alone e = 0: the web's mid-plane on the axis, bent only through its
 //     thickness: no compressed part (it was classed 3 by its face and
-//     checked elastically, 34·10⁶/90 024/355 = 1.064);
+//     checked elastically, 34·10⁶/90 024/355 = 1.064), half its thickness
+//     compressed: its line says it is bent through its thickness and not
+//     compressed over its width c, not that it is in tension;
 //   N +354 kN: (4480 − 997.183)/2 = 1741.408 mm², e = −2.4930, inside the
-//     web, its mid-plane in tension (it was classed 3 as well, elastic
-//     1.161); N +356 kN: e = −2.5070, the axis beside the web: in tension.
+//     web, its mid-plane in tension, a layer of 2.5 − 2.4930 = 0.0070 mm
+//     at its face compressed (it was classed 3 as well, elastic 1.161):
+//     the same words;
+//   N +356 kN: e = −2.5070, the axis beside the web: wholly in tension.
 // The flanges' outstands on the compressed side from their tips to the
 // welds, c/t = (75 − 2.5 − 4√2)/12 = 5.570, wholly compressed: class 1, U
 // against class 2 = 5.570/(10ε = 8.136) = 0.685.  The section is of class
 // 1 and checked plastically.
 TEST_F(SectionClassDistribution, AnIBraceBentAboutItsWeakAxisIsNotClassedByItsWeb) {
   const ProfileRecord brace = Welded_I(200, 5, 150, 12, 4, GRADE_S355);
-  for (const double N : {0.0, 354e3, 356e3}) {
+  const std::string bent = "\x81" "ber die Dicke gebogen, \x81" "ber die Breite c nicht gedr\x81" "ckt";
+  const struct {
+    double N;
+    std::string web;
+  } cases[] = {{0.0, bent}, {354e3, bent}, {356e3, "auf Zug beansprucht"}};
+  for (const auto& c : cases) {
+    const double N = c.N;
     SCOPED_TRACE(N);
     std::string out;
     EXPECT_EQ(Run(brace, MEMBER_IH, N, 0, 34e6, &out), SECTIONS_CHECKED);
-    EXPECT_TRUE(Has(out, " Steg\n   auf Zug beansprucht, keine c/t-Grenze\n"
+    EXPECT_TRUE(Has(out, " Steg\n   " + c.web + ", keine c/t-Grenze\n"
                          " Gesamt: Q-Klasse 1,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.685  <  1  "))
         << out;
     EXPECT_TRUE(Has(out, "Q-Klasse des Profils 1 \xF3 2")) << out;
@@ -96,6 +107,8 @@ TEST_F(SectionClassDistribution, AnIBraceBentAboutItsWeakAxisIsNotClassedByItsWe
 //   N +178 kN: (12 040 − 757.447)/2 = 5641.277 mm², 1.277 mm² in the
 //     bottom flange: the same (it was classed 3, elastic 1.047); N +180
 //     kN: 5637.021 mm², the axis in the web.
+// Its mid-plane in tension over its whole width, the flange is a tension
+// part, and its line says so in each case.
 // The web, its part between the welds from 20 + 4√2 to 284 − 4√2 wholly
 // compressed: α = 1, c/t = (264 − 8√2)/10 = 25.27 against 456ε/12 = 38:
 // U = 0.665; the top flange c/t = (75 − 5 − 4√2)/20 = 3.22, U = 0.322.

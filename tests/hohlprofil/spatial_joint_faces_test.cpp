@@ -277,17 +277,25 @@ TEST_F(SpatialJointFaces, ASpatialKtJointsBrace3StandsOnTheWallByItsWidth) {
 //   0.447508 on the 120 mm face, 100/147.619/0.9 = 0.752689 on the 200 mm
 //   face.
 // The lines name their plane as the joint check does ("Ebene 1" on the
-// face of braces 1 and 2); turned, the same values change planes.
+// face of braces 1 and 2); turned, the same values change planes.  Each
+// names the plane's joint utilisation by its plane and prints it as the
+// plane's U_j over µ = 0.9 (the line of µ prints 0.900), with the digits
+// that recompute the value compared: 0.5746/0.9 = 0.63844 (0.575/0.9
+// would give 0.639), 0.742/0.9 = 0.82444, 0.403/0.9 = 0.44778, 0.6774/0.9
+// = 0.75267 (0.677/0.9 would give 0.752).  Before, both lines of a brace
+// read "U_Lk1,j = 0.638" and "U_Lk1,j = 0.824": one name for two values,
+// neither printed elsewhere.
 TEST_F(SpatialJointFaces, TheRotationCheckHoldsEachPlanesWeldToThatPlanesJoint) {
   const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
   const struct {
     const char* what;
     int type, braces;
     double throat, N1, N2;
-    std::string weld, narrow, wide;  // the weld and the joint on the 120 and the 200 mm face
+    // The weld, and the joint on the 120 and the 200 mm face, as "U_j/µ = U_j/µ".
+    std::string weld, narrow, wide;
   } cases[] = {
-      {"K joint", JOINT_KN, 2, 5, -300e3, 300e3, "0.708", "0.638", "0.824"},
-      {"T joint", JOINT_TY, 1, 2, 100e3, 0, "0.507", "0.448", "0.753"},
+      {"K joint", JOINT_KN, 2, 5, -300e3, 300e3, "0.708", "0.5746/\xC6 = 0.638", "0.742/\xC6 = 0.824"},
+      {"T joint", JOINT_TY, 1, 2, 100e3, 0, "0.507", "0.403/\xC6 = 0.448", "0.6774/\xC6 = 0.753"},
   };
   for (const auto& c : cases) {
     for (const bool turned : {false, true}) {
@@ -300,12 +308,14 @@ TEST_F(SpatialJointFaces, TheRotationCheckHoldsEachPlanesWeldToThatPlanesJoint) 
       for (int j = 1; j <= c.braces; ++j) {
         const std::string n = std::to_string(j);
         const std::string weld = "U" + Sub("w," + n) + " = " + c.weld + "  ";
-        const std::string joint = "U" + Sub("Lk1," + n) + " = ";
-        const std::string narrow_line = weld + red_greater + "  " + joint + c.narrow + "  " + kNotOk + "\n";
-        const std::string wide_line = weld + "<  " + joint + c.wide + "  " + kOk + "\n";
-        EXPECT_TRUE(Has_Lines(p, "Strebe " + n + ", Ebene 1: " + (turned ? wide_line : narrow_line) + "Strebe " + n +
-                                     ", Ebene 2: " + (turned ? narrow_line : wide_line)))
-            << p;
+        const auto line = [&](int plane, bool narrow) {
+          const std::string joint = "U" + Sub("Lk1," + n) + "(Ebene " + std::to_string(plane) + ") = ";
+          return "Strebe " + n + ", Ebene " + std::to_string(plane) + ": " + weld +
+                 (narrow ? red_greater + "  " + joint + c.narrow + "  " + kNotOk
+                         : "<  " + joint + c.wide + "  " + kOk) +
+                 "\n";
+        };
+        EXPECT_TRUE(Has_Lines(p, line(1, !turned) + line(2, turned))) << p;
       }
       EXPECT_EQ(joint_.results[0].rotationOk, -1);
       EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kCapacityFailed + "\n" + kRedOn + "Kontrolle der Gelenkrotation in Lk 1" +
@@ -313,6 +323,58 @@ TEST_F(SpatialJointFaces, TheRotationCheckHoldsEachPlanesWeldToThatPlanesJoint) 
           << p;
       EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
     }
+  }
+}
+
+// With the cross sections checked as well, each plane's line prints the
+// plane's joint utilisation over µ and the brace's section utilisation
+// inside the max it compares, and a plane whose joint fails names it by
+// its plane.  K joint, gap 110 mm, N1 = -300, N2 = +300 kN, welds a = 5
+// (U_w = 0.708289 at the heel, as above).  The gap carries 424.264 kN, n =
+// 0.245705, k_n = 1 on both faces (1.3 − 0.4·0.2457/0.667 = 1.153 and
+// 1.3 − 0.4·0.2457/0.4 = 1.054).  Each face takes its braces as T joints
+// as well (120 mm face: g/b0 = 110/120 = 0.917 > 1.5·(1 − 0.667) = 0.5;
+// 200 mm face: e/h0 = 51.57/120 = 0.430 > 0.25), and the T joint's chord
+// face governs (Table 7.11, β ≤ 0.85, θ = 45°):
+//   120 mm face (β = η = 0.666667): 22720/(0.333333·sin 45°)·(2·0.666667/
+//     sin 45° + 4·√0.333333) = 96393.7·(1.885618 + 2.309401) = 404.373
+//     kN, U = 300/404.373 = 0.741893 (the K joint's largest, its chord face
+//     300/522.099 = 0.574604, is below), over µ 0.824326: printed
+//     0.742/µ = 0.824 (0.742/0.9 = 0.82444);
+//   200 mm face (β = η = 0.4): 226.510 kN, U = 300/226.510 = 1.324445, over
+//     µ 1.471605: printed 1.3244/µ = 1.472 (1.324/0.9 = 1.47111 would give
+//     1.471).
+// The braces' sections: σ = 300 000/1500 = 200 N/mm², U_σ = 200/355 =
+// 0.563380, below both.  Plane 2's joint above 1 fails the combination
+// though the weld holds: "Gelenkrotation eingehalten, U_Lk1,j(Ebene 2) >
+// 1".  Turned, the two faces change planes.
+TEST_F(SpatialJointFaces, EachPlanesRotationLineRecomputesFromThatPlanesJointAndTheSection) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as entered");
+    Spatial(JOINT_KN, 2, turned);
+    joint_.geometry.gap = 110;
+    joint_.checkWelds = 1;
+    joint_.checkSections = 1;
+    joint_.weld.throat = 5;
+    Loads(0, 0, -300e3, 300e3);
+    const std::string p = Detailed_Proof();
+    std::string lines;
+    for (int j = 1; j <= 2; ++j) {
+      const std::string n = std::to_string(j);
+      for (int plane = 1; plane <= 2; ++plane) {
+        const bool wide = (plane == 2) != turned;  // the 200 mm face
+        lines += "Strebe " + n + ", Ebene " + std::to_string(plane) + ": U" + Sub("w," + n) + " = 0.708  <  max(U" +
+                 Sub("Lk1," + n) + "(Ebene " + std::to_string(plane) + ") = " + (wide ? "1.3244" : "0.742") +
+                 "/\xC6, U" + Sub("\xCC," + n) + " = 0.563) = " + (wide ? "1.472" : "0.824") + "  " +
+                 (wide ? "Gelenkrotation eingehalten,  U" + Sub("Lk1," + n) + "(Ebene " + std::to_string(plane) +
+                             ") > 1  " + kNotOk
+                       : kOk) +
+                 "\n";
+      }
+    }
+    EXPECT_TRUE(Has_Lines(p, lines)) << p;
+    EXPECT_EQ(joint_.results[0].rotationOk, 1);
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
   }
 }
 

@@ -365,6 +365,65 @@ TEST_F(CtClass, ISectionInBendingAccountsForEachPlateAndTheTotal) {
                               "Gesamt: Q-Klasse 1\n"));
 }
 
+// A plate that holds the centroid within its thickness and is bent
+// through it is no tension part: where its width c carries no compression
+// at its mid-line its line says it is bent through its thickness, in the
+// distribution that classes it (the plastic one as well for the plastic
+// resistance); a plate that is in tension all through stays "auf Zug".
+//   Welded I S355 h 200, flanges 150 × 12, web 176 × 5 (A = 3600 + 880 =
+//   4480 mm², I_z = 2·12·150³/12 + 176·5³/12 = 6 751 833 mm⁴), M_z = 34
+//   kNm about the web's own weak axis, N compression positive:
+//   - N = 0: both distributions put the axis on the web's mid-plane y = 0,
+//     half its thickness compressed (elastic face stress 34·10⁶·2.5/
+//     6 751 833 = 12.59 N/mm²): bent, for either class;
+//   - N = −354 kN: elastically σ_N = 354 000/4480 = 79.02 > 12.59, the web
+//     wholly in tension ("auf Zug" for the class of the elastic check);
+//     plastically the compressed area (4480 − 354 000/355)/2 = 1741.408 =
+//     24(e + 75) + 176(e + 2.5) = 200e + 2240 gives e = −2.4930, inside
+//     the web: a layer of 0.0070 mm at its face compressed, bent;
+//   - N = −356 kN: e = ((4480 − 1002.817)/2 − 2240)/200 = −2.5070, beside
+//     the web: wholly in tension for either class.
+//   T 100 × 100 × 10 × 10 (stem 90 × 10), M_z = 5 kNm alone: symmetric
+//   about its stem, whose mid-plane the axis of either distribution
+//   follows: the stem bent.
+TEST_F(CtClass, APlateBentThroughItsThicknessIsSaidToBeNoTensionPart) {
+  const std::string bent = "\x81" "ber die Dicke gebogen, \x81" "ber die Breite c nicht gedr\x81" "ckt";
+  const std::string tension = "auf Zug beansprucht";
+  const ProfileRecord i = Welded_I(200, 5, 150, 12, 4, GRADE_S355);
+  ProfileRecord tee = Parametric(PROFILE_T);
+  tee.h = 100, tee.t_w = 10, tee.b_fo = 100, tee.t_fo = 10;
+  tee = Computed(tee);
+  const struct Case {
+    const char* what;
+    const ProfileRecord* p;
+    double N, Mz;
+    bool plastic;
+    std::string words;
+  } cases[] = {
+      {"I, plastic, N = 0", &i, 0, 34e6, true, bent},
+      {"I, elastic, N = 0", &i, 0, 34e6, false, bent},
+      {"I, plastic, N = -354 kN", &i, -354e3, 34e6, true, bent},
+      {"I, elastic, N = -354 kN", &i, -354e3, 34e6, false, tension},
+      {"I, plastic, N = -356 kN", &i, -356e3, 34e6, true, tension},
+      {"I, elastic, N = -356 kN", &i, -356e3, 34e6, false, tension},
+      {"T, plastic", &tee, 0, 5e6, true, bent},
+      {"T, elastic", &tee, 0, 5e6, false, bent},
+  };
+  for (const Case& c : cases)
+    for (int mode : {1, 2}) {
+      SCOPED_TRACE(std::string(c.what) + ", mode " + std::to_string(mode));
+      const std::string printed = Printed([&](OLIFile* f) {
+        (c.plastic ? Classify_Section_ct_Plastic_Resistance : Classify_Section_ct)(
+            c.p, c.N, 0, c.Mz, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, f, mode, nullptr);
+      });
+      // Each line of the paragraph after its blank.
+      const std::string line =
+          mode == 1 ? "\n Steg: " + c.words + "\n " : "\n Steg\n   " + c.words + ", keine c/t-Grenze\n ";
+      EXPECT_NE(printed.find(line), std::string::npos) << printed;
+      EXPECT_EQ(printed.find(c.words == bent ? tension : bent), std::string::npos) << printed;
+    }
+}
+
 TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
   // N = 500 kN, no reduction, class 3 asked: flanges 3.667/14 = 0.262,
   // web 24/42 = 0.571.  Each part of class 1 names the limit that decides
