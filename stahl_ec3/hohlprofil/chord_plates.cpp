@@ -366,8 +366,8 @@ void Format_Plate_Shortfalls(const JointGeometryRecord* g, bool chord_plate, int
         if (shared && i == 1) continue;  // said with brace 1's
         char brace[16] = "";
         if (!shared) std::snprintf(brace, sizeof brace, "Strebe %d: ", Brace_Number(g, i));
-        std::snprintf(part, sizeof part, "%s%s%s", both_tables ? (table == PLATE_TABLE_718 ? "Tab. 7.18: " : "Tab. 7.17: ") : "",
-                      brace, lines[i][k]);
+        std::snprintf(part, sizeof part, "%s%s%.*s", both_tables ? (table == PLATE_TABLE_718 ? "Tab. 7.18: " : "Tab. 7.17: ") : "",
+                      brace, int(SHORTFALL_SIZE), lines[i][k]);
         Append(text, size, part);
       }
   }
